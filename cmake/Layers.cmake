@@ -1,0 +1,38 @@
+# Each folder of src/ is one layer: an object library that may use only the layers before it.
+# Object libraries keep every object file, so classes that register themselves from their own
+# source file are never dropped by the linker.
+set_property(GLOBAL PROPERTY VANTREL_LAYERS "")
+
+# vantrel_layer(NAME folder [DEPENDS layer...] [LIBRARIES outside...])
+function(vantrel_layer name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;LIBRARIES" ${ARGN})
+    set(sources "")
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+        # Entry points (folders named "entry") belong to their programs, not to the layer.
+        list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/.*/entry/")
+        list(APPEND sources ${found})
+    endforeach()
+    if(sources)
+        add_library(${name} OBJECT ${sources})
+        target_compile_options(${name} PRIVATE ${VANTREL_WARNINGS})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} ${ARG_LIBRARIES})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VANTREL_LAYERS ${name})
+endfunction()
+
+# Links a program with every layer up to and including `top`, so that all their objects are in it.
+function(vantrel_link_layers target top)
+    get_property(layers GLOBAL PROPERTY VANTREL_LAYERS)
+    foreach(layer IN LISTS layers)
+        target_link_libraries(${target} PRIVATE ${layer})
+        if(layer STREQUAL top)
+            break()
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,21 @@
+# Compiler cache, fast linker and warnings shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(VANTREL_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(VANTREL_WERROR)
+    list(APPEND VANTREL_WARNINGS -Werror)
+endif()
+
+if(VANTREL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
