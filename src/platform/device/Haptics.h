@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Platform {
+
+enum class HapticKind { Selection, Light, Medium, Heavy, Success, Warning, Failure };
+
+/// Short vibrations that answer a touch.
+class IHaptics {
+public:
+    virtual ~IHaptics() = default;
+    virtual void Play(HapticKind kind) = 0;
+};
+
+/// A desktop has no vibration motor, so playing does nothing.
+class SilentHaptics final : public IHaptics {
+public:
+    void Play(HapticKind) override {}
+};
+
+} // namespace Platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/store/PreferenceFormat.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform {
+
+class IFileSystem;
+
+/// What became of a `Flush`.
+struct FlushResult {
+    enum class Status { Clean, Written, Failed };
+    Status status = Status::Clean;
+    std::string error; // why it failed; empty otherwise
+
+    [[nodiscard]] bool Ok() const { return status != Status::Failed; }
+};
+
+/// String keys and values kept in one file of the data folder, safe against a crash at any moment.
+///
+/// A flush writes a side file and syncs it, moves the current file to the backup, renames the side
+/// file over the current one and syncs the folder, so that the current or the backup file always
+/// holds a whole generation. A file that cannot be read is set aside under a new name, never
+/// overwritten, and the backup is used. Nothing is written until `Flush`, which the owner calls.
+class PreferenceStore {
+public:
+    /// Where the store came from when it was opened.
+    enum class Source { Nothing, Current, Backup };
+
+    /// Loads the store from `folder`, which must exist; the file system must outlive the store.
+    PreferenceStore(IFileSystem& files, std::filesystem::path folder);
+
+    [[nodiscard]] bool Has(std::string_view key) const;
+    /// The value of `key`, or `fallback` when it has none.
+    [[nodiscard]] std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    void Set(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    /// Keys in the order they were first set.
+    [[nodiscard]] std::vector<std::string> Keys() const;
+
+    /// Writes the store when it has changed since the last successful write. A failure keeps the
+    /// files as they were, keeps the store dirty and says why.
+    [[nodiscard]] FlushResult Flush();
+    [[nodiscard]] bool IsDirty() const { return dirty; }
+
+    [[nodiscard]] Source LoadedFrom() const { return loadedFrom; }
+    /// Files that could not be read and what became of them, from loading and flushing.
+    [[nodiscard]] const std::vector<std::string>& Problems() const { return problems; }
+
+    [[nodiscard]] std::filesystem::path CurrentPath() const { return folder / FileName; }
+    [[nodiscard]] std::filesystem::path BackupPath() const { return folder / (FileName + ".bak"); }
+    [[nodiscard]] std::filesystem::path SidePath() const { return folder / (FileName + ".new"); }
+
+    static inline const std::string FileName = "preferences.txt";
+
+private:
+    void Load();
+    bool TryLoad(const std::filesystem::path& path);
+    void Adopt(PreferenceEntries loaded);
+    void TrySetAside(const std::filesystem::path& path, const std::string& reason);
+    void SetAside(const std::filesystem::path& path, const std::string& reason);
+    void SetAsidePending();
+    [[nodiscard]] std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+    void ReplaceCurrent();
+    void MoveCurrentAway();
+    void RemoveSideFile() noexcept;
+    void Reindex();
+
+    IFileSystem& files;
+    std::filesystem::path folder;
+    PreferenceEntries entries;
+    std::unordered_map<std::string, std::size_t> index; // key to its place in `entries`
+    bool dirty = false;
+    bool currentIsGood = false; // the current file holds a generation this store read or wrote
+    Source loadedFrom = Source::Nothing;
+    std::vector<std::string> problems;
+    std::vector<std::filesystem::path> pendingSetAside; // damaged files the folder did not let us move yet
+};
+
+} // namespace Platform
