@@ -37,7 +37,7 @@ Application::Application(std::unique_ptr<Clock> appClock) : clock(std::move(appC
     persistentScene = &static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
     persistentScene->SetName("DontDestroyOnLoad");
     CreateScene("Untitled");
-    lastRealSeconds = clock->RealSeconds();
+    lastRealSeconds = clock->SecondsSinceStart();
 }
 
 Application::~Application() {
@@ -241,7 +241,7 @@ void Application::AdvanceTime(double seconds) {
     time.unscaledTime += seconds;
     time.deltaTime = std::min(seconds, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
-    time.realtimeSinceStartup = clock->RealSeconds();
+    time.realtimeSinceStartup = clock->SecondsSinceStart();
     ++time.frameCount;
 }
 
@@ -275,7 +275,7 @@ void Application::RunDestructions() {
 }
 
 void Application::RunFrame(double seconds) {
-    const double real = clock->RealSeconds();
+    const double real = clock->SecondsSinceStart();
     if (seconds < 0)
         seconds = real - lastRealSeconds;
     lastRealSeconds = real;

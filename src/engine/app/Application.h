@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Clock.h"
+#include "engine/app/SystemClock.h"
 #include "engine/app/Time.h"
 #include "engine/base/Event.h"
 #include "engine/object/ObjectTable.h"

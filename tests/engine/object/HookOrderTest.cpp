@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
 #include "engine/object/Scene.h"
 #include "engine/types/Register.h"
 

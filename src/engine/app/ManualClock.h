@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/time/Clock.h"
+#include "engine/app/Clock.h"
 
-namespace Platform {
+namespace Engine {
 
 /// Clocks that move only when told, all together, for tests and the headless driver.
 class ManualClock final : public Clock {
@@ -34,4 +34,4 @@ private:
     std::string bootId;
 };
 
-} // namespace Platform
+} // namespace Engine

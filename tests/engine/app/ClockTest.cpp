@@ -1,9 +1,10 @@
-#include "../TempFolder.h"
 #include "engine/base/Errors.h"
-#include "platform/time/ManualClock.h"
-#include "platform/time/SystemClock.h"
+#include "engine/app/ManualClock.h"
+#include "engine/app/SystemClock.h"
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using Platform::LocalDateTime;
+using Engine::LocalDateTime;
 
 TEST(DateTimeAt, GivesTheCalendarInTheZone) {
     struct Case {
@@ -27,11 +28,11 @@ TEST(DateTimeAt, GivesTheCalendarInTheZone) {
         {-0.5, 0, {1969, 12, 31, 23, 59, 59, 3, 0}},                  // just before the epoch rounds down
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Platform::DateTimeAt(c.utc, c.offset), c.expected) << c.utc << " " << c.offset;
+        EXPECT_EQ(Engine::DateTimeAt(c.utc, c.offset), c.expected) << c.utc << " " << c.offset;
 }
 
 TEST(ManualClock, AdvanceMovesEveryClockTogether) {
-    Platform::ManualClock clock(1704067200, 3600, "first");
+    Engine::ManualClock clock(1704067200, 3600, "first");
     double boot = clock.SecondsSinceBoot();
     clock.Advance(90.5);
     EXPECT_DOUBLE_EQ(clock.UtcSeconds(), 1704067290.5);
@@ -45,7 +46,7 @@ TEST(ManualClock, AdvanceMovesEveryClockTogether) {
 }
 
 TEST(ManualClock, RebootRestartsBootTimeUnderANewIdWhileTheWallClockGoesOn) {
-    Platform::ManualClock clock(1000, 0, "first");
+    Engine::ManualClock clock(1000, 0, "first");
     clock.Advance(500);
     clock.Reboot("second");
     EXPECT_EQ(clock.BootId(), "second");
@@ -59,7 +60,7 @@ TEST(ManualClock, RebootRestartsBootTimeUnderANewIdWhileTheWallClockGoesOn) {
 }
 
 TEST(SystemClock, ReadsTheDevicesClocks) {
-    Platform::SystemClock clock;
+    Engine::SystemClock clock;
     auto wall = static_cast<double>(std::time(nullptr));
     EXPECT_NEAR(clock.UtcSeconds(), wall, 2);
     double start = clock.SecondsSinceStart();
@@ -68,16 +69,17 @@ TEST(SystemClock, ReadsTheDevicesClocks) {
     EXPECT_GE(clock.SecondsSinceBoot(), clock.SecondsSinceStart());
     auto local = clock.LocalTime();
     auto utc = clock.UtcSeconds();
-    EXPECT_EQ(local, Platform::DateTimeAt(std::floor(utc), local.utcOffsetSeconds))
+    EXPECT_EQ(local, Engine::DateTimeAt(std::floor(utc), local.utcOffsetSeconds))
         << "the second may turn over";
 }
 
 TEST(SystemClock, TakesTheBootIdFromItsFile) {
-    PlatformTest::TempFolder folder;
-    std::ofstream(folder.Path() / "boot_id") << "3f2c1e9a-0000-4000-8000-000000000001\n";
-    EXPECT_EQ(Platform::SystemClock(folder.Path() / "boot_id").BootId(),
-              "3f2c1e9a-0000-4000-8000-000000000001");
-    EXPECT_EQ(Platform::SystemClock(folder.Path() / "missing").BootId(), "");
+    const auto folder = std::filesystem::temp_directory_path() / ("vantrel-clock-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "boot_id") << "3f2c1e9a-0000-4000-8000-000000000001\n";
+    EXPECT_EQ(Engine::SystemClock(folder / "boot_id").BootId(), "3f2c1e9a-0000-4000-8000-000000000001");
+    EXPECT_EQ(Engine::SystemClock(folder / "missing").BootId(), "");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/time/Clock.h"
+#include "engine/app/Clock.h"
 
 #include <filesystem>
 
-namespace Platform {
+namespace Engine {
 
 /// The device's clocks: the real-time, monotonic and boot-time clocks and the local time zone.
 class SystemClock final : public Clock {
@@ -23,4 +23,4 @@ private:
     std::string bootId;
 };
 
-} // namespace Platform
+} // namespace Engine

@@ -1,11 +1,11 @@
-#include "platform/time/ManualClock.h"
+#include "engine/app/ManualClock.h"
 
 #include "engine/base/Errors.h"
 
 #include <cmath>
 #include <utility>
 
-namespace Platform {
+namespace Engine {
 
 ManualClock::ManualClock(double utcSeconds, int utcOffsetSeconds, std::string bootId)
     : utcSeconds(utcSeconds), utcOffsetSeconds(utcOffsetSeconds), bootId(std::move(bootId)) {}
@@ -24,4 +24,4 @@ void ManualClock::Reboot(std::string newBootId) {
     sinceBoot = 0;
 }
 
-} // namespace Platform
+} // namespace Engine

@@ -1,10 +1,10 @@
-#include "platform/time/SystemClock.h"
+#include "engine/app/SystemClock.h"
 
 #include <cmath>
 #include <ctime>
 #include <fstream>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 double Seconds(clockid_t clock) {
@@ -44,4 +44,4 @@ double SystemClock::SecondsSinceStart() const { return Seconds(CLOCK_MONOTONIC) 
 
 double SystemClock::SecondsSinceBoot() const { return Seconds(CLOCK_BOOTTIME); }
 
-} // namespace Platform
+} // namespace Engine
