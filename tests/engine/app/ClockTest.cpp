@@ -1,14 +1,14 @@
-#include "engine/base/Errors.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/SystemClock.h"
+#include "engine/base/Errors.h"
 
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST(SystemClock, ReadsTheDevicesClocks) {
 }
 
 TEST(SystemClock, TakesTheBootIdFromItsFile) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vantrel-clock-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vantrel-clock-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "boot_id") << "3f2c1e9a-0000-4000-8000-000000000001\n";
     EXPECT_EQ(Engine::SystemClock(folder / "boot_id").BootId(), "3f2c1e9a-0000-4000-8000-000000000001");
