@@ -13,6 +13,16 @@ std::string Location::ToString() const {
     return fmt::format("{}:{}:{}", name, line, column);
 }
 
+void Location::Fail(std::string_view message) const {
+    throw FormatError(fmt::format("{}: {}", ToString(), message));
+}
+
+Node Node::MakeNull(Location location) {
+    Node node;
+    node.location = std::move(location);
+    return node;
+}
+
 Node Node::MakeScalar(std::string text, Location location) {
     Node node;
     node.kind = Kind::Scalar;
@@ -109,8 +119,6 @@ double Node::AsDouble() const {
     return result;
 }
 
-void Node::Fail(std::string_view message) const {
-    throw FormatError(fmt::format("{}: {}", location.ToString(), message));
-}
+void Node::Fail(std::string_view message) const { location.Fail(message); }
 
 } // namespace Engine::Content

@@ -16,6 +16,8 @@ struct Location {
     int column = 0;
 
     [[nodiscard]] std::string ToString() const;
+    /// A FormatError whose message starts with this location.
+    [[noreturn]] void Fail(std::string_view message) const;
 };
 
 /// One node of a parsed content file: a scalar, a sequence or a mapping. Mappings keep the order in
@@ -27,6 +29,7 @@ public:
     using Entry = std::pair<std::string, Node>;
 
     Node() = default;
+    static Node MakeNull(Location location = {});
     static Node MakeScalar(std::string text, Location location = {});
     static Node MakeSequence(Location location = {});
     static Node MakeMapping(Location location = {});
