@@ -1,6 +1,8 @@
 #include "engine/app/Application.h"
 
 #include "engine/base/Errors.h"
+#include "engine/content/Resources.h"
+#include "engine/object/DataAsset.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 
@@ -36,6 +38,8 @@ Application::Application(std::unique_ptr<Clock> appClock) : clock(std::move(appC
     ObjectTable::SetCurrent(&objects);
     persistentScene = &static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
     persistentScene->SetName("DontDestroyOnLoad");
+    templateScene = &static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
+    templateScene->SetName("Templates");
     CreateScene("Untitled");
     lastRealSeconds = clock->SecondsSinceStart();
 }
@@ -46,6 +50,8 @@ Application::~Application() {
     for (Scene* scene : std::vector<Scene*>(scenes))
         UnloadScene(*scene);
     UnloadScene(*persistentScene);
+    resources.reset();
+    UnloadScene(*templateScene);
     objects.FreeReleased();
     ObjectTable::SetCurrent(nullptr);
     current = nullptr;
@@ -69,6 +75,17 @@ void Application::SetFixedDeltaTime(double seconds) {
     time.fixedDeltaTime = seconds;
 }
 
+void Application::UseContent(const std::filesystem::path& root) {
+    resources.reset();
+    resources = std::make_unique<Resources>(*this, root);
+}
+
+Resources& Application::GetResources() const {
+    if (!resources)
+        throw InvalidOperationError("No content folder was given to the application");
+    return *resources;
+}
+
 Scene& Application::CreateScene(std::string name) {
     auto& scene = static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
     scene.SetName(std::move(name));
@@ -85,7 +102,7 @@ void Application::SetActiveScene(Scene& scene) {
 }
 
 void Application::UnloadScene(Scene& scene) {
-    if (&scene == persistentScene && !shuttingDown)
+    if ((&scene == persistentScene || &scene == templateScene) && !shuttingDown)
         throw InvalidOperationError("The scene of objects kept across scenes cannot be unloaded");
     if (!scene.loaded)
         return;
@@ -117,6 +134,8 @@ void Application::DestroyNow(Object& object) {
         DestroyComponent(*component);
     else if (auto* scene = dynamic_cast<Scene*>(&object))
         UnloadScene(*scene);
+    else if (auto* asset = dynamic_cast<DataAsset*>(&object))
+        DestroyAsset(*asset);
     else
         objects.Release(object.Handle());
 }
@@ -163,6 +182,11 @@ void Application::DestroyComponent(Component& component) {
         Guard("destruction hook", [&] { component.OnDestroyed(); });
     std::erase(component.owner->components, &component);
     objects.Release(component.Handle());
+}
+
+void Application::DestroyAsset(DataAsset& asset) {
+    asset.Disable();
+    objects.Release(asset.Handle());
 }
 
 void Application::RegisterUpdates(Component& component) {

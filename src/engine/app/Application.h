@@ -10,6 +10,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 namespace Engine {
 
 class Component;
+class DataAsset;
+class Resources;
 class Scene;
 class SceneObject;
 
@@ -60,6 +63,13 @@ public:
     [[nodiscard]] Scene& PersistentScene() const { return *persistentScene; }
     /// Destroys the scene's objects at once and forgets the scene.
     void UnloadScene(Scene& scene);
+    /// Where loaded templates live: never active, never searched, never drawn.
+    [[nodiscard]] Scene& TemplateScene() const { return *templateScene; }
+
+    /// Reads content from `root` from now on.
+    void UseContent(const std::filesystem::path& root);
+    /// The content folder; throws when none was given.
+    [[nodiscard]] Resources& GetResources() const;
 
     /// Destroys an object or a single component at the end of the frame (or after `delay` seconds of
     /// scaled time). Repeating it is harmless.
@@ -115,6 +125,7 @@ private:
     void DestroyNow(Object& object);
     void DestroySceneObject(SceneObject& object);
     void DestroyComponent(Component& component);
+    void DestroyAsset(DataAsset& asset);
     void ReleaseSubtree(SceneObject& object);
     void AdvanceTime(double seconds);
     void NotifyComponents(const std::function<void(Component&)>& call);
@@ -135,6 +146,8 @@ private:
     std::vector<Scene*> scenes;
     Scene* activeScene = nullptr;
     Scene* persistentScene = nullptr;
+    Scene* templateScene = nullptr;
+    std::unique_ptr<Resources> resources;
     std::array<std::vector<Component*>, 3> updateLists;
     std::array<bool, 3> updateListDirty{};
     std::vector<Ref<Component>> pendingStarts;

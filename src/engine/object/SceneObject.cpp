@@ -24,6 +24,24 @@ SceneObject& SceneObject::Create(std::string name, Scene* scene) {
     return object;
 }
 
+SceneObject& SceneObject::CreateUnbuilt(std::string name, Scene& scene, Transform* parent) {
+    Application& app = Application::Current();
+    auto& object = static_cast<SceneObject&>(*app.Objects().Adopt(std::make_unique<SceneObject>()));
+    object.SetName(std::move(name));
+    object.building = true;
+    object.scene = parent ? &parent->GetSceneObject().GetScene() : &scene;
+    auto& transform = static_cast<Transform&>(*app.Objects().Adopt(std::make_unique<Transform>()));
+    object.AttachComponent(transform);
+    object.transform = &transform;
+    if (parent) {
+        transform.parent = parent;
+        parent->children.push_back(&transform);
+    } else {
+        object.scene->AddRoot(object);
+    }
+    return object;
+}
+
 void SceneObject::SetActive(bool value) {
     if (activeSelf == value)
         return;

@@ -16,6 +16,9 @@ class SceneObject final : public Object {
 public:
     /// A new active object at the top of `scene`, or of the active scene when null.
     static SceneObject& Create(std::string name, Scene* scene = nullptr);
+    /// A new object that is still being built (see BeginBuild), placed under `parent` or at the top of
+    /// `scene`. Builders of content and copies use it so that no hook runs before all fields are set.
+    static SceneObject& CreateUnbuilt(std::string name, Scene& scene, Transform* parent);
 
     [[nodiscard]] Transform& GetTransform() const { return *transform; }
     [[nodiscard]] Scene& GetScene() const { return *scene; }
@@ -59,6 +62,7 @@ public:
     /// is finished, so creation hooks see every stored field and reference already set.
     void BeginBuild() { building = true; }
     void EndBuild();
+    [[nodiscard]] bool IsBuilding() const { return building; }
 
     /// Visits this object and its descendants depth first in child order.
     template <typename F>

@@ -58,6 +58,9 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
     void Translate(const glm::vec3& offset) { SetPosition(Position() + offset); }
 
+    /// Tells the transform that its stored pose fields were written directly, as content loading does.
+    void RefreshPose() { MarkMoved(); }
+
     /// Counts changes of the world pose, so that watchers can tell cheaply whether it moved.
     [[nodiscard]] std::uint64_t Version() const { return version; }
 

@@ -106,7 +106,7 @@ TEST(Application, LaunchQuitAndLaunchAgainInOneProcess) {
         Engine::Application app(std::make_unique<Engine::ManualClock>());
         Engine::SceneObject::Create("s").AddComponent<Stepper>();
         app.RunFrame(0.1);
-        EXPECT_EQ(app.Objects().LiveCount(), 5u); // two scenes, the object, its transform, the component
+        EXPECT_EQ(app.Objects().LiveCount(), 6u); // three scenes, the object, its transform, the component
     }
     EXPECT_FALSE(Engine::Application::Exists());
 }
