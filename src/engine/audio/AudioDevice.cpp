@@ -38,7 +38,8 @@ std::vector<ALshort> ToPcm16(const std::vector<float>& samples) {
 /// The OpenAL side of a device: one output source per voice, and a buffer per clip that has played.
 class AudioDevice::Backend {
 public:
-    Backend(ALCdevice* device, bool loopback, int sampleRate) : device(device), loopback(loopback), rate(sampleRate) {}
+    Backend(ALCdevice* device, bool loopback, int sampleRate)
+        : device(device), loopback(loopback), rate(sampleRate) {}
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
@@ -96,16 +97,26 @@ std::unique_ptr<AudioDevice::Backend> AudioDevice::Backend::OpenOutput() {
 std::unique_ptr<AudioDevice::Backend> AudioDevice::Backend::OpenLoopback(int sampleRate) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         throw NotSupportedError("this OpenAL has no loopback device");
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     ALCdevice* device = open(nullptr);
     if (!device)
         throw IoError("could not open an audio loopback device");
     auto backend = std::make_unique<Backend>(device, true, sampleRate);
-    backend->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+    backend->render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     // Mono float with no limiter, so that a rendered sample is exactly the sum of what played.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT,
-                                 ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_MONO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     backend->context = alcCreateContext(device, attributes);
     if (!backend->context)
         throw IoError(fmt::format("the audio loopback device refuses mono float at {} Hz", sampleRate));
@@ -151,7 +162,8 @@ ALuint AudioDevice::Backend::BufferFor(const std::shared_ptr<const AudioClip>& c
     if (clip->IsFloat() && alIsExtensionPresent("AL_EXT_float32"))
         alBufferData(id, AL_FORMAT_MONO_FLOAT32, clip->FloatSamples().data(), frames * 4, clip->SampleRate());
     else if (clip->IsFloat())
-        alBufferData(id, AL_FORMAT_MONO16, ToPcm16(clip->FloatSamples()).data(), frames * 2, clip->SampleRate());
+        alBufferData(id, AL_FORMAT_MONO16, ToPcm16(clip->FloatSamples()).data(), frames * 2,
+                     clip->SampleRate());
     else
         alBufferData(id, AL_FORMAT_MONO16, clip->Pcm16Samples().data(), frames * 2, clip->SampleRate());
     buffers[clip.get()] = Buffer{clip, id};
@@ -182,7 +194,8 @@ void AudioDevice::Backend::Pause(int voice, bool pause) {
         alSourcePlay(source);
 }
 
-void AudioDevice::Backend::Configure(int voice, float gain, float pitch, bool loop, const AudioSource& owner) {
+void AudioDevice::Backend::Configure(int voice, float gain, float pitch, bool loop,
+                                     const AudioSource& owner) {
     MakeCurrent();
     const ALuint source = sources[static_cast<std::size_t>(voice)];
     alSourcef(source, AL_MAX_GAIN, DecibelsToGain(MaxDecibels));
@@ -288,14 +301,17 @@ void AudioDevice::Update(double seconds) {
     RetireEndedVoices();
 }
 
-std::vector<float> AudioDevice::TakeRendered() { return backend ? backend->TakeRendered() : std::vector<float>{}; }
-
-int AudioDevice::BusyVoiceCount() const {
-    return static_cast<int>(std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.owner; }));
+std::vector<float> AudioDevice::TakeRendered() {
+    return backend ? backend->TakeRendered() : std::vector<float>{};
 }
 
-int AudioDevice::StartVoice(AudioSource& owner, std::shared_ptr<const AudioClip> clip, double delay, bool oneShot,
-                            float volumeScale) {
+int AudioDevice::BusyVoiceCount() const {
+    return static_cast<int>(
+        std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.owner; }));
+}
+
+int AudioDevice::StartVoice(AudioSource& owner, std::shared_ptr<const AudioClip> clip, double delay,
+                            bool oneShot, float volumeScale) {
     const int index = FindFreeVoice();
     if (index < 0)
         return -1;
@@ -319,7 +335,8 @@ int AudioDevice::FindFreeVoice() const {
         const Voice& voice = voices[static_cast<std::size_t>(index)];
         if (!voice.owner)
             return index;
-        if (voice.oneShot && (oldestOneShot < 0 || voice.order < voices[static_cast<std::size_t>(oldestOneShot)].order))
+        if (voice.oneShot &&
+            (oldestOneShot < 0 || voice.order < voices[static_cast<std::size_t>(oldestOneShot)].order))
             oldestOneShot = index;
     }
     return oldestOneShot;
@@ -365,7 +382,8 @@ void AudioDevice::RetuneVoices(const AudioSource& owner) {
 }
 
 bool AudioDevice::IsPlaying(const AudioSource& owner) const {
-    return std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.owner == &owner && !v.paused; });
+    return std::any_of(voices.begin(), voices.end(),
+                       [&](const Voice& v) { return v.owner == &owner && !v.paused; });
 }
 
 double AudioDevice::Position(int index) const {

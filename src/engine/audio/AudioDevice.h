@@ -62,11 +62,11 @@ private:
         bool loop = false;
         bool oneShot = false;
         bool paused = false;
-        bool started = false;      // its delay is over
-        double startTime = 0;      // device seconds at which startPosition is heard
-        double startPosition = 0;  // clip seconds
-        double pausedAt = 0;       // device seconds
-        std::uint64_t order = 0;   // age, for taking over the oldest one-shot
+        bool started = false;     // its delay is over
+        double startTime = 0;     // device seconds at which startPosition is heard
+        double startPosition = 0; // clip seconds
+        double pausedAt = 0;      // device seconds
+        std::uint64_t order = 0;  // age, for taking over the oldest one-shot
     };
 
     AudioDevice(Kind kind, std::unique_ptr<Backend> backend, int voiceCount);

@@ -53,7 +53,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string groupName,
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view groupName) const {
-    auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g->Name() == groupName; });
+    auto found =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g->Name() == groupName; });
     return found == groups.end() ? nullptr : *found;
 }
 

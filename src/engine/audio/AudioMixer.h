@@ -56,7 +56,8 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<AudioMixerGroup>>& Groups() const { return groups; }
 
     /// Adds a group under `parent`, which must belong to this mixer; names are unique in a mixer.
-    std::shared_ptr<AudioMixerGroup> AddGroup(std::string groupName, const std::shared_ptr<AudioMixerGroup>& parent);
+    std::shared_ptr<AudioMixerGroup> AddGroup(std::string groupName,
+                                              const std::shared_ptr<AudioMixerGroup>& parent);
     /// The group of that exact name, or null.
     [[nodiscard]] std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view groupName) const;
 

@@ -1,9 +1,9 @@
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/base/Errors.h"
 
 #include "AudioTestTools.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ using namespace AudioTestTools;
 namespace {
 
 TEST(AudioMixer, DecibelsBecomeAmplitude) {
-    const std::pair<float, float> cases[] = {{0, 1},      {-6, 0.5012f},  {-20, 0.1f}, {6, 1.9953f},
-                                             {-79, 1.122e-4f}, {-80, 0},    {-200, 0}};
+    const std::pair<float, float> cases[] = {{0, 1},           {-6, 0.5012f}, {-20, 0.1f}, {6, 1.9953f},
+                                             {-79, 1.122e-4f}, {-80, 0},      {-200, 0}};
     for (auto [decibels, gain] : cases) {
         EXPECT_NEAR(DecibelsToGain(decibels), gain, 1e-4f) << decibels;
         if (gain > 0) {

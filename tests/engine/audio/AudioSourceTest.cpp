@@ -1,9 +1,9 @@
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Errors.h"
 
 #include "AudioTestTools.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +193,8 @@ TEST_P(LoopbackTone, SineIsHeardAtItsFrequencyTimesPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, LoopbackTone,
-                         testing::Values(ToneCase{"A440", 440, 1.0f, false}, ToneCase{"Pcm16", 440, 1.0f, true},
+                         testing::Values(ToneCase{"A440", 440, 1.0f, false},
+                                         ToneCase{"Pcm16", 440, 1.0f, true},
                                          ToneCase{"FifthUp", 440, 1.5f, false},
                                          ToneCase{"OctaveDown", 1000, 0.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -45,7 +45,8 @@ inline float Peak(std::span<const float> samples) {
 
 /// Index of the first sample louder than `threshold`, or the size when there is none.
 inline std::size_t FirstSound(std::span<const float> samples, float threshold = 1e-4f) {
-    auto found = std::find_if(samples.begin(), samples.end(), [&](float s) { return std::abs(s) > threshold; });
+    auto found =
+        std::find_if(samples.begin(), samples.end(), [&](float s) { return std::abs(s) > threshold; });
     return static_cast<std::size_t>(found - samples.begin());
 }
 
