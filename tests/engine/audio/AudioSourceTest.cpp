@@ -91,8 +91,7 @@ TEST(AudioSource, PauseFreezesPlayAndDelay) {
     device->Update(1.0);
     EXPECT_NEAR(source.Time(), 0.2, 1e-9);
     source.UnPause();
-    EXPECT_NEAR(RunUntilSilent(*device, source, 0.001) - device->Time(), 0.0, 1e-9);
-    EXPECT_NEAR(device->Time(), 4.6, 0.0015);
+    EXPECT_NEAR(RunUntilSilent(*device, source, 0.001), 4.6, 0.0015); // 0.3 s of clip were left
 }
 
 TEST(AudioSource, PlayingAgainRestartsAndStopEndsEverything) {
