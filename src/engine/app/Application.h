@@ -4,6 +4,7 @@
 #include "engine/app/SystemClock.h"
 #include "engine/app/Time.h"
 #include "engine/base/Event.h"
+#include "engine/math/Random.h"
 #include "engine/object/ObjectTable.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -51,6 +52,9 @@ public:
     void SetTimeScale(double scale);
     void SetFixedDeltaTime(double seconds);
     [[nodiscard]] Clock& GetClock() const { return *clock; }
+    /// The one source of chance: the same seed and the same input give the same game.
+    [[nodiscard]] Random& GetRandom() { return random; }
+    void SetSeed(std::uint64_t seed) { random = Random(seed); }
     [[nodiscard]] ObjectTable& Objects() { return objects; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
 
@@ -141,6 +145,7 @@ private:
     ObjectTable objects;
     RoutineScheduler routines{*this};
     Time time;
+    Random random{1};
     double lastRealSeconds = 0;
     double fixedAccumulator = 0;
     std::vector<Scene*> scenes;

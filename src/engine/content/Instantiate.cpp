@@ -25,11 +25,12 @@ SceneObject& CopyObjects(const SceneObject& original, Scene& scene, Transform* p
     copy.SetTag(original.Tag());
     copy.SetActive(original.ActiveSelf());
     const Transform& from = original.GetTransform();
+    if (&from.Type() != &Transform::StaticType())
+        copy.AddComponent(from.Type());
     Transform& to = copy.GetTransform();
-    to.SetLocalPose(from.LocalPosition(), from.LocalRotation());
-    to.SetLocalScale(from.LocalScale());
     map.Add(original.Handle(), copy.Handle());
     map.Add(from.Handle(), to.Handle());
+    components.emplace_back(&from, &to); // the pose is among its stored fields
     for (const Component* component : original.Components()) {
         if (component == &from)
             continue;
@@ -64,6 +65,7 @@ SceneObject& InstantiateUnbuilt(const SceneObject& original, Scene& scene, Trans
     SceneObject& copy = CopyObjects(original, scene, parent, map, components, true);
     for (const auto& [from, to] : components)
         CopyFields(*from, *to, map);
+    copy.ForEachInSubtree([](SceneObject& object) { object.GetTransform().RefreshPose(); });
     return copy;
 }
 

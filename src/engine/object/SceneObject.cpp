@@ -5,6 +5,7 @@
 #include "engine/object/Scene.h"
 #include "engine/types/Register.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 VANTREL_REGISTER(Engine::SceneObject)
@@ -59,11 +60,38 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
     if (!type.IsA(Component::StaticType()))
         throw ArgumentError(fmt::format("{} is not a component", type.QualifiedName()));
     if (type.IsA(Transform::StaticType()))
-        throw InvalidOperationError("An object has exactly one transform, made with it");
+        return ReplaceTransform(type);
     auto& component = static_cast<Component&>(*Application::Current().Objects().Adopt(type.Create()));
     AttachComponent(component);
     RefreshComponent(component);
     return component;
+}
+
+Transform& SceneObject::ReplaceTransform(const TypeInfo& type) {
+    if (&transform->Type() == &type)
+        return *transform;
+    if (!transform->Type().IsA(Transform::StaticType()) || !type.IsA(transform->Type()))
+        throw InvalidOperationError(fmt::format("{} cannot take the place of this object's {}", type.Name(),
+                                                transform->Type().Name()));
+    // A more special transform (one of the screen's, say) takes over pose, parent and children.
+    Application& app = Application::Current();
+    auto& replacement = static_cast<Transform&>(*app.Objects().Adopt(type.Create()));
+    Transform& old = *transform;
+    replacement.owner = this;
+    replacement.parent = old.parent;
+    replacement.children = std::move(old.children);
+    for (Transform* child : replacement.children)
+        child->parent = &replacement;
+    if (old.parent)
+        std::replace(old.parent->children.begin(), old.parent->children.end(), &old, &replacement);
+    replacement.SetLocalPose(old.LocalPosition(), old.LocalRotation());
+    replacement.SetLocalScale(old.LocalScale());
+    components[0] = &replacement;
+    transform = &replacement;
+    old.destroyed = true;
+    app.Objects().Release(old.Handle());
+    RefreshComponent(replacement);
+    return replacement;
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {

@@ -33,7 +33,8 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     [[nodiscard]] bool CompareTag(std::string_view value) const { return tag == value; }
 
-    /// Adds a component; its creation hook runs inside this call when the object is active.
+    /// Adds a component; its creation hook runs inside this call when the object is active. Adding a
+    /// kind of transform replaces the object's transform by it, keeping pose, parent and children.
     template <typename T>
     T& AddComponent() {
         return static_cast<T&>(AddComponent(T::StaticType()));
@@ -79,6 +80,7 @@ private:
     friend class Component;
 
     void AttachComponent(Component& component);
+    Transform& ReplaceTransform(const TypeInfo& type);
     [[nodiscard]] bool ParentActive() const;
     void RefreshSubtree();
     void RefreshComponent(Component& component);
