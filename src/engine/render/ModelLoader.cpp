@@ -86,7 +86,7 @@ Rgba8 Colour(const Node& part, Rgba8 inherited) {
     if (!node)
         return inherited;
     if (node->IsNull())
-        node->Fail("the colour is empty; a hexadecimal colour needs quotes, as in \"#FFC531\"");
+        part.Fail("the colour is empty; a hexadecimal colour needs quotes, as in \"#FFC531\"");
     const auto colour = ParseColour(node->Text());
     if (!colour)
         node->Fail(fmt::format("unknown colour '{}'", node->Text()));

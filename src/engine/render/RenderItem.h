@@ -51,7 +51,9 @@ struct RenderList {
 
 /// The sun and the sky: a warm key light with a cool hemisphere fill, colours from 0 to 1.
 struct Lighting {
-    glm::vec3 towardsSun{-0.45f, 0.8f, -0.35f}; // normalised by the renderer
+    // From the left of the default diorama camera, a little behind it: one visible side in sun, one in
+    // shade, and shadows falling to the right where they can be seen. Normalised by the renderer.
+    glm::vec3 towardsSun{-0.8f, 1.1f, 0.4f};
     glm::vec3 sunColour{0.62f, 0.55f, 0.45f};
     glm::vec3 skyColour{0.52f, 0.58f, 0.68f};    // light from above
     glm::vec3 groundColour{0.38f, 0.36f, 0.33f}; // light bounced from below

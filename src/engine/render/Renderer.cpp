@@ -576,7 +576,7 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
             const RenderItem& item = list.items[i];
             const Bounds bounds = WorldBounds(item);
             const float radius = 0.6f * std::max(bounds.Size().x, bounds.Size().z);
-            const glm::vec3 feet = glm::vec3(item.world[3]) + glm::vec3(0.0f, 0.02f, 0.0f);
+            const glm::vec3 feet = glm::vec3(item.world[3]) + glm::vec3(0.0f, 0.04f, 0.0f);
             const glm::mat4 disc =
                 glm::scale(glm::translate(glm::mat4(1.0f), feet), glm::vec3(radius, 1.0f, radius));
             r.groups.back().instances.push_back({disc, glm::vec4(1.0f)});
