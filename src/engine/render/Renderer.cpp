@@ -568,14 +568,14 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
         const RenderItem& item = list.items[i];
         r.groups.push_back({r.Upload(item.mesh), item.material, {{item.world, item.tint.ToVec4()}}, 0});
     }
-    // Blobs: a disc a little wider than the item, just above its feet.
+    // Blobs: a disc wider than the item, just above its feet, so that it shows round the feet.
     const std::size_t blobGroup = r.groups.size();
     if (!blobs.empty()) {
         r.groups.push_back({r.blobQuad.get(), nullptr, {}, 0});
         for (std::size_t i : blobs) {
             const RenderItem& item = list.items[i];
             const Bounds bounds = WorldBounds(item);
-            const float radius = 0.6f * std::max(bounds.Size().x, bounds.Size().z);
+            const float radius = 0.85f * std::max(bounds.Size().x, bounds.Size().z);
             const glm::vec3 feet = glm::vec3(item.world[3]) + glm::vec3(0.0f, 0.04f, 0.0f);
             const glm::mat4 disc =
                 glm::scale(glm::translate(glm::mat4(1.0f), feet), glm::vec3(radius, 1.0f, radius));

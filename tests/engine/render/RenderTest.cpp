@@ -100,10 +100,10 @@ struct Diorama {
     Model hut = LoadContentModel("hut");
     Model tree = LoadContentModel("tree");
     RenderList list;
-    Camera camera = Camera::Diorama({0.5f, 0.0f, 1.0f}, 55.0f);
+    Camera camera = Camera::Diorama({0.0f, 0.0f, 0.0f}, 50.0f);
     glm::vec3 crate{-1.6f, 0.0f, -2.2f};
     glm::vec3 firstRecruit{1.8f, 0.0f, -1.2f};
-    glm::vec3 seaPoint{14.0f, 0.0f, 8.0f};
+    glm::vec3 seaPoint{11.0f, 0.0f, 4.0f};
     glm::vec3 grassPoint{-5.0f, 0.0f, -6.0f};
 
     Diorama() {
@@ -144,6 +144,8 @@ struct Diorama {
 
 TEST_F(RenderTest, DioramaIsLitShadedAndFillsTheScreen) {
     Diorama scene;
+    RenderTarget screenshot({width, height}, 4); // anti-aliased, as screenshots are
+    scene.camera.target = &screenshot;
     const Image image = Draw(scene.camera, scene.list);
     const auto file = std::filesystem::current_path() / "render-diorama.png";
     SavePng(image, file);
