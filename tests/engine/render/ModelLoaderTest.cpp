@@ -1,7 +1,7 @@
 #include "engine/render/ModelLoader.h"
 
 #include "engine/base/Errors.h"
-#include "engine/render/YamlForTests.h"
+#include "engine/render/ContentForTests.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "engine/base/Errors.h"
+#include "engine/render/ContentForTests.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelLoader.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/YamlForTests.h"
 
 #include <GLES3/gl3.h>
 #include <chrono>
