@@ -1,0 +1,12 @@
+#include "engine/render/RenderItem.h"
+
+namespace Engine {
+
+void RenderList::Clear() {
+    items.clear();
+    particles.clear();
+    trails.clear();
+    lines.clear();
+}
+
+} // namespace Engine
