@@ -29,7 +29,8 @@ enum class TextQuadKind : std::uint8_t { Glyph, Sprite };
 /// One rectangle to draw. Glyph quads sample the font cache's atlas, sprite quads the sprite
 /// atlas; `uv.y` is the image's top row. `scale` is screen pixels per atlas texel, from which a
 /// distance-field shader finds its edge width: an outline of w pixels is the field's level
-/// 128 - w * 128 / (Spread * scale).
+/// 128 - w * 128 / (Spread * scale). The field reaches Spread * scale pixels outside the glyph,
+/// which bounds the width of outlines and shadows at small sizes.
 struct TextQuad {
     FloatRect position; // pixels in the box, y up from its lower left
     FloatRect uv;
