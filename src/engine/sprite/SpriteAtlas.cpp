@@ -130,8 +130,9 @@ const Sprite& SpriteAtlas::AddSvg(std::string_view name, std::string_view svg, i
         throw ArgumentError("sprite " + std::string(name) + ": the pixel height must be positive");
     }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Bitmap rgba = TakeSurface(IMG_LoadSizedSVG_RW(source, 0, pixelHeight), name);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, pixelHeight);
     SDL_RWclose(source);
+    Bitmap rgba = TakeSurface(surface, name);
     const float units = SvgUnitHeight(svg);
     const float scale = units > 0 ? static_cast<float>(rgba.height) / units : 1.0f;
     return AddBitmap(name, rgba, ParseBorder(RootAttribute(svg, "data-slice"), scale, name));

@@ -111,7 +111,7 @@ TEST(SpriteAtlasTest, FolderLoadsSvgAndPngAndReportsBrokenFiles) {
     const auto folder = std::filesystem::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "square.svg") << Square;
-    std::ofstream(folder / "broken.svg") << "<svg this is not";
+    std::ofstream(folder / "broken.png") << "not a picture";
     std::ofstream(folder / "button.slice") << "6 5 4 3";
     std::ofstream(folder / "notes.txt") << "ignored";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
@@ -131,7 +131,7 @@ TEST(SpriteAtlasTest, FolderLoadsSvgAndPngAndReportsBrokenFiles) {
     EXPECT_EQ(atlas.Pages().Page(button->page).At(button->rect.x, button->rect.y)[1], 200);
     const auto errors = atlas.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("broken.svg"), std::string::npos);
+    EXPECT_NE(errors[0].find("broken.png"), std::string::npos);
 }
 
 TEST(SpriteAtlasTest, GameIconsLoadCleanly) {

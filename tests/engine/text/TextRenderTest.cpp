@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,7 +25,8 @@ struct Style {
 class Canvas {
 public:
     Canvas(int width, int height, std::array<float, 3> background) : width(width), height(height) {
-        pixels.resize(static_cast<std::size_t>(width) * height, {background[0], background[1], background[2], 1});
+        pixels.resize(static_cast<std::size_t>(width) * height,
+                      {background[0], background[1], background[2], 1});
     }
 
     void DrawText(TextLayout& layout, const FontCache& fonts, SpriteAtlas* sprites, float x, float y,
@@ -79,13 +79,15 @@ public:
 private:
     void DrawGlyph(const TextQuad& quad, const AtlasPages& atlas, float x, float y, const Style& style,
                    bool shadow) {
-        const std::array<float, 3> fill{quad.colour.r / 255.0f, quad.colour.g / 255.0f, quad.colour.b / 255.0f};
+        const std::array<float, 3> fill{quad.colour.r / 255.0f, quad.colour.g / 255.0f,
+                                        quad.colour.b / 255.0f};
         const std::array<float, 3> line{style.outlineColour.r / 255.0f, style.outlineColour.g / 255.0f,
                                         style.outlineColour.b / 255.0f};
         const float alpha = quad.colour.a / 255.0f;
         Each(quad, x, y, [&](std::array<float, 4>& target, float u, float v) {
             const float level = Sample(atlas.Page(quad.page), u, v)[0];
-            const float distance = (level - 128) / (128.0f / FontCache::Spread) * quad.scale; // pixels, + inside
+            const float distance =
+                (level - 128) / (128.0f / FontCache::Spread) * quad.scale; // pixels, + inside
             if (shadow) {
                 // Softened inward only: the field ends Spread * scale pixels outside the glyph.
                 const float soft = std::clamp((distance + style.outline + 0.5f) / 2, 0.0f, 1.0f);
@@ -117,8 +119,8 @@ private:
                 if (fx < 0 || fx > 1 || fy < 0 || fy > 1) {
                     continue;
                 }
-                paint(pixels[static_cast<std::size_t>(height - 1 - py) * width + px], quad.uv.x + fx * quad.uv.width,
-                      quad.uv.y + fy * quad.uv.height);
+                paint(pixels[static_cast<std::size_t>(height - 1 - py) * width + px],
+                      quad.uv.x + fx * quad.uv.width, quad.uv.y + fy * quad.uv.height);
             }
         }
     }
@@ -202,7 +204,8 @@ TEST_F(TextRenderTest, SampleSheet) {
     Canvas canvas(1080, 1100, {0xEA / 255.0f, 0xF1 / 255.0f, 0xF8 / 255.0f});
     float y = 1100;
     for (float size : {30.0f, 60.0f, 120.0f}) {
-        TextLayout layout = MakeLayout("<b>Heavy</b> type " + std::to_string(static_cast<int>(size)) + " px", size);
+        TextLayout layout =
+            MakeLayout("<b>Heavy</b> type " + std::to_string(static_cast<int>(size)) + " px", size);
         layout.SetColour({0xFF, 0xFF, 0xFF, 255});
         y -= layout.Metrics().height + 10;
         canvas.DrawText(layout, fonts, &sprites, 30, y, {.outline = size / 12, .shadow = true});
@@ -212,9 +215,10 @@ TEST_F(TextRenderTest, SampleSheet) {
     block.SetFontSize(44);
     block.SetColour({0x22, 0x30, 0x4A, 255});
     block.SetBox(620, 0);
-    block.SetText("<b>Gym</b> level 12: recruits earn <color=coin>+1.5K</color> <sprite name=\"coin\"> a minute "
-                  "and <color=gem>3</color> <sprite=gem> when the crew <sprite=aircrew> trains."
-                  "<br><size=70%><color=#22304AA0>Tap to upgrade <sprite=gear> for a faster session</color></size>");
+    block.SetText(
+        "<b>Gym</b> level 12: recruits earn <color=coin>+1.5K</color> <sprite name=\"coin\"> a minute "
+        "and <color=gem>3</color> <sprite=gem> when the crew <sprite=aircrew> trains."
+        "<br><size=70%><color=#22304AA0>Tap to upgrade <sprite=gear> for a faster session</color></size>");
     block.SetAlignment(HorizontalAlignment::Centre, VerticalAlignment::Top);
     y -= block.Metrics().height + 30;
     canvas.DrawText(block, fonts, &sprites, 30, y, {});
@@ -228,7 +232,8 @@ TEST_F(TextRenderTest, SampleSheet) {
         x += 220;
     }
     const char* keep = std::getenv("VANTREL_SAMPLE_PNG");
-    const std::filesystem::path file = keep ? keep : std::filesystem::temp_directory_path() / "text-sample.png";
+    const std::filesystem::path file =
+        keep ? keep : std::filesystem::temp_directory_path() / "text-sample.png";
     canvas.Save(file);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(sprites.TakeErrors().empty());
