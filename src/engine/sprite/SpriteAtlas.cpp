@@ -1,6 +1,7 @@
 #include "engine/sprite/SpriteAtlas.h"
 
 #include "engine/base/Errors.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,13 +14,6 @@
 
 namespace Engine {
 namespace {
-
-std::string FoldCase(std::string_view name) {
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return folded;
-}
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -149,7 +143,7 @@ const Sprite& SpriteAtlas::AddBitmap(std::string_view name, const Bitmap& rgba, 
     if (rgba.channels != 4 || rgba.width <= 0 || rgba.height <= 0) {
         throw ArgumentError("sprite " + std::string(name) + ": an RGBA bitmap with pixels is needed");
     }
-    const std::string key = FoldCase(name);
+    const std::string key = Utf8::ToLowerAscii(name);
     if (byName.contains(key)) {
         throw DuplicateKeyError("sprite " + std::string(name) + " is already in the atlas");
     }
@@ -185,7 +179,7 @@ void SpriteAtlas::LoadFolder(const std::filesystem::path& folder, int svgPixelHe
 }
 
 void SpriteAtlas::AddFile(const std::filesystem::path& file, int svgPixelHeight) {
-    const std::string extension = FoldCase(file.extension().string());
+    const std::string extension = Utf8::ToLowerAscii(file.extension().string());
     const std::string name = file.stem().string();
     if (extension == ".svg") {
         const auto bytes = ReadFile(file);
@@ -207,15 +201,15 @@ const Sprite& SpriteAtlas::Find(std::string_view name) {
     if (const Sprite* sprite = TryFind(name)) {
         return *sprite;
     }
-    if (!reportedMissing[FoldCase(name)]) {
-        reportedMissing[FoldCase(name)] = true;
+    if (!reportedMissing[Utf8::ToLowerAscii(name)]) {
+        reportedMissing[Utf8::ToLowerAscii(name)] = true;
         errors.push_back("no sprite named \"" + std::string(name) + "\"");
     }
     return Placeholder();
 }
 
 const Sprite* SpriteAtlas::TryFind(std::string_view name) const {
-    const auto found = byName.find(FoldCase(name));
+    const auto found = byName.find(Utf8::ToLowerAscii(name));
     return found == byName.end() ? nullptr : found->second;
 }
 

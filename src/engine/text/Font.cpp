@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Errors.h"
+#include "engine/text/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,13 +15,6 @@
 
 namespace Engine {
 namespace {
-
-std::string FoldCase(std::string_view name) {
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return folded;
-}
 
 // A hollow square, for a face whose glyph 0 has no outline: the usual sign of a missing glyph.
 Bitmap BoxField(GlyphImage& image) {
@@ -170,7 +164,7 @@ FontCache::~FontCache() {
 
 Font& FontCache::Load(std::string_view name, const std::filesystem::path& file) {
     for (const auto& font : fonts) {
-        if (FoldCase(font->Name()) == FoldCase(name)) {
+        if (Utf8::ToLowerAscii(font->Name()) == Utf8::ToLowerAscii(name)) {
             throw DuplicateKeyError("font " + std::string(name) + " is already loaded");
         }
     }
@@ -185,7 +179,7 @@ Font& FontCache::Load(std::string_view name, const std::filesystem::path& file) 
 
 Font& FontCache::Get(std::string_view name) const {
     for (const auto& font : fonts) {
-        if (FoldCase(font->Name()) == FoldCase(name)) {
+        if (Utf8::ToLowerAscii(font->Name()) == Utf8::ToLowerAscii(name)) {
             return *font;
         }
     }

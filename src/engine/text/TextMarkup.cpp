@@ -1,6 +1,6 @@
 #include "engine/text/TextMarkup.h"
 
-#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -30,13 +30,6 @@ constexpr std::array<NamedColour, 12> Palette{{
     {"refuse", {0xE8, 0x55, 0x3F, 255}},
     {"disabled", {0xA9, 0xB4, 0xC2, 255}},
 }};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return lower;
-}
 
 std::optional<std::uint8_t> HexByte(std::string_view two) {
     unsigned value = 0;
@@ -96,7 +89,7 @@ std::uint16_t Reader::CurrentStyle() {
 }
 
 bool Reader::Apply(std::string_view tag) {
-    const std::string lower = Lower(tag);
+    const std::string lower = Utf8::ToLowerAscii(tag);
     if (lower == "br" || lower == "br/" || lower == "br /") {
         Add(U'\n');
         return true;
@@ -107,7 +100,7 @@ bool Reader::Apply(std::string_view tag) {
     if (lower.starts_with("sprite ") || lower.starts_with("sprite=")) {
         std::string_view rest = std::string_view(tag).substr(6);
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-        if (Lower(rest.substr(0, 5)) == "name=") {
+        if (Utf8::ToLowerAscii(rest.substr(0, 5)) == "name=") {
             rest.remove_prefix(5);
         } else if (!rest.empty() && rest.front() == '=') {
             rest.remove_prefix(1);
@@ -183,7 +176,7 @@ std::optional<Rgba8> ParseColour(std::string_view text) {
         }
         return colour;
     }
-    const std::string lower = Lower(text);
+    const std::string lower = Utf8::ToLowerAscii(text);
     for (const NamedColour& named : Palette) {
         if (named.name == lower) {
             return named.colour;
@@ -197,7 +190,7 @@ Markup ParseMarkup(std::string_view utf8, bool tags) {
     Reader reader(markup);
     std::size_t plainStart = 0;
     auto flushPlain = [&](std::size_t end) {
-        for (char32_t code : TextShaper::Decode(utf8.substr(plainStart, end - plainStart))) {
+        for (char32_t code : Utf8::CodePoints(utf8.substr(plainStart, end - plainStart))) {
             reader.Add(code);
         }
     };
@@ -214,7 +207,7 @@ Markup ParseMarkup(std::string_view utf8, bool tags) {
         plainStart = applied ? close + 1 : i;
         if (!applied) {
             // The text of a tag that means nothing is shown as it was written.
-            for (char32_t code : TextShaper::Decode(utf8.substr(i, close + 1 - i))) {
+            for (char32_t code : Utf8::CodePoints(utf8.substr(i, close + 1 - i))) {
                 reader.Add(code);
             }
             plainStart = close + 1;

@@ -25,11 +25,8 @@ public:
     explicit TextShaper(std::size_t capacity = 4096);
 
     std::shared_ptr<const ShapedRun> Shape(const Font& font, std::u32string_view text);
-    /// Shapes UTF-8; each malformed sequence shapes as U+FFFD.
+    /// Shapes UTF-8; malformed bytes shape as U+FFFD.
     std::shared_ptr<const ShapedRun> Shape(const Font& font, std::string_view utf8);
-
-    /// The code points of UTF-8 text, with U+FFFD for each maximal malformed sequence.
-    [[nodiscard]] static std::u32string Decode(std::string_view utf8);
 
     /// How many times text was actually shaped rather than found.
     [[nodiscard]] std::size_t ShapeCount() const { return shapeCount; }

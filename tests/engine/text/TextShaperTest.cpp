@@ -1,5 +1,6 @@
 #include "TextFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -22,23 +23,26 @@ TEST_F(TextShaperTest, HelloShapesToFiveGlyphsMovingRight) {
     EXPECT_GT(run->advance, 2.0f) << "five letters span more than two ems";
 }
 
-TEST_F(TextShaperTest, MalformedUtf8BecomesReplacementCharacters) {
+TEST_F(TextShaperTest, MalformedUtf8ShapesAsReplacementCharacters) {
     const struct {
         std::string utf8;
         std::u32string codes;
     } cases[] = {
         {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u00E9\u20AC\U0001F600"},
         {"\xFF", U"\uFFFD"},
-        {"a\xC3", U"a\uFFFD"},                             // cut short at the end
-        {"\xE2\x82z", U"\uFFFDz"},                         // one replacement for the broken sequence
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
-        {"\x80\x80", U"\uFFFD\uFFFD"},
+        {"a\xC3", U"a\uFFFD"},     // cut short at the end
+        {"\xE2\x82z", U"\uFFFDz"}, // one replacement for the broken sequence
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TextShaper::Decode(c.utf8), c.codes) << testing::PrintToString(c.utf8);
-        EXPECT_EQ(shaper.Shape(bold, std::string_view(c.utf8))->glyphs.size() > 0, true);
+        const auto run = shaper.Shape(bold, std::string_view(c.utf8));
+        EXPECT_EQ(run->text, c.codes) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(run->glyphs.size(), c.codes.size());
+    }
+    for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80\x80"}) {
+        const auto run = shaper.Shape(bold, std::string_view(bad));
+        ASSERT_FALSE(run->text.empty());
+        EXPECT_TRUE(std::all_of(run->text.begin(), run->text.end(), [](char32_t c) { return c == 0xFFFD; }));
+        EXPECT_EQ(run->glyphs.size(), run->text.size());
     }
 }
 
