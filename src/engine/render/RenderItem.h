@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Colour.h"
+#include "engine/base/Colour.h"
 #include "engine/render/Mesh.h"
 
 #include <cstdint>

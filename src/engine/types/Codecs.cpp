@@ -61,9 +61,10 @@ void ReadValue(glm::quat& value, const Content::Node& node, ReadContext&) {
 
 void ReadValue(Colour& value, const Content::Node& node, ReadContext&) {
     if (node.IsScalar()) {
-        const auto parsed = Colour::FromHex(node.Text());
+        const auto parsed = Colour::Parse(node.Text());
         if (!parsed)
-            node.Fail(fmt::format("'{}' is not a colour; write #RRGGBB or #RRGGBBAA", node.Text()));
+            node.Fail(
+                fmt::format("'{}' is not a colour; write a palette name, #RRGGBB or #RRGGBBAA", node.Text()));
         value = *parsed;
         return;
     }
