@@ -19,7 +19,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
-    CLI::App cli("Vantrel: recruits train on a busy little base, crew aircraft and win a campaign.", "vantrel");
+    CLI::App cli("Vantrel: recruits train on a busy little base, crew aircraft and win a campaign.",
+                 "vantrel");
     AppOptions options;
     std::string size;
     cli.set_version_flag("--version", std::string("Vantrel ") + Engine::Version);

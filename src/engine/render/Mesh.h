@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Bounds.h"
 #include "engine/base/Colour.h"
+#include "engine/render/Bounds.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
