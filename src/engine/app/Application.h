@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Clock.h"
+#include "engine/app/Services.h"
 #include "engine/app/SystemClock.h"
 #include "engine/app/Time.h"
 #include "engine/base/Event.h"
@@ -52,6 +53,8 @@ public:
     void SetTimeScale(double scale);
     void SetFixedDeltaTime(double seconds);
     [[nodiscard]] Clock& GetClock() const { return *clock; }
+    /// The outside services installed by the host program.
+    [[nodiscard]] Services& GetServices() { return services; }
     /// The one source of chance: the same seed and the same input give the same game.
     [[nodiscard]] Random& GetRandom() { return random; }
     void SetSeed(std::uint64_t seed) { random = Random(seed); }
@@ -89,6 +92,8 @@ public:
     /// Tells every live component that the application quits, before anything is destroyed.
     void Quit();
     [[nodiscard]] bool IsQuitting() const { return quitting; }
+    /// Ends the run as a crash would: from here on no hook hears of pause or quit.
+    void Abandon() { quitting = true; }
     /// Stops the host's loop after this frame.
     void RequestExit() { exitRequested = true; }
     [[nodiscard]] bool ExitRequested() const { return exitRequested; }
@@ -146,6 +151,7 @@ private:
     RoutineScheduler routines{*this};
     Time time;
     Random random{1};
+    Services services;
     double lastRealSeconds = 0;
     double fixedAccumulator = 0;
     std::vector<Scene*> scenes;

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -15,6 +16,14 @@ namespace {
 [[noreturn]] void Unavailable(std::string_view what) {
     throw IoError(fmt::format("graphics are not available ({}: {}); a display and OpenGL ES 3.0 are needed",
                               what, SDL_GetError()));
+}
+
+/// A portrait window of 9:16 that fills most of the usable height of the first display.
+glm::ivec2 FitToScreen() {
+    SDL_Rect usable{0, 0, 540, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = usable.h * 9 / 10;
+    return {std::min(usable.w, height * 9 / 16), height};
 }
 
 } // namespace
@@ -49,10 +58,13 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    const Uint32 flags =
-        SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    SDL_EnableScreenSaver(); // an idle game is watched, but never at the cost of the screen saver
+    const Uint32 flags = SDL_WINDOW_OPENGL |
+                         (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI) |
+                         (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const glm::ivec2 size = options.width > 0 ? glm::ivec2(options.width, options.height) : FitToScreen();
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, flags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Unavailable("no window");

@@ -16,8 +16,9 @@ namespace Engine {
 class RenderTarget;
 
 struct GraphicsOptions {
-    int width = 540; // pixels
+    int width = 540; // pixels; 0 fits a portrait window to the screen
     int height = 960;
+    bool resizable = false;
     std::string title = "Vantrel";
     /// No window on screen: the offscreen video driver, unless SDL_VIDEODRIVER names another.
     bool headless = false;

@@ -1,0 +1,61 @@
+#include "app/GameHost.h"
+
+#include "engine/content/Resources.h"
+
+#include <cstdio>
+
+namespace App {
+
+GameHost::GameHost(LaunchSettings launchSettings) : settings(std::move(launchSettings)) {}
+
+GameHost::~GameHost() {
+    if (app)
+        Quit();
+}
+
+void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
+    settings.folders.Create();
+    if (!lock)
+        lock.emplace(settings.folders.data);
+    preferences = std::make_shared<Platform::PreferenceStore>(files, settings.folders.data);
+    for (const std::string& problem : preferences->Problems())
+        std::fprintf(stderr, "vantrel: %s\n", problem.c_str());
+    app = std::make_unique<Engine::Application>(std::move(clock));
+    app->SetVerbose(settings.verbose);
+    app->SetSeed(settings.seed);
+    InstallServices();
+    app->UseContent(settings.contentRoot);
+    app->GetResources().LoadScene(FirstScene);
+}
+
+void GameHost::InstallServices() {
+    Engine::Services& services = app->GetServices();
+    services.Set(preferences);
+    services.Set(std::make_shared<Platform::DataFolders>(settings.folders));
+}
+
+void GameHost::Quit() {
+    if (!app)
+        return;
+    app->Quit();
+    const Platform::FlushResult written = preferences->Flush();
+    if (!written.Ok())
+        std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    app.reset();
+    preferences.reset();
+}
+
+void GameHost::Kill() {
+    if (app)
+        app->Abandon();
+    app.reset();
+    preferences.reset();
+}
+
+Engine::Application& GameHost::App() const {
+    if (!app)
+        throw Engine::InvalidOperationError("The game is not running");
+    return *app;
+}
+
+} // namespace App

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "platform/device/DataFolders.h"
+#include "platform/store/FileSystem.h"
+#include "platform/store/InstanceLock.h"
+#include "platform/store/PreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace App {
+
+/// What one run of the game needs from its host.
+struct LaunchSettings {
+    std::filesystem::path contentRoot;
+    Platform::DataFolders folders;
+    std::filesystem::path cloudDir;
+    std::string deepLink;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+/// Launches the game on a data folder and ends it: by quitting (quit hooks, then the preference
+/// store is written) or by killing (as a crash would: nothing more is written). The headless driver
+/// launches and ends it many times in one process.
+class GameHost {
+public:
+    explicit GameHost(LaunchSettings settings);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// Takes the data folder (refusing a second game on it) and starts the first scene.
+    void Launch(std::unique_ptr<Engine::Clock> clock);
+    void Quit();
+    void Kill();
+    [[nodiscard]] bool IsRunning() const { return app != nullptr; }
+    [[nodiscard]] Engine::Application& App() const;
+    [[nodiscard]] const LaunchSettings& Settings() const { return settings; }
+
+    /// The scene every launch starts with.
+    static constexpr const char* FirstScene = "Start";
+
+private:
+    void InstallServices();
+
+    LaunchSettings settings;
+    Platform::PosixFileSystem files;
+    std::optional<Platform::InstanceLock> lock;
+    std::shared_ptr<Platform::PreferenceStore> preferences;
+    std::unique_ptr<Engine::Application> app;
+};
+
+} // namespace App

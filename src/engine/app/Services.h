@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Errors.h"
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Engine {
+
+/// The outside services a run uses (preference store, opener, cloud folder, ...), installed by the
+/// program that hosts the game and reached by the layers that need them. Keyed by class.
+class Services {
+public:
+    template <typename T>
+    void Set(std::shared_ptr<T> service) {
+        entries[typeid(T)] = std::static_pointer_cast<void>(std::move(service));
+    }
+
+    /// The service of class T; throws when the host installed none.
+    template <typename T>
+    [[nodiscard]] T& Get() const {
+        T* service = Find<T>();
+        if (!service)
+            throw InvalidOperationError(std::string("No service of this kind was installed: ") +
+                                        typeid(T).name());
+        return *service;
+    }
+
+    template <typename T>
+    [[nodiscard]] T* Find() const {
+        const auto found = entries.find(typeid(T));
+        return found == entries.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> entries;
+};
+
+} // namespace Engine
