@@ -19,6 +19,7 @@ struct LaunchSettings {
     Platform::DataFolders folders;
     std::filesystem::path cloudDir;
     std::string deepLink;
+    std::string locale; // the device's, as en_US; empty: from the environment
     std::uint64_t seed = 1;
     bool verbose = false;
 };

@@ -1,0 +1,41 @@
+#include "app/drive/DriveScript.h"
+
+#include "app/AppOptions.h"
+#include "engine/base/Errors.h"
+
+#include <gtest/gtest.h>
+
+TEST(DriveScript, KeepsQuotedTextsWholeAndSkipsComments) {
+    const auto commands = App::ParseDriveScript("# a comment\n\ntap \"Buy all\"  # press\nwait 2.5\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].name, "tap");
+    EXPECT_EQ(commands[0].arguments, (std::vector<std::string>{"Buy all"}));
+    EXPECT_EQ(commands[1].arguments, (std::vector<std::string>{"2.5"}));
+}
+
+TEST(DriveScript, AnOpenQuoteNamesItsLine) {
+    try {
+        App::ParseDriveScript("wait 1\ntap \"Buy\n");
+        FAIL() << "no error";
+    } catch (const Engine::FormatError& error) {
+        EXPECT_STREQ(error.what(), "line 2: a quote is left open");
+    }
+}
+
+TEST(AppOptions, SizesAreWidthByHeight) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int width, height;
+    };
+    const Case cases[] = {{"540x960", true, 540, 960}, {"540", false, 0, 0},     {"x960", false, 0, 0},
+                          {"0x960", false, 0, 0},      {"540x96o", false, 0, 0}, {"99999x2", false, 0, 0}};
+    for (const Case& each : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(App::ParseSize(each.text, width, height), each.valid) << each.text;
+        if (each.valid) {
+            EXPECT_EQ(std::pair(width, height), std::pair(each.width, each.height));
+        }
+    }
+}
