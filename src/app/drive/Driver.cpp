@@ -1,6 +1,8 @@
 #include "app/drive/Driver.h"
 
+#include "app/drive/Preview.h"
 #include "engine/base/Errors.h"
+#include "engine/content/Resources.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/text/NumberFormat.h"
 
@@ -94,6 +96,10 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
     else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
+    } else if (name == "preview") {
+        Expect(command, 2);
+        PreviewModel(host.App().GetResources(), Device(), command.arguments[0], command.arguments[1],
+                     command.arguments.size() > 2 ? command.arguments[2] : std::string());
     } else
         throw Failure(fmt::format("'{}' is not a command this game can carry out yet", name));
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Model.h"
+#include "engine/render/RenderItem.h"
+
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace Engine {
+
+/// The world matrix of every node of `model` placed by `placement`, at `time` seconds into `clip`
+/// (at rest when there is no clip). Keys are interpolated linearly; a looping clip wraps.
+[[nodiscard]] std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement,
+                                               const ModelClip* clip = nullptr, float time = 0.0f);
+
+/// Adds the nodes that carry meshes to `list`, posed as PoseModel gives them. A blob shadow goes under
+/// the model's root only.
+void AddModel(RenderList& list, const Model& model, const glm::mat4& placement, ShadowMode shadow,
+              const ModelClip* clip = nullptr, float time = 0.0f);
+
+} // namespace Engine
