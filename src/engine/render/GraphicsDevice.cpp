@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -24,6 +27,53 @@ glm::ivec2 FitToScreen() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int height = usable.h * 9 / 10;
     return {std::min(usable.w, height * 9 / 16), height};
+}
+
+void IgnoreLeaks(bool ignore) {
+#ifdef __SANITIZE_ADDRESS__
+    ignore ? __lsan_disable() : __lsan_enable();
+#else
+    (void)ignore;
+#endif
+}
+
+/// The graphics driver keeps some of what it allocates while a context is made and ended past its own
+/// unloading; the leak check under the sanitizers is for the game's allocations, so it skips those.
+struct DriverAllocations {
+    DriverAllocations() { IgnoreLeaks(true); }
+    ~DriverAllocations() { IgnoreLeaks(false); }
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
+GLuint WarmUpShader(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// Draws one triangle, so that the driver sets up what it keeps for the run (the software
+// rasteriser's threads) inside the constructor rather than in the game's first frame.
+void WarmUp() {
+    const GLuint vs =
+        WarmUpShader(GL_VERTEX_SHADER, "#version 300 es\nvoid main() {\n"
+                                       "  gl_Position = vec4(gl_VertexID == 1 ? 1.0 : -1.0,\n"
+                                       "                     gl_VertexID == 2 ? 1.0 : -1.0, 0.0, 1.0);\n}\n");
+    const GLuint fs =
+        WarmUpShader(GL_FRAGMENT_SHADER, "#version 300 es\nprecision mediump float;\n"
+                                         "out vec4 colour;\nvoid main() { colour = vec4(0.0); }\n");
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFinish();
+    glUseProgram(0);
+    glDeleteProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
 }
 
 } // namespace
@@ -49,6 +99,7 @@ void SavePng(const Image& image, const std::filesystem::path& file) {
 }
 
 GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
+    const DriverAllocations driver;
     if (options.headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); // the environment variable still wins
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -77,9 +128,11 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Bind(nullptr);
+    WarmUp();
 }
 
 GraphicsDevice::~GraphicsDevice() {
+    const DriverAllocations driver;
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
