@@ -53,8 +53,10 @@ void NavAgent::ApplySettings() {
     params.collisionQueryRange = settings.avoidance ? settings.radius * 12.0f : NoNeighbours;
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         (settings.avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    // A walker that keeps to its path needs no per-frame shortcut search; one that steers round others
+    // leaves its path and looks for shortcuts back.
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
+                         (settings.avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS : 0);
     crowd->detail->crowd->updateAgentParameters(slot, &params);
 }
 
@@ -255,6 +257,12 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int capacity) : detail(std::make_unique<
         throw InvalidOperationError("navigation crowd could not be made");
     }
     detail->crowd->getEditableFilter(0)->setIncludeFlags(mesh.Internals().filter.getIncludeFlags());
+    // Coarser velocity sampling than the library's default, which is costly for a full base.
+    dtObstacleAvoidanceParams avoidance = *detail->crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    detail->crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
 NavCrowd::~NavCrowd() = default;

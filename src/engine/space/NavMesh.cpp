@@ -189,9 +189,9 @@ void NavMeshSource::AddTriangles(std::span<const glm::vec3> newVertices, std::sp
 
 void NavMeshSource::AddGroundBox(const OrientedBox& box) {
     std::array<glm::vec3, 8> corners = BoxCorners(box);
-    // Faces as corner quads; corner bit 0 is +x, bit 1 is +y, bit 2 is +z.
-    static constexpr int Faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
-                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    // Faces as corner quads; corner bit 0 is +x, bit 1 is +y, bit 2 is +z. The bottom face is left out:
+    // nothing stands on it, and over a large box it would double the baking work.
+    static constexpr int Faces[5][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     std::vector<int> quadIndices;
     for (const auto& f : Faces) {
         quadIndices.insert(quadIndices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
@@ -272,15 +272,14 @@ NavMesh::NavMesh(const NavMeshSource& source, const NavMeshSettings& settings)
                                  *b.heightfield, config.walkableClimb),
             "rasterising");
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *b.heightfield);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *b.heightfield);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *b.heightfield);
     Require(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *b.heightfield,
                                       *b.compact),
             "compacting");
     CutObstacles(context, source.Obstacles(), settings, *b.compact);
     Require(rcErodeWalkableArea(&context, config.walkableRadius, *b.compact), "eroding");
-    Require(rcBuildDistanceField(&context, *b.compact), "distance field");
-    Require(rcBuildRegions(&context, *b.compact, 0, config.minRegionArea, config.mergeRegionArea), "regions");
+    Require(rcBuildRegionsMonotone(&context, *b.compact, 0, config.minRegionArea, config.mergeRegionArea),
+            "regions");
     Require(
         rcBuildContours(&context, *b.compact, config.maxSimplificationError, config.maxEdgeLen, *b.contours),
         "contours");

@@ -41,7 +41,7 @@ private:
 
 /// Baking resolution and the size of the walkers the mesh is made for (metres, degrees).
 struct NavMeshSettings {
-    float cellSize = 0.3f;
+    float cellSize = 0.35f;
     float cellHeight = 0.2f;
     float agentRadius = 0.4f;
     float agentHeight = 2.0f;
