@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/space/OrientedBox.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -9,13 +11,6 @@
 #include <vector>
 
 namespace Engine {
-
-/// An oriented box in world space: centre, half extents (metres) and rotation.
-struct OrientedBox {
-    glm::vec3 centre{0.0f};
-    glm::vec3 halfExtents{0.5f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-};
 
 /// What a navigation mesh is baked from, in world metres with y up. Ground is walkable where its slope
 /// allows; obstacles cut the ground away over their footprint, widened by the agent radius.
