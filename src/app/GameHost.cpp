@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "engine/content/Resources.h"
+#include "engine/world/RenderSystem.h"
 
 #include <cstdio>
 
@@ -24,8 +25,22 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     app->SetVerbose(settings.verbose);
     app->SetSeed(settings.seed);
     InstallServices();
+    AttachGraphics();
     app->UseContent(settings.contentRoot);
     app->GetResources().LoadScene(FirstScene);
+}
+
+void GameHost::SetGraphics(Engine::GraphicsDevice* device) {
+    graphics = device;
+    if (app)
+        AttachGraphics();
+}
+
+void GameHost::AttachGraphics() {
+    renderSystem.reset();
+    app->SetHasGraphics(graphics != nullptr);
+    if (graphics)
+        renderSystem = std::make_unique<Engine::RenderSystem>(*app, *graphics);
 }
 
 void GameHost::InstallServices() {
@@ -41,6 +56,7 @@ void GameHost::Quit() {
     const Platform::FlushResult written = preferences->Flush();
     if (!written.Ok())
         std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    renderSystem.reset();
     app.reset();
     preferences.reset();
 }
@@ -48,6 +64,7 @@ void GameHost::Quit() {
 void GameHost::Kill() {
     if (app)
         app->Abandon();
+    renderSystem.reset();
     app.reset();
     preferences.reset();
 }

@@ -11,6 +11,11 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class GraphicsDevice;
+class RenderSystem;
+} // namespace Engine
+
 namespace App {
 
 /// What one run of the game needs from its host.
@@ -34,6 +39,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    /// Draws every later launch on `device` (which must outlive them), or on nothing when null.
+    void SetGraphics(Engine::GraphicsDevice* device);
     /// Takes the data folder (refusing a second game on it) and starts the first scene.
     void Launch(std::unique_ptr<Engine::Clock> clock);
     void Quit();
@@ -47,12 +54,15 @@ public:
 
 private:
     void InstallServices();
+    void AttachGraphics();
 
     LaunchSettings settings;
     Platform::PosixFileSystem files;
     std::optional<Platform::InstanceLock> lock;
     std::shared_ptr<Platform::PreferenceStore> preferences;
     std::unique_ptr<Engine::Application> app;
+    Engine::GraphicsDevice* graphics = nullptr;
+    std::unique_ptr<Engine::RenderSystem> renderSystem;
 };
 
 } // namespace App

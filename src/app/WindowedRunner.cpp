@@ -44,8 +44,8 @@ int RunWindowed(GameHost& host, const AppOptions& options) {
         return 1;
     }
     std::signal(SIGHUP, OnHangUp);
+    host.SetGraphics(device.get());
     host.Launch(std::make_unique<Engine::SystemClock>());
-    host.App().SetHasGraphics(true);
     bool running = true;
     while (running && !hangUp) {
         SDL_Event event;
@@ -60,7 +60,6 @@ int RunWindowed(GameHost& host, const AppOptions& options) {
             continue;
         device->BeginFrame();
         device->Bind(nullptr);
-        device->Clear({0.55f, 0.78f, 0.34f, 1});
         host.App().RunFrame();
         device->Present();
         if (host.App().ExitRequested())

@@ -62,7 +62,11 @@ double Percentile(std::vector<double> values, double fraction) {
 Driver::Driver(LaunchSettings settings, DriveOptions driveOptions)
     : host(std::move(settings)), options(driveOptions), clock(std::make_shared<Engine::ManualClock>()) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    // The game's drawing goes before the device it draws on.
+    if (host.IsRunning())
+        host.Quit();
+}
 
 int Driver::Run(const std::vector<DriveCommand>& commands, std::ostream& out, std::ostream& errors) {
     int line = 0;
@@ -107,8 +111,6 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
 void Driver::Launch() {
     host.Launch(std::make_unique<SharedClock>(clock));
     errorsSeen = 0;
-    if (device)
-        host.App().SetHasGraphics(true);
 }
 
 void Driver::Step() {
@@ -118,7 +120,6 @@ void Driver::Step() {
     if (device) {
         device->BeginFrame();
         device->Bind(nullptr);
-        device->Clear({0.55f, 0.78f, 0.34f, 1});
     }
     app.RunFrame(StepSeconds);
     stepMilliseconds.push_back(
@@ -184,7 +185,7 @@ Engine::GraphicsDevice& Driver::Device() {
         graphics.headless = true;
         graphics.vsync = false;
         device = std::make_unique<Engine::GraphicsDevice>(graphics);
-        host.App().SetHasGraphics(true);
+        host.SetGraphics(device.get());
     }
     return *device;
 }

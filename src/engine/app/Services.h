@@ -27,6 +27,18 @@ public:
         return *service;
     }
 
+    /// The service of class T, made with its default constructor the first time it is asked for:
+    /// for sets that engine systems share, such as the renderers in a world.
+    template <typename T>
+    T& FindOrCreate() {
+        if (T* found = Find<T>())
+            return *found;
+        auto made = std::make_shared<T>();
+        T& result = *made;
+        Set(std::move(made));
+        return result;
+    }
+
     template <typename T>
     [[nodiscard]] T* Find() const {
         const auto found = entries.find(typeid(T));

@@ -61,7 +61,23 @@ Object* AsRequested(Object* loaded, const TypeInfo& type) {
     return loaded->Type().IsA(type) ? loaded : nullptr;
 }
 
+struct StandardLoader {
+    const TypeInfo* type;
+    Resources::Loader load;
+    std::string folder;
+};
+
+std::vector<StandardLoader>& StandardLoaders() {
+    static std::vector<StandardLoader> loaders;
+    return loaders;
+}
+
 } // namespace
+
+bool Resources::AddStandardLoader(const TypeInfo& type, Loader loader, std::string folder) {
+    StandardLoaders().push_back({&type, std::move(loader), std::move(folder)});
+    return true;
+}
 
 Scene* LoadRequest::GetScene() const { return dynamic_cast<Scene*>(result.Get()); }
 
@@ -69,6 +85,8 @@ Resources::Resources(Application& application, std::filesystem::path contentRoot
     : app(application), index(std::move(contentRoot)), includes(index),
       templates(application.TemplateScene()) {
     frameWork = app.AddFrameWork(FrameStage::Input, OwnerToken(), [this] { CompleteDue(); });
+    for (const StandardLoader& standard : StandardLoaders())
+        loaders.push_back({standard.type, standard.load, standard.folder});
 }
 
 Resources::~Resources() { app.RemoveFrameWork(FrameStage::Input, frameWork); }
@@ -77,24 +95,34 @@ Object* Resources::Load(std::string_view name, const TypeInfo& type) {
     const std::string key = Content::ResourceIndex::KeyOf(name);
     if (auto cached = loaded.find(key); cached != loaded.end())
         return AsRequested(cached->second.Get(), type);
-    Object* made = nullptr;
+    if (Object* made = LoadFromFiles(name, type)) {
+        loaded[key] = Ref<Object>(made);
+        return AsRequested(made, type);
+    }
+    // Assets of a class with a folder of its own may be named without it.
+    for (const LoaderEntry& loader : loaders)
+        if (!loader.folder.empty() && loader.type->IsA(type) &&
+            !Content::ResourceIndex::KeyOf(name).starts_with(loader.folder + "/"))
+            if (Object* found = Load(loader.folder + "/" + std::string(name), type))
+                return found;
+    return nullptr;
+}
+
+Object* Resources::LoadFromFiles(std::string_view name, const TypeInfo& type) {
     if (const Content::Resource* file = index.Find(name, Content::ResourceKind::Yaml)) {
         const Node& node = *ReadYaml(name);
         if (node.IsMapping() && node.Find("class"))
-            made = LoadDataAsset(*file, node, type);
-        else if (IsObjectFile(node))
-            made = LoadTemplate(name);
-        else
-            made = LoadWithLoader(*file, type);
-    } else {
-        for (auto kind :
-             {Content::ResourceKind::Sprite, Content::ResourceKind::Table, Content::ResourceKind::Font})
-            if (const Content::Resource* other = index.Find(name, kind); other && !made)
-                made = LoadWithLoader(*other, type);
+            return LoadDataAsset(*file, node, type);
+        if (IsObjectFile(node))
+            return LoadTemplate(name);
+        return LoadWithLoader(*file, type);
     }
-    if (made)
-        loaded[key] = Ref<Object>(made);
-    return AsRequested(made, type);
+    for (auto kind :
+         {Content::ResourceKind::Sprite, Content::ResourceKind::Table, Content::ResourceKind::Font})
+        if (const Content::Resource* other = index.Find(name, kind))
+            if (Object* made = LoadWithLoader(*other, type))
+                return made;
+    return nullptr;
 }
 
 std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
@@ -166,9 +194,9 @@ Object* Resources::LoadDataAsset(const Content::Resource& file, const Node& node
 }
 
 Object* Resources::LoadWithLoader(const Content::Resource& file, const TypeInfo& type) {
-    for (const auto& [loaderType, loader] : loaders)
-        if (loaderType->IsA(type) || type.IsA(*loaderType))
-            if (Object* made = loader(*this, file))
+    for (const LoaderEntry& loader : loaders)
+        if (loader.type->IsA(type) || type.IsA(*loader.type))
+            if (Object* made = loader.load(*this, file))
                 return made;
     return nullptr;
 }

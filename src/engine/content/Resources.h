@@ -88,6 +88,11 @@ public:
 
     void RegisterLoader(const TypeInfo& type, Loader loader);
 
+    /// A loader that every content folder has, registered from the source file of its asset class
+    /// while the program starts: `static const bool registered = Resources::AddStandardLoader(...)`.
+    /// Assets of that class may be named without `folder`: "people/recruit" for "models/people/recruit".
+    static bool AddStandardLoader(const TypeInfo& type, Loader loader, std::string folder = {});
+
 private:
     struct Pending {
         std::shared_ptr<LoadRequest> request;
@@ -106,7 +111,13 @@ private:
     Scene& templates;
     std::map<std::string, Content::Node> parsed;
     std::map<std::string, Ref<Object>> loaded;
-    std::vector<std::pair<const TypeInfo*, Loader>> loaders;
+    struct LoaderEntry {
+        const TypeInfo* type;
+        Loader load;
+        std::string folder;
+    };
+    Object* LoadFromFiles(std::string_view name, const TypeInfo& type);
+    std::vector<LoaderEntry> loaders;
     std::vector<Pending> pending;
     SubscriptionId frameWork = 0;
 };
