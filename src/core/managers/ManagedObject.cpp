@@ -24,6 +24,12 @@ void ManagedLink::Attach(BaseManager& target, bool acceptsManager, const std::st
     if (!acceptsManager)
         throw Engine::ArgumentError(objectText + " cannot be owned by " + target.ToString());
     manager = target;
+    registeredWith = target;
+}
+
+void ManagedLink::Forget(const IManaged& object) {
+    if (BaseManager* owner = registeredWith.Get())
+        owner->ForgetManaged(object);
 }
 
 IListenAndNotify& ManagedLink::Bus(const std::string& objectText) const {
@@ -98,11 +104,11 @@ void ManagedBehaviourBase::OnShutdown() {
 }
 
 void ManagedBehaviourBase::OnDestroyed() {
-    if (BaseManager* owner = link.Owner()) {
+    if (link.Owner()) {
         link.StopListening(*this);
-        owner->ForgetManaged(*this);
         link.Detach();
     }
+    link.Forget(*this);
     EngineBehaviour::OnDestroyed();
 }
 
@@ -123,11 +129,11 @@ void ManagedDataObjectBase::Dispose() {
 }
 
 void ManagedDataObjectBase::OnDisabled() {
-    if (BaseManager* owner = link.Owner()) {
+    if (link.Owner()) {
         link.StopListening(*this);
-        owner->ForgetManaged(*this);
         link.Detach();
     }
+    link.Forget(*this);
     EngineDataObject::OnDisabled();
 }
 

@@ -21,6 +21,9 @@ public:
     /// Fails with "Object has already been registered with a manager" while a live manager owns it.
     void Attach(BaseManager& manager, bool acceptsManager, const std::string& objectText);
     void Detach() { manager = nullptr; }
+    /// Takes an engine object that is going away out of the sets of the manager it was registered
+    /// with, which may still hold it after disposing it.
+    void Forget(const IManaged& object);
     /// The owner's notification bus; fails without an owner.
     [[nodiscard]] IListenAndNotify& Bus(const std::string& objectText) const;
     /// Stops the object listening to everything, when there is a bus to stop on.
@@ -28,6 +31,7 @@ public:
 
 private:
     Engine::Ref<BaseManager> manager;
+    Engine::Ref<BaseManager> registeredWith;
 };
 
 /// A plain object owned by one manager: disposed at the manager's deactivation (or at its shutdown
