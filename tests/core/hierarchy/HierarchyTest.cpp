@@ -41,22 +41,23 @@ TEST_F(Hierarchy, PosedObjectsKeepTheirWorldPoseUnderAParent) {
 }
 
 TEST_F(Hierarchy, DestroyingTwiceOrANullObjectIsHarmless) {
-    Engine::SceneObject& object = HierarchyHelper::CreateSceneObject("gone");
-    HierarchyHelper::Destroy(&object);
-    HierarchyHelper::Destroy(&object);
+    Engine::Ref<Engine::SceneObject> object = HierarchyHelper::CreateSceneObject("gone");
+    HierarchyHelper::Destroy(object.Get());
+    HierarchyHelper::Destroy(object.Get());
     HierarchyHelper::Destroy(nullptr);
     Frame();
-    EXPECT_FALSE(object.IsAlive());
-    HierarchyHelper::Destroy(&object);
+    EXPECT_FALSE(object);
+    HierarchyHelper::Destroy(object.Get());
     Frame();
 }
 
 TEST_F(Hierarchy, VirtualChildWithoutTemplateClearsItsChildrenAndSaysSo) {
     Engine::SceneObject& holder = Engine::SceneObject::Create("holder");
-    Engine::SceneObject& stale = HierarchyHelper::CreateSceneObject("stale", holder.GetTransform());
+    Engine::Ref<Engine::SceneObject> stale =
+        HierarchyHelper::CreateSceneObject("stale", holder.GetTransform());
     holder.AddComponent<Torvane::VirtualPrefabChild>();
     Frame();
-    EXPECT_FALSE(stale.IsAlive());
+    EXPECT_FALSE(stale);
     EXPECT_EQ(holder.Name(), "Virtual_NoChildAssigned");
 }
 

@@ -143,12 +143,13 @@ TEST_F(Managed, PersistingAndReleasingReportObjectsTheManagerDoesNotHold) {
 
 TEST_F(Managed, DisposingABehaviourDestroysItAndAnEngineDestructionLeavesTheSets) {
     Helper& helper = Engine::SceneObject::Create("helper").AddComponent<Helper>();
+    const Engine::Ref<Helper> watched = helper;
     first().RegisterManaged(&helper);
     EXPECT_EQ(helper.Manager(), &first());
     helper.Dispose();
     EXPECT_EQ(helper.Manager(), nullptr);
     Frame();
-    EXPECT_FALSE(helper.IsAlive());
+    EXPECT_FALSE(watched);
     EXPECT_EQ(first().ManagedCount(), 0);
 
     Helper& dropped = Engine::SceneObject::Create("dropped").AddComponent<Helper>();
