@@ -1,11 +1,19 @@
 #include "core/execution/DroppedErrors.h"
 
+#include "engine/app/Application.h"
+
 namespace Torvane {
 
 // Dropped errors are not recorded with the application's errors, which would fail the frame's
-// checks; the application offers no quiet channel for them yet, so they end here.
-void DropError(const char*, const std::exception&) {}
+// checks; `--verbose` still prints them.
+void DropError(const char* where, const std::exception& error) {
+    if (Engine::Application::Exists())
+        Engine::Application::Current().NoteSwallowedError(where, error.what());
+}
 
-void DropError(const char*) {}
+void DropError(const char* where) {
+    if (Engine::Application::Exists())
+        Engine::Application::Current().NoteSwallowedError(where, "an exception that is not an error");
+}
 
 } // namespace Torvane

@@ -378,6 +378,12 @@ void Application::RecordError(std::string where, std::string message) {
     errors.push_back({std::move(where), std::move(message)});
 }
 
+void Application::NoteSwallowedError(std::string_view where, std::string_view message) const {
+    if (verbose)
+        std::fprintf(stderr, "passed over in %.*s: %.*s\n", static_cast<int>(where.size()), where.data(),
+                     static_cast<int>(message.size()), message.data());
+}
+
 void Application::ForEachSceneObject(const std::function<void(SceneObject&)>& visit,
                                      bool includeInactive) const {
     std::vector<Scene*> all = scenes;

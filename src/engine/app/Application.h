@@ -107,6 +107,8 @@ public:
     /// Runs `call`, recording anything it throws under `where`. True when it returned normally.
     bool Guard(const char* where, const std::function<void()>& call);
     void RecordError(std::string where, std::string message);
+    /// An error that the game deliberately lets pass: not recorded, but printed when verbose.
+    void NoteSwallowedError(std::string_view where, std::string_view message) const;
     [[nodiscard]] const std::vector<RecordedError>& Errors() const { return errors; }
     void ClearErrors() { errors.clear(); }
     /// Print each recorded error to standard error as it happens.
