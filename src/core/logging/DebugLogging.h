@@ -2,6 +2,7 @@
 
 #include "core/logging/Logger.h"
 #include "core/reflection/TypeName.h"
+#include "engine/types/ForEach.h"
 
 #include <map>
 #include <set>
