@@ -30,6 +30,11 @@ concept PointerLike = requires(const T& value) {
 &&!std::convertible_to<T, std::string_view>;
 } // namespace Detail
 
+/// What ToText can write.
+template <typename T>
+concept Textual = std::convertible_to<const T&, std::string_view> || std::is_arithmetic_v<T> ||
+    std::is_enum_v<T> || Detail::HasToString<T> || Detail::PointerLike<T>;
+
 template <typename T>
 std::string ToText(const T& value) {
     if constexpr (std::convertible_to<const T&, std::string_view>) {
