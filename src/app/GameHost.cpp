@@ -21,6 +21,9 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     preferences = std::make_shared<Platform::PreferenceStore>(files, settings.folders.data);
     for (const std::string& problem : preferences->Problems())
         std::fprintf(stderr, "vantrel: %s\n", problem.c_str());
+    context = std::make_unique<Torvane::ApplicationContext>(Torvane::ApplicationFolders{
+        settings.folders.data, settings.contentRoot, settings.contentRoot, settings.folders.state / "cache"});
+    context->GetLogger().SetVerbose(settings.verbose);
     app = std::make_unique<Engine::Application>(std::move(clock));
     app->SetVerbose(settings.verbose);
     app->SetSeed(settings.seed);
@@ -58,6 +61,7 @@ void GameHost::Quit() {
         std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
     renderSystem.reset();
     app.reset();
+    context.reset();
     preferences.reset();
 }
 
@@ -66,6 +70,7 @@ void GameHost::Kill() {
         app->Abandon();
     renderSystem.reset();
     app.reset();
+    context.reset();
     preferences.reset();
 }
 

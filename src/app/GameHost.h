@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ApplicationContext.h"
 #include "engine/app/Application.h"
 #include "platform/device/DataFolders.h"
 #include "platform/store/FileSystem.h"
@@ -60,6 +61,7 @@ private:
     Platform::PosixFileSystem files;
     std::optional<Platform::InstanceLock> lock;
     std::shared_ptr<Platform::PreferenceStore> preferences;
+    std::unique_ptr<Torvane::ApplicationContext> context;
     std::unique_ptr<Engine::Application> app;
     Engine::GraphicsDevice* graphics = nullptr;
     std::unique_ptr<Engine::RenderSystem> renderSystem;
