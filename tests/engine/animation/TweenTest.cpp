@@ -103,13 +103,13 @@ TEST_F(Tweens, ASequencePlaysAppendedJoinedAndInsertedPartsInTimeOrder) {
         .InsertCallback(0.25, note("call at 0.25"))
         .AppendCallback(note("call at 1.25"))
         .OnComplete(note("done"));
+    EXPECT_DOUBLE_EQ(sequence.Duration(), 1.25);
     Frames(1);
     EXPECT_DOUBLE_EQ(value, 0.5);
     EXPECT_DOUBLE_EQ(second, 0.5);
     Frames(5);
     EXPECT_EQ(log, (std::vector<std::string>{"call at 0.25", "first", "joined", "call at 1", "call at 1.25",
                                              "done"}));
-    EXPECT_DOUBLE_EQ(sequence.Duration(), 1.25);
     EXPECT_EQ(runner.Count(), 0u);
 }
 
