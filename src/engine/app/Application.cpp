@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/animation/TweenRunner.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
 #include "engine/object/DataAsset.h"
@@ -47,6 +48,7 @@ Application::Application(std::unique_ptr<Clock> appClock) : clock(std::move(appC
 Application::~Application() {
     shuttingDown = true;
     Quit();
+    tweens.reset();
     for (Scene* scene : std::vector<Scene*>(scenes))
         UnloadScene(*scene);
     UnloadScene(*persistentScene);
@@ -78,6 +80,12 @@ void Application::SetFixedDeltaTime(double seconds) {
 void Application::UseContent(const std::filesystem::path& root) {
     resources.reset();
     resources = std::make_unique<Resources>(*this, root);
+}
+
+TweenRunner& Application::Tweens() {
+    if (!tweens)
+        tweens = std::make_unique<TweenRunner>(*this);
+    return *tweens;
 }
 
 Resources& Application::GetResources() const {

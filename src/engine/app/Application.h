@@ -24,6 +24,7 @@ class Component;
 class DataAsset;
 class Resources;
 class Scene;
+class TweenRunner;
 class SceneObject;
 
 /// The stages of a frame where engine systems (input, navigation, animation, triggers, layout and
@@ -72,6 +73,9 @@ public:
     void UnloadScene(Scene& scene);
     /// Where loaded templates live: never active, never searched, never drawn.
     [[nodiscard]] Scene& TemplateScene() const { return *templateScene; }
+
+    /// The tweens of this run, made on first use.
+    [[nodiscard]] TweenRunner& Tweens();
 
     /// Reads content from `root` from now on.
     void UseContent(const std::filesystem::path& root);
@@ -161,6 +165,7 @@ private:
     Scene* persistentScene = nullptr;
     Scene* templateScene = nullptr;
     std::unique_ptr<Resources> resources;
+    std::unique_ptr<TweenRunner> tweens;
     std::array<std::vector<Component*>, 3> updateLists;
     std::array<bool, 3> updateListDirty{};
     std::vector<Ref<Component>> pendingStarts;
