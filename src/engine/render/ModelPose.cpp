@@ -23,11 +23,7 @@ glm::vec3 Sample(const ModelTrack& track, float time) {
     return keys.back().value;
 }
 
-struct Pose {
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
-};
+using Pose = ModelNodePose;
 
 void ApplyClip(std::vector<Pose>& poses, const Model& model, const ModelClip& clip, float time) {
     if (clip.loop && clip.length > 0)
@@ -49,14 +45,19 @@ void ApplyClip(std::vector<Pose>& poses, const Model& model, const ModelClip& cl
 
 } // namespace
 
-std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement, const ModelClip* clip,
-                                 float time) {
+std::vector<ModelNodePose> PoseModelNodes(const Model& model, const ModelClip* clip, float time) {
     std::vector<Pose> poses;
     poses.reserve(model.nodes.size());
     for (const ModelNode& node : model.nodes)
         poses.push_back({node.position, node.rotation, node.scale});
     if (clip)
         ApplyClip(poses, model, *clip, time);
+    return poses;
+}
+
+std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement, const ModelClip* clip,
+                                 float time) {
+    const std::vector<Pose> poses = PoseModelNodes(model, clip, time);
     std::vector<glm::mat4> world(model.nodes.size());
     for (std::size_t i = 0; i < model.nodes.size(); ++i) {
         const Pose& pose = poses[i];

@@ -8,6 +8,17 @@
 
 namespace Engine {
 
+/// One node's pose relative to its parent node.
+struct ModelNodePose {
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+};
+
+/// Every node's pose relative to its parent, at `time` seconds into `clip` (at rest when there is none).
+[[nodiscard]] std::vector<ModelNodePose> PoseModelNodes(const Model& model, const ModelClip* clip = nullptr,
+                                                        float time = 0.0f);
+
 /// The world matrix of every node of `model` placed by `placement`, at `time` seconds into `clip`
 /// (at rest when there is no clip). Keys are interpolated linearly; a looping clip wraps.
 [[nodiscard]] std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement,

@@ -2,9 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/ModelPose.h"
 #include "engine/types/Register.h"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 
 VANTREL_ENUM(Engine::ShadowMode, None, Cast, Blob)
 VANTREL_REGISTER(Engine::ModelRenderer)
@@ -15,22 +17,79 @@ void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
     type.Field("model", &ModelRenderer::model)
         .Field("shadow", &ModelRenderer::shadow)
         .Field("static", &ModelRenderer::isStatic)
-        .Field("tint", &ModelRenderer::tint);
+        .Field("tint", &ModelRenderer::tint)
+        .Field("clip", &ModelRenderer::clip)
+        .Field("clipSpeed", &ModelRenderer::clipSpeed)
+        .Field("clipTime", &ModelRenderer::clipTime);
 }
+
+namespace {
+
+WorldRenderables& Renderables(Application& app) {
+    WorldRenderables& world = app.GetServices().FindOrCreate<WorldRenderables>();
+    if (!world.animation)
+        world.animation = app.AddFrameWork(FrameStage::Animation, OwnerToken(), [&app, &world] {
+            const auto seconds = static_cast<float>(app.GetTime().deltaTime);
+            for (ModelRenderer* each : world.animated)
+                each->AdvanceClip(seconds);
+        });
+    return world;
+}
+
+} // namespace
 
 void ModelRenderer::SetModel(ModelAsset* value) {
     model = Ref<ModelAsset>(value);
     BuildParts();
 }
 
-void ModelRenderer::OnCreated() { BuildParts(); }
+void ModelRenderer::OnCreated() {
+    BuildParts();
+    if (!clip.empty())
+        PlayClip(clip, clipSpeed, clipTime);
+}
 
 void ModelRenderer::OnEnabled() {
-    App().GetServices().FindOrCreate<WorldRenderables>().renderers.push_back(this);
+    WorldRenderables& world = Renderables(App());
+    world.renderers.push_back(this);
+    if (playing)
+        world.animated.push_back(this);
 }
 
 void ModelRenderer::OnDisabled() {
-    std::erase(App().GetServices().FindOrCreate<WorldRenderables>().renderers, this);
+    WorldRenderables& world = Renderables(App());
+    std::erase(world.renderers, this);
+    std::erase(world.animated, this);
+}
+
+void ModelRenderer::PlayClip(const std::string& name, float speed, float offset) {
+    const ModelAsset* asset = model.Get();
+    const ModelClip* found = asset ? asset->Get().FindClip(name) : nullptr;
+    WorldRenderables& world = Renderables(App());
+    std::erase(world.animated, this);
+    if (found && IsLive())
+        world.animated.push_back(this);
+    playing = found;
+    clip = name;
+    clipSpeed = speed;
+    clipTime = offset;
+    AdvanceClip(0);
+}
+
+void ModelRenderer::AdvanceClip(float seconds) {
+    const ModelAsset* asset = model.Get();
+    if (!playing || !asset)
+        return;
+    clipTime += seconds * clipSpeed;
+    const Model& shape = asset->Get();
+    const std::vector<ModelNodePose> poses = PoseModelNodes(shape, playing, clipTime);
+    // Only the moving parts change; node 0 is the object itself.
+    for (std::size_t i = 1; i < poses.size() && i < parts.size(); ++i) {
+        if (Transform* part = parts[i].Get()) {
+            part->SetLocalPose(poses[i].position, poses[i].rotation);
+            part->SetLocalScale(poses[i].scale);
+        }
+    }
 }
 
 void ModelRenderer::BuildParts() {

@@ -5,6 +5,7 @@
 #include "engine/render/RenderItem.h"
 #include "engine/world/ModelAsset.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,10 @@ public:
 
     /// Adds one item for each part with a mesh, posed as the part objects stand now.
     void AppendItems(RenderList& list) const;
+    /// Plays one of the model's own clips on its parts, looping, from `offset` seconds in.
+    void PlayClip(const std::string& name, float speed = 1, float offset = 0);
+    /// Moves the parts on by the frame's time, as the playing clip has them.
+    void AdvanceClip(float seconds);
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -35,12 +40,18 @@ private:
     ShadowMode shadow = ShadowMode::Cast;
     bool isStatic = false;
     Colour tint;
+    std::string clip; // a clip of the model that plays from the start, looping
+    float clipSpeed = 1;
+    float clipTime = 0;
+    const ModelClip* playing = nullptr;
     std::vector<Ref<Transform>> parts; // one per model node; node 0 is this object
 };
 
 /// The renderers and cameras that are live, for the systems that draw them.
 struct WorldRenderables {
     std::vector<ModelRenderer*> renderers;
+    std::vector<ModelRenderer*> animated;
+    SubscriptionId animation = 0;
     std::vector<class ViewCamera*> cameras;
 };
 
