@@ -1,0 +1,124 @@
+#include "engine/ui/core/Canvas.h"
+
+#include "engine/app/Application.h"
+#include "engine/types/Register.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/graphics/Graphic.h"
+
+VANTREL_ENUM(Engine::RenderMode, Overlay, WorldSpace)
+VANTREL_REGISTER(Engine::Canvas)
+
+namespace Engine {
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
+}
+
+void Canvas::SetRenderMode(RenderMode value) {
+    if (value == renderMode)
+        return;
+    renderMode = value;
+    NotifyHierarchy();
+}
+
+void Canvas::SetScaleFactor(float value) {
+    if (value == scaleFactor || value <= 0)
+        return;
+    scaleFactor = value;
+    if (IsRootCanvas())
+        FitToScreen(UiSystem::Of(App()).ScreenSize());
+    NotifyHierarchy();
+}
+
+void Canvas::SetReferencePixelsPerUnit(float value) {
+    if (value == referencePixelsPerUnit)
+        return;
+    referencePixelsPerUnit = value;
+    NotifyHierarchy();
+}
+
+const Camera* Canvas::EventCamera() const {
+    return renderMode == RenderMode::WorldSpace ? worldCamera : nullptr;
+}
+
+bool Canvas::IsRootCanvas() const {
+    const Transform* parent = GetTransform().Parent();
+    return !parent || !parent->GetSceneObject().GetComponentInParent<Canvas>(true);
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* at = GetTransform().Parent(); at; at = at->Parent())
+        if (Canvas* above = at->GetSceneObject().GetComponent<Canvas>())
+            root = above;
+    return *root;
+}
+
+Rect Canvas::PixelRect() const {
+    if (renderMode == RenderMode::Overlay)
+        return {0, 0, UiSystem::Of(App()).ScreenSize().x, UiSystem::Of(App()).ScreenSize().y};
+    const RectTransform* rect = GetRectTransform();
+    return rect ? rect->GetRect() : Rect{};
+}
+
+void Canvas::FitToScreen(glm::vec2 screen) {
+    RectTransform* rect = GetRectTransform();
+    if (!rect || renderMode != RenderMode::Overlay)
+        return;
+    rect->SetAnchors(glm::vec2(0), glm::vec2(0));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(screen / scaleFactor);
+    rect->SetLocalScale(glm::vec3(scaleFactor, scaleFactor, 1));
+    rect->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    rect->SetLocalPosition(glm::vec3(screen * 0.5f, 0));
+    rect->Refresh();
+}
+
+const std::vector<Graphic*>& Canvas::Graphics() {
+    if (!graphicsDirty)
+        return graphics;
+    graphics.clear();
+    GetSceneObject().GetComponentsInChildren(graphics);
+    std::erase_if(graphics, [](const Graphic* graphic) { return !graphic->IsLive(); });
+    for (std::size_t i = 0; i < graphics.size(); ++i)
+        graphics[i]->depth = static_cast<int>(i);
+    graphicsDirty = false;
+    return graphics;
+}
+
+void Canvas::MarkGraphicsChanged() {
+    graphicsDirty = true;
+    batchDirty = true;
+    if (!IsRootCanvas())
+        RootCanvas().MarkGraphicsChanged();
+}
+
+void Canvas::NotifyHierarchy() {
+    MarkGraphicsChanged();
+    GetSceneObject().ForEachInSubtree(
+        [](SceneObject& object) {
+            ForEachUiBehaviour(object, [](UiBehaviour& behaviour) { behaviour.OnCanvasHierarchyChanged(); });
+        },
+        false);
+}
+
+void Canvas::OnEnabled() {
+    UiSystem::Of(App()).AddCanvas(*this);
+    registered = true;
+    NotifyHierarchy();
+}
+
+void Canvas::OnDisabled() {
+    UiSystem::Of(App()).RemoveCanvas(*this);
+    registered = false;
+    if (!IsRootCanvas())
+        RootCanvas().MarkGraphicsChanged();
+    NotifyHierarchy();
+}
+
+void Canvas::OnTransformParentChanged() { NotifyHierarchy(); }
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/core/UiBehaviour.h"
+#include "engine/ui/core/UiGeometry.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace Engine {
+
+struct Camera;
+class Graphic;
+class Raycaster;
+
+/// Overlay canvases cover the screen, one unit a pixel times the scale factor, drawn over the
+/// world; world-space canvases are rectangles in the scene seen through a camera.
+enum class RenderMode : std::uint8_t { Overlay, WorldSpace };
+
+/// The root of a screen: the graphics below it are batched and drawn together, in the order of the
+/// hierarchy, and canvases are drawn and hit in their sort order (higher on top).
+class Canvas : public UiBehaviour {
+    VANTREL_TYPE(Canvas, UiBehaviour)
+public:
+    [[nodiscard]] RenderMode GetRenderMode() const { return renderMode; }
+    void SetRenderMode(RenderMode value);
+    [[nodiscard]] int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    /// Layout units to screen pixels of an overlay canvas; the scaler sets it.
+    [[nodiscard]] float ScaleFactor() const { return scaleFactor; }
+    void SetScaleFactor(float value);
+    /// Sprite pixels that make one layout unit at scale 1.
+    [[nodiscard]] float ReferencePixelsPerUnit() const { return referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value);
+    /// Pixel snapping is not done: positions stay as laid out.
+    [[nodiscard]] bool PixelPerfect() const { return false; }
+
+    /// The camera of a world-space canvas; null draws and hits as if world x and y were pixels.
+    [[nodiscard]] const Camera* WorldCamera() const { return worldCamera; }
+    void SetWorldCamera(const Camera* camera) { worldCamera = camera; }
+    /// The camera through which screen points reach this canvas: null for overlays.
+    [[nodiscard]] const Camera* EventCamera() const;
+
+    [[nodiscard]] bool IsRootCanvas() const;
+    [[nodiscard]] Canvas& RootCanvas();
+    /// The screen area in pixels: all of it for an overlay.
+    [[nodiscard]] Rect PixelRect() const;
+
+    /// The live graphics below this canvas in drawing order, made again after any change.
+    [[nodiscard]] const std::vector<Graphic*>& Graphics();
+    /// Drawing order or the set of graphics changed.
+    void MarkGraphicsChanged();
+    /// Something drawn changed: a mesh, a colour, a pose, a mask.
+    void MarkBatchDirty() { batchDirty = true; }
+    [[nodiscard]] bool IsBatchDirty() const { return batchDirty; }
+    void ClearBatchDirty() { batchDirty = false; }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnTransformParentChanged() override;
+
+private:
+    friend class UiSystem;
+    static void Describe(TypeBuilder<Canvas>& type);
+    void FitToScreen(glm::vec2 screen);
+    void NotifyHierarchy();
+
+    RenderMode renderMode = RenderMode::Overlay;
+    int sortingOrder = 0;
+    float scaleFactor = 1;
+    float referencePixelsPerUnit = 100;
+    const Camera* worldCamera = nullptr;
+    std::vector<Graphic*> graphics;
+    bool graphicsDirty = true;
+    bool batchDirty = true;
+    bool registered = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,204 @@
+#include "UiFixture.h"
+#include "engine/types/Register.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/events/EventInterfaces.h"
+#include "engine/ui/graphics/UiImage.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+/// Writes every pointer event it gets into the test's journal, as "object:event".
+class PointerRecorder : public Engine::Component,
+                        public Engine::IPointerEnterHandler,
+                        public Engine::IPointerExitHandler,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IPointerUpHandler,
+                        public Engine::IPointerClickHandler,
+                        public Engine::IBeginDragHandler,
+                        public Engine::IDragHandler,
+                        public Engine::IEndDragHandler {
+    VANTREL_TYPE(PointerRecorder, Engine::Component)
+public:
+    bool deactivateOnDown = false;
+
+    void OnPointerEnter(Engine::PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(Engine::PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(Engine::PointerEventData&) override {
+        Note("down");
+        if (deactivateOnDown)
+            GetSceneObject().SetActive(false);
+    }
+    void OnPointerUp(Engine::PointerEventData&) override { Note("up"); }
+    void OnPointerClick(Engine::PointerEventData&) override { Note("click"); }
+    void OnBeginDrag(Engine::PointerEventData&) override { Note("begin drag"); }
+    void OnDrag(Engine::PointerEventData&) override { Note("drag"); }
+    void OnEndDrag(Engine::PointerEventData&) override { Note("end drag"); }
+
+private:
+    void Note(const char* what) const {
+        if (journal)
+            journal->push_back(GetSceneObject().Name() + ":" + what);
+    }
+};
+
+} // namespace
+
+VANTREL_REGISTER(PointerRecorder)
+
+namespace Engine::Testing {
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// A panel filling the screen's middle, holding a 300 x 150 button at the centre.
+class PointerEvents : public UiFixture {
+protected:
+    PointerEvents() {
+        journal = &log;
+        panel = &AddRect("Panel", nullptr, {800, 800});
+        panel->GetSceneObject().AddComponent<UiImage>();
+        panel->GetSceneObject().AddComponent<PointerRecorder>();
+        button = &AddRect("Button", panel, {300, 150});
+        button->GetSceneObject().AddComponent<UiImage>();
+        recorder = &button->GetSceneObject().AddComponent<PointerRecorder>();
+        Frame();
+    }
+    ~PointerEvents() override { journal = nullptr; }
+
+    Strings Take() { return std::exchange(log, {}); }
+
+    Strings log;
+    RectTransform* panel = nullptr;
+    RectTransform* button = nullptr;
+    PointerRecorder* recorder = nullptr;
+    const glm::vec2 centre{540, 960};
+};
+
+} // namespace
+
+TEST_F(PointerEvents, TapSendsEnterToAncestorsBeforeDownAndExitAfterUp) {
+    Tap(centre);
+    EXPECT_EQ(Take(), (Strings{"Button:enter", "Panel:enter", "Button:down", "Button:up", "Button:click",
+                               "Button:exit", "Panel:exit"}));
+}
+
+TEST_F(PointerEvents, DownUpAndClickGoToTheFirstObjectUpwardWithAHandler) {
+    app.DestroyImmediate(*recorder);
+    Tap(centre);
+    EXPECT_EQ(Take(), (Strings{"Panel:enter", "Panel:down", "Panel:up", "Panel:click", "Panel:exit"}))
+        << "the button has no handler, so its panel takes the press";
+}
+
+TEST_F(PointerEvents, PressedObjectGetsItsUpEvenWhenDeactivatedMeanwhile) {
+    recorder->deactivateOnDown = true;
+    Tap(centre);
+    EXPECT_EQ(Take(), (Strings{"Button:enter", "Panel:enter", "Button:down", "Button:up", "Button:exit",
+                               "Panel:exit"}))
+        << "no click: the release landed on the panel";
+}
+
+TEST_F(PointerEvents, MovingOffWhileHeldExitsAndReleasingElsewhereDoesNotClick) {
+    InputOf().FingerDown(0, centre);
+    Frame();
+    Take();
+    InputOf().FingerMove(0, centre + glm::vec2(250, 0)); // onto the panel beside the button
+    Frame();
+    InputOf().FingerUp(0, centre + glm::vec2(250, 0));
+    Frame();
+    EXPECT_EQ(Take(), (Strings{"Button:exit", "Button:begin drag", "Button:drag", "Button:up",
+                               "Button:end drag", "Panel:exit"}));
+}
+
+TEST_F(PointerEvents, HigherSortOrderCanvasTakesThePressAndASwitchedOffRaycasterNone) {
+    SceneObject& top = SceneObject::Create("Popup");
+    top.AddComponent<RectTransform>();
+    auto& popup = top.AddComponent<Canvas>();
+    auto& raycaster = top.AddComponent<Raycaster>();
+    popup.SetSortingOrder(10);
+    SceneObject& cover = SceneObject::Create("Cover");
+    auto& rect = cover.AddComponent<RectTransform>();
+    rect.SetParent(&top.GetTransform(), false);
+    rect.SetSizeDelta({2000, 3000});
+    cover.AddComponent<UiImage>();
+    cover.AddComponent<PointerRecorder>();
+    Frame();
+    Tap(centre);
+    EXPECT_EQ(Take(), (Strings{"Cover:enter", "Cover:down", "Cover:up", "Cover:click", "Cover:exit"}));
+    raycaster.SetEnabled(false);
+    Tap(centre);
+    EXPECT_EQ(Take().at(0), "Button:enter");
+}
+
+TEST_F(PointerEvents, CanvasGroupThatDoesNotBlockLetsPressesThrough) {
+    auto& group = button->GetSceneObject().AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    Tap(centre);
+    EXPECT_EQ(Take().at(0), "Panel:enter");
+}
+
+TEST_F(PointerEvents, GraphicWithNothingToDrawStillTakesPresses) {
+    auto* image = button->GetSceneObject().GetComponent<UiImage>();
+    image->SetColour(Colour{1, 1, 1, 0});
+    Tap(centre);
+    EXPECT_EQ(Take().at(0), "Button:enter");
+}
+
+TEST_F(PointerEvents, ButtonClicksOnlyWhileInteractableButAlwaysHearsDownAndUp) {
+    auto& control = button->GetSceneObject().AddComponent<Button>();
+    int clicks = 0;
+    control.onClick.Subscribe([&] { ++clicks; });
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    control.SetInteractable(false);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Take().size(), 14u) << "the recorder beside the button heard every event both times";
+    EXPECT_EQ(control.CurrentSelectionState(), Selectable::SelectionState::Disabled);
+
+    control.SetInteractable(true);
+    auto& group = panel->GetSceneObject().AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    EXPECT_FALSE(control.IsInteractable()) << "a group above switches controls off";
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, ButtonTintsItsGraphicWhilePressed) {
+    auto& control = button->GetSceneObject().AddComponent<Button>();
+    auto* image = button->GetSceneObject().GetComponent<UiImage>();
+    InputOf().FingerDown(0, centre);
+    Frame();
+    EXPECT_EQ(image->Tint(), control.Colours().pressedColour);
+    InputOf().FingerUp(0, centre);
+    Frame();
+    EXPECT_EQ(image->Tint(), control.Colours().selectedColour);
+}
+
+TEST_F(PointerEvents, WheelOverNothingScrollableBecomesAPinch) {
+    InputOf().MouseWheel(2, centre);
+    Frame();
+    Frame();
+    ASSERT_EQ(InputOf().Touches().size(), 2u);
+    EXPECT_TRUE(InputOf().Touches()[0].synthetic);
+    Frame();
+    const float apart = glm::distance(InputOf().Touches()[0].position, InputOf().Touches()[1].position);
+    EXPECT_NEAR(apart, 200 * 1.15f * 1.15f, 1e-2f);
+    EXPECT_TRUE(Take().empty()) << "pinch fingers do not press the screen";
+}
+
+TEST_F(PointerEvents, EscapeIsBack) {
+    int backs = 0;
+    eventSystem->Back.Subscribe([&] { ++backs; });
+    InputOf().KeyDown(Key::Back);
+    Frame();
+    Frame();
+    EXPECT_EQ(backs, 1);
+}
+
+} // namespace Engine::Testing
