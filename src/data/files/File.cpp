@@ -48,10 +48,12 @@ void RequireFile(const fs::path& path) {
 
 bool File::Exists(const Path& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return fs::is_regular_file(path.ToFilesystem(), ignored);
 }
 
-Bytes File::ReadAllBytes(const Path& path) {
+Bytes File::ReadAllBytes(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     RequireFile(path);
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -65,30 +67,42 @@ Bytes File::ReadAllBytes(const Path& path) {
 
 std::string File::ReadAllText(const Path& path) { return TextEncoding::Decode(ReadAllBytes(path)); }
 
-void File::WriteAllBytes(const Path& path, const Bytes& bytes) {
+void File::WriteAllBytes(const Path& pathPath, const Bytes& bytes) {
+    const fs::path path = pathPath.ToFilesystem();
+
     WriteStream(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                 std::ios::trunc);
 }
 
-void File::WriteAllText(const Path& path, std::string_view text) { WriteStream(path, text, std::ios::trunc); }
+void File::WriteAllText(const Path& path, std::string_view text) {
+    WriteStream(path.ToFilesystem(), text, std::ios::trunc);
+}
 
-void File::AppendAllText(const Path& path, std::string_view text) { WriteStream(path, text, std::ios::app); }
+void File::AppendAllText(const Path& path, std::string_view text) {
+    WriteStream(path.ToFilesystem(), text, std::ios::app);
+}
 
-std::ofstream File::AppendText(const Path& path) {
+std::ofstream File::AppendText(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out)
         Fail("Cannot open", path, errno ? errno : EIO);
     return out;
 }
 
-std::ofstream File::CreateText(const Path& path) {
+std::ofstream File::CreateText(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         Fail("Cannot create", path, errno ? errno : EIO);
     return out;
 }
 
-std::ifstream File::OpenRead(const Path& path) {
+std::ifstream File::OpenRead(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     RequireFile(path);
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -99,13 +113,16 @@ std::ifstream File::OpenRead(const Path& path) {
 std::fstream File::OpenWrite(const Path& path) {
     if (!Exists(path))
         WriteAllBytes(path, {});
-    std::fstream stream(path, std::ios::binary | std::ios::in | std::ios::out);
+    std::fstream stream(path.ToFilesystem(), std::ios::binary | std::ios::in | std::ios::out);
     if (!stream)
-        Fail("Cannot open", path, errno ? errno : EIO);
+        Fail("Cannot open", path.ToFilesystem(), errno ? errno : EIO);
     return stream;
 }
 
-void File::Copy(const Path& source, const Path& destination, bool overwrite) {
+void File::Copy(const Path& sourcePath, const Path& destinationPath, bool overwrite) {
+    const fs::path source = sourcePath.ToFilesystem();
+    const fs::path destination = destinationPath.ToFilesystem();
+
     RequireFile(source);
     std::error_code error;
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
@@ -113,7 +130,10 @@ void File::Copy(const Path& source, const Path& destination, bool overwrite) {
         Fail("Cannot copy to", destination, error ? error.value() : EEXIST);
 }
 
-void File::Move(const Path& source, const Path& destination) {
+void File::Move(const Path& sourcePath, const Path& destinationPath) {
+    const fs::path source = sourcePath.ToFilesystem();
+    const fs::path destination = destinationPath.ToFilesystem();
+
     RequireFile(source);
     std::error_code error;
     if (fs::exists(destination, error))
@@ -123,12 +143,14 @@ void File::Move(const Path& source, const Path& destination) {
         Fail("Cannot move to", destination, error);
 }
 
-void File::Replace(const Path& source, const Path& destination, const std::optional<Path>& backup) {
+void File::Replace(const Path& sourcePath, const Path& destinationPath, const std::optional<Path>& backup) {
+    const fs::path source = sourcePath.ToFilesystem();
+    const fs::path destination = destinationPath.ToFilesystem();
     RequireFile(source);
     RequireFile(destination);
     std::error_code error;
     if (backup) {
-        fs::rename(destination, *backup, error);
+        fs::rename(destination, backup->ToFilesystem(), error);
         if (error)
             Fail("Cannot move aside", destination, error);
     }
@@ -138,14 +160,18 @@ void File::Replace(const Path& source, const Path& destination, const std::optio
         Fail("Cannot replace", destination, error);
 }
 
-void File::Delete(const Path& path) {
+void File::Delete(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     std::error_code error;
     fs::remove(path, error);
     if (error && error.value() != ENOENT)
         Fail("Cannot delete", path, error);
 }
 
-FileAttributes File::GetAttributes(const Path& path) {
+FileAttributes File::GetAttributes(const Path& pathPath) {
+    const fs::path path = pathPath.ToFilesystem();
+
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (error || !fs::exists(status))
@@ -163,8 +189,9 @@ FileAttributes File::GetAttributes(const Path& path) {
     return attributes == FileAttributes::None ? FileAttributes::Normal : attributes;
 }
 
-void File::SetAttributes(const Path& path, FileAttributes attributes) {
-    (void)GetAttributes(path);
+void File::SetAttributes(const Path& systemPath, FileAttributes attributes) {
+    (void)GetAttributes(systemPath);
+    const fs::path path = systemPath.ToFilesystem();
     std::error_code error;
     const bool readOnly = HasAttribute(attributes, FileAttributes::ReadOnly);
     fs::permissions(path, fs::perms::owner_write, readOnly ? fs::perm_options::remove : fs::perm_options::add,
@@ -173,10 +200,10 @@ void File::SetAttributes(const Path& path, FileAttributes attributes) {
         Fail("Cannot change", path, error);
 }
 
-std::string FilenameHelper::GetFileUrl(const std::filesystem::path& path) {
+std::string FilenameHelper::GetFileUrl(const SystemPath& path) {
     constexpr char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
-    const std::string text = path.string();
+    const std::string& text = BasePath::Manipulator::GetAsString(path);
     std::size_t start = text.starts_with('/') ? 1 : 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('/', start), text.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paths/SystemPath.h"
 #include "data/files/Bytes.h"
 #include "engine/base/Errors.h"
 
@@ -52,7 +53,7 @@ constexpr bool HasAttribute(FileAttributes set, FileAttributes flag) {
 /// the way is missing) with the system's reason.
 class File {
 public:
-    using Path = std::filesystem::path;
+    using Path = SystemPath;
     File() = delete;
 
     [[nodiscard]] static bool Exists(const Path& path);
@@ -83,7 +84,7 @@ public:
 
 namespace FilenameHelper {
 /// The "file://" address of a local file, each part percent-encoded ("a b" becomes "a%20b").
-[[nodiscard]] std::string GetFileUrl(const std::filesystem::path& path);
+[[nodiscard]] std::string GetFileUrl(const SystemPath& path);
 } // namespace FilenameHelper
 
 } // namespace Torvane

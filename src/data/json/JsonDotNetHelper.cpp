@@ -1,10 +1,15 @@
 #include "data/json/JsonDotNetHelper.h"
 
+#include "engine/app/Application.h"
+
 namespace Torvane {
 
-// A read that gives none is an expected outcome for callers (a missing or damaged stored value);
-// the reason is not recorded with the application's errors, which would fail the frame's checks.
-void JsonDotNetHelper::LogReadFailure(const std::string&) {}
+// A read that gives none is an expected outcome for callers (a missing or damaged stored value), so
+// the reason is not recorded with the application's errors; `--verbose` prints it.
+void JsonDotNetHelper::LogReadFailure(const std::string& error) {
+    if (Engine::Application::Exists())
+        Engine::Application::Current().NoteSwallowedError("JsonDotNetHelper", error);
+}
 
 std::string JsonDotNetHelperObject::WriteText(const JsonValue& value, bool indented) {
     return JsonText::Write(value, indented);

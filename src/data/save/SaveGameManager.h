@@ -2,6 +2,7 @@
 
 #include "core/execution/CallbackList.h"
 #include "core/managers/Manager.h"
+#include "core/util/VersionNumber.h"
 #include "data/json/JsonDotNetHelper.h"
 #include "data/save/PreferencesHelper.h"
 
@@ -166,6 +167,20 @@ public:
         return PreferencesHelper::ParseEnumeration(typeid(E), GetString(key, ""), value)
                    ? static_cast<E>(value)
                    : defaultValue;
+    }
+
+    /// The version's dotted text, through `SetString`.
+    void SetVersionNumber(std::string_view key, const VersionNumber& version) {
+        if (savingEnabled)
+            SetString(key, version.ToString());
+    }
+    /// The stored version; when there is none or it does not read, `defaultValue`, else "0".
+    VersionNumber GetVersionNumber(std::string_view key,
+                                   std::optional<VersionNumber> defaultValue = std::nullopt) {
+        VersionNumber version;
+        if (VersionNumber::TryParse(GetString(key, ""), version))
+            return version;
+        return defaultValue ? *defaultValue : VersionNumber();
     }
 
     /// The value under `key`, with the value under `legacyKey` (or `defaultValue`) as its default.

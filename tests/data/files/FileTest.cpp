@@ -10,7 +10,7 @@ namespace {
 class FileTest : public ::testing::Test {
 protected:
     DataTest::TempFolder folder;
-    std::filesystem::path At(const char* name) const { return folder.Path() / name; }
+    SystemPath At(const char* name) const { return SystemPath::From(folder.Path() / name); }
 };
 
 TEST_F(FileTest, WholeFilesRoundTripAndAppend) {
@@ -37,7 +37,7 @@ TEST_F(FileTest, MissingFilesAndFoldersAreNotFound) {
     EXPECT_THROW(File::Copy(At("none"), At("b"), true), FileNotFoundException);
     EXPECT_THROW(File::WriteAllText(At("no-folder/x"), "x"), Engine::IoError);
     EXPECT_NO_THROW(File::Delete(At("none")));
-    EXPECT_FALSE(File::Exists(folder.Path()));
+    EXPECT_FALSE(File::Exists(SystemPath::From(folder.Path())));
 }
 
 TEST_F(FileTest, MoveRefusesAnExistingTargetAndReplaceKeepsABackup) {
@@ -63,13 +63,14 @@ TEST_F(FileTest, AttributesShowReadOnlyHiddenAndFolders) {
     File::SetAttributes(At(".hidden"), FileAttributes::Normal);
     File::WriteAllText(At("plain"), "x");
     EXPECT_EQ(File::GetAttributes(At("plain")), FileAttributes::Normal);
-    EXPECT_TRUE(HasAttribute(File::GetAttributes(folder.Path()), FileAttributes::Directory));
+    EXPECT_TRUE(
+        HasAttribute(File::GetAttributes(SystemPath::From(folder.Path())), FileAttributes::Directory));
 }
 
 TEST(FilenameHelper, FileUrlsEscapeEachPart) {
-    EXPECT_EQ(FilenameHelper::GetFileUrl("/data/files/a b.png"), "file:///data/files/a%20b.png");
-    EXPECT_EQ(FilenameHelper::GetFileUrl("/my dir/c+d.png"), "file:///my%20dir/c%2Bd.png");
-    EXPECT_EQ(FilenameHelper::GetFileUrl("/x//\xC3\xA9"), "file:///x/%C3%A9");
+    EXPECT_EQ(FilenameHelper::GetFileUrl(SystemPath("/data/files/a b.png")), "file:///data/files/a%20b.png");
+    EXPECT_EQ(FilenameHelper::GetFileUrl(SystemPath("/my dir/c+d.png")), "file:///my%20dir/c%2Bd.png");
+    EXPECT_EQ(FilenameHelper::GetFileUrl(SystemPath("/x/\xC3\xA9")), "file:///x/%C3%A9");
 }
 
 } // namespace

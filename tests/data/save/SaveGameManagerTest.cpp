@@ -91,6 +91,16 @@ TEST_F(SaveGameManagerTest, LegacyKeysOnlySupplyTheDefault) {
     EXPECT_EQ(save.GetStringLegacy("a", "old", "d"), "5");
 }
 
+TEST_F(SaveGameManagerTest, VersionNumbersAreDottedTextAndUnreadableOnesGiveTheDefault) {
+    EXPECT_EQ(save.GetVersionNumber("v").ToString(), "0");
+    save.SetVersionNumber("v", VersionNumber("1.2.30"));
+    EXPECT_EQ(save.GetString("v", ""), "1.2.30");
+    EXPECT_EQ(save.GetVersionNumber("v").ToString(), "1.2.30");
+    save.SetString("v", "1.x");
+    EXPECT_EQ(save.GetVersionNumber("v", VersionNumber("4")).ToString(), "4");
+    EXPECT_EQ(save.GetVersionNumber("v").ToString(), "0");
+}
+
 TEST_F(SaveGameManagerTest, ReplacementEventsReachTheirHandlers) {
     auto& replacing = Engine::SceneObject::Create("Replacing").AddComponent<ReplacingSave>();
     std::vector<std::string> heard;
