@@ -1,0 +1,41 @@
+#include "data/crypto/Hex.h"
+
+#include "engine/base/Errors.h"
+
+namespace Torvane {
+
+namespace {
+
+int Nibble(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    throw Engine::ArgumentError(std::string("Invalid hex character '") + c + "'");
+}
+
+} // namespace
+
+std::string Hex::Encode(const Bytes& bytes, bool upperCase) {
+    const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+    }
+    return out;
+}
+
+Bytes Hex::Decode(std::string_view text) {
+    if (text.size() % 2 != 0)
+        throw Engine::FormatError("Hex string cannot have an odd number of digits");
+    Bytes out(text.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::uint8_t>(Nibble(text[2 * i]) << 4 | Nibble(text[2 * i + 1]));
+    return out;
+}
+
+} // namespace Torvane
