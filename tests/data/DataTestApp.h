@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DataTestFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "platform/store/FileSystem.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,7 +28,7 @@ protected:
         return std::make_shared<Platform::PreferenceStore>(files, folder.Path());
     }
 
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     std::shared_ptr<Platform::PreferenceStore> preferences =
         std::make_shared<Platform::PreferenceStore>(files, folder.Path());

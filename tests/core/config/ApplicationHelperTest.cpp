@@ -4,7 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/base/Errors.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ protected:
     }
     void UseContent() { app.UseContent(temp.Path() / "content"); }
 
-    PlatformTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     Engine::Application app{std::make_unique<Engine::ManualClock>()};
 };
 

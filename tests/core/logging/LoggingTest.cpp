@@ -3,7 +3,7 @@
 #include "core/logging/StatusLogging.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    PlatformTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     ApplicationContext context{{temp.Path(), {}, {}, {}}};
     Logger& logger = context.GetLogger();
     RecordingHandler recorded;

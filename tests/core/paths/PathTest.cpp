@@ -2,7 +2,7 @@
 #include "core/paths/Directory.h"
 #include "core/paths/SystemPath.h"
 #include "engine/base/Errors.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST(PathTest, ResourceNamesComeFromBelowTheInnermostResourcesFolder) {
 }
 
 TEST(PathTest, TheProgramsFoldersComeFromItsContext) {
-    PlatformTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     EXPECT_THROW((void)SystemPath::PersistentDataPath(), Engine::InvalidOperationError);
     ApplicationContext context({temp.Path() / "player", temp.Path() / "content", {}, {}});
     const SystemPath data = SystemPath::PersistentDataPath();
@@ -143,7 +143,7 @@ TEST(PathTest, TheProgramsFoldersComeFromItsContext) {
 }
 
 TEST(DirectoryTest, ListsFilesAndFoldersByPatternAndDepth) {
-    PlatformTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     const SystemPath root = SystemPath::From(temp.Path());
     Directory::CreateDirectory(root.AppendRelativePath("b/inner"));
     Directory::EnsureExists(root.AppendRelativePath("a"));
@@ -169,7 +169,7 @@ TEST(DirectoryTest, ListsFilesAndFoldersByPatternAndDepth) {
 }
 
 TEST(DirectoryTest, DeletingANonEmptyFolderNeedsRecursion) {
-    PlatformTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     const SystemPath folder = SystemPath::From(temp.Path()).AppendRelativePath("full");
     Directory::CreateDirectory(folder.AppendRelativePath("inside"));
     EXPECT_THROW(Directory::Delete(folder), Engine::IoError);

@@ -1,6 +1,6 @@
 #include "data/files/File.h"
 
-#include "../DataTestFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 class FileTest : public ::testing::Test {
 protected:
-    DataTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     SystemPath At(const char* name) const { return SystemPath::From(folder.Path() / name); }
 };
 

@@ -1,8 +1,8 @@
 #include "data/save/PreferencesHelper.h"
 
-#include "../DataTestFolder.h"
 #include "engine/types/Register.h"
 #include "platform/store/FileSystem.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ VANTREL_ENUM(Phase, Intro, Combat, Done)
 
 class PreferencesHelperTest : public ::testing::Test {
 protected:
-    DataTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     Platform::PreferenceStore store{files, folder.Path()};
 };

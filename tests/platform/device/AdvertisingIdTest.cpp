@@ -1,8 +1,8 @@
 #include "platform/device/AdvertisingId.h"
 
-#include "../TempFolder.h"
 #include "platform/store/FileSystem.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -10,7 +10,7 @@
 namespace {
 
 TEST(AdvertisingId, IsMadeOnceAndKeptAcrossLaunches) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     std::mt19937_64 random(7);
     std::string id;
@@ -28,7 +28,7 @@ TEST(AdvertisingId, IsMadeOnceAndKeptAcrossLaunches) {
 }
 
 TEST(AdvertisingId, MalformedStoredIdIsReplaced) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     Platform::PreferenceStore store(files, folder.Path());
     store.Set(Platform::AdvertisingId::Key, "not-an-id");

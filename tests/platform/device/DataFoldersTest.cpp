@@ -1,7 +1,7 @@
 #include "platform/device/DataFolders.h"
 
-#include "../TempFolder.h"
 #include "engine/base/Errors.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(DataFolders, WithoutHomeOrVariablesTheCallerIsToldWhatToPass) {
 }
 
 TEST(DataFolders, CreateMakesBothFoldersPrivate) {
-    PlatformTest::TempFolder root;
+    TestSupport::TempFolder root;
     auto folders = Platform::DataFolders::Resolve(Environment({{"HOME", root.Path().string()}}));
     folders.Create();
     folders.Create(); // folders that exist are fine

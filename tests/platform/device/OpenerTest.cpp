@@ -1,6 +1,6 @@
 #include "platform/device/Opener.h"
 
-#include "../TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <fstream>
@@ -57,7 +57,7 @@ std::string WaitForFile(const std::filesystem::path& path) {
 
 // The opener program receives the link as its only argument, untouched by any shell.
 TEST(DesktopOpener, PassesTheLinkAsOneArgument) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     auto script = folder.Path() / "opener";
     auto record = folder.Path() / "arguments";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".part'\nmv '"
@@ -73,7 +73,7 @@ TEST(DesktopOpener, PassesTheLinkAsOneArgument) {
 }
 
 TEST(DesktopOpener, RefusesBadLinksAndReportsAMissingProgram) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::DesktopOpener opener((folder.Path() / "no-such-opener").string());
     EXPECT_EQ(opener.Open("file:///etc/passwd"), Platform::OpenResult::Refused);
     EXPECT_EQ(opener.Open("https://vantrel.example"), Platform::OpenResult::Failed);

@@ -1,14 +1,14 @@
 #include "platform/store/FileSystem.h"
 
-#include "../TempFolder.h"
 #include "engine/base/Errors.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(PosixFileSystem, WritesReadsRenamesAndRemoves) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     auto a = folder.Path() / "a";
     auto b = folder.Path() / "b";
@@ -25,7 +25,7 @@ TEST(PosixFileSystem, WritesReadsRenamesAndRemoves) {
 }
 
 TEST(PosixFileSystem, FailuresThrowWithThePath) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     auto missing = folder.Path() / "missing";
     EXPECT_THROW(files.Write("/dev/full", "a full disk refuses this"), Engine::IoError);

@@ -1,7 +1,7 @@
 #include "platform/store/InstanceLock.h"
 
-#include "../TempFolder.h"
 #include "engine/base/Errors.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,19 +19,19 @@ std::string RefusalOf(const std::filesystem::path& folder) {
 }
 
 TEST(InstanceLock, SecondGameOnTheSameFolderIsRefusedByName) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::InstanceLock first(folder.Path());
     auto message = RefusalOf(folder.Path());
     EXPECT_NE(message.find("already running"), std::string::npos) << message;
     EXPECT_NE(message.find(folder.Path().string()), std::string::npos) << message;
     EXPECT_NE(message.find(std::to_string(::getpid())), std::string::npos) << message;
 
-    PlatformTest::TempFolder other;
+    TestSupport::TempFolder other;
     EXPECT_NO_THROW(Platform::InstanceLock{other.Path()});
 }
 
 TEST(InstanceLock, IsReleasedWhenItsOwnerEnds) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     {
         Platform::InstanceLock first(folder.Path());
         Platform::InstanceLock moved(std::move(first));
@@ -41,7 +41,7 @@ TEST(InstanceLock, IsReleasedWhenItsOwnerEnds) {
 }
 
 TEST(InstanceLock, AnotherProcessIsRefused) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::InstanceLock held(folder.Path());
     pid_t child = ::fork();
     if (child == 0)
@@ -52,7 +52,7 @@ TEST(InstanceLock, AnotherProcessIsRefused) {
 }
 
 TEST(InstanceLock, MissingFolderIsAnInputOutputError) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     EXPECT_THROW(Platform::InstanceLock(folder.Path() / "missing"), Engine::IoError);
 }
 

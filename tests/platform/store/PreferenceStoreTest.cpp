@@ -1,7 +1,7 @@
 #include "platform/store/PreferenceStore.h"
 
-#include "../TempFolder.h"
 #include "FailingFileSystem.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -51,7 +51,7 @@ protected:
         }
     }
 
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
 };
 
@@ -93,7 +93,7 @@ TEST_F(PreferenceStoreTest, KeysKeepTheirFirstPlaceThroughChangesAndDeletes) {
 }
 
 TEST(PreferenceStoreFlush, TouchesNoFileUnlessSomethingChanged) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     FailingFileSystem files;
     PreferenceStore store(files, folder.Path());
     store.Set("a", "1");
@@ -114,7 +114,7 @@ TEST(PreferenceStoreFlush, TouchesNoFileUnlessSomethingChanged) {
 
 // The folder is synced only once the new file has its name, or a power cut could lose the rename.
 TEST(PreferenceStoreFlush, PutsTheNewFileInPlaceBeforeSyncingTheFolder) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     FailingFileSystem files;
     PreferenceStore seed(files, folder.Path());
     seed.Set("a", "1");
@@ -163,7 +163,7 @@ void ApplyNewGeneration(PreferenceStore& store) {
 /// How many calls a flush that nothing disturbs makes, and the number of the call that puts the new file in
 /// place.
 std::pair<int, int> CleanFlushSteps() {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     FailingFileSystem files;
     PreferenceStore seed(files, folder.Path());
     for (const auto& [key, value] : OldGeneration)
@@ -186,7 +186,7 @@ TEST_P(PreferenceStoreFailingStep, LeavesTheOldOrTheNewGeneration) {
     ASSERT_GE(steps, 4);
     for (int failAt = 1; failAt <= steps; ++failAt) {
         SCOPED_TRACE("failing call " + std::to_string(failAt));
-        PlatformTest::TempFolder folder;
+        TestSupport::TempFolder folder;
         Platform::PosixFileSystem real;
         {
             PreferenceStore seed(real, folder.Path());
@@ -255,7 +255,7 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 class PreferenceStoreDamage : public testing::TestWithParam<Damage> {};
 
 TEST_P(PreferenceStoreDamage, DamagedFileIsSetAsideIntactAndTheBackupUsed) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Platform::PosixFileSystem files;
     PreferenceStore(files, folder.Path()); // an empty folder loads as an empty store
     {
@@ -304,7 +304,7 @@ TEST_F(PreferenceStoreTest, BothFilesDamagedGiveAnEmptyStoreAndOverwriteNothing)
 }
 
 TEST(PreferenceStoreLoad, DamagedFileThatCannotBeMovedYetIsSetAsideBeforeTheNextWrite) {
-    PlatformTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     auto current = folder.Path() / PreferenceStore::FileName;
     WriteBytes(current, "torn");
     FailingFileSystem files;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace PlatformTest {
+namespace TestSupport {
 
 /// A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -26,4 +26,4 @@ private:
     std::filesystem::path path;
 };
 
-} // namespace PlatformTest
+} // namespace TestSupport
