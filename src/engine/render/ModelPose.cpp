@@ -1,5 +1,6 @@
 #include "engine/render/ModelPose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -45,6 +46,11 @@ void ApplyClip(std::vector<Pose>& poses, const Model& model, const ModelClip& cl
 
 } // namespace
 
+BlobShadow BlobUnder(const Model& model, const glm::mat4& placement) {
+    const glm::vec3 size = model.bounds.Transformed(placement).Size();
+    return {glm::vec3(placement[3]), 0.55f * std::max(size.x, size.z)};
+}
+
 std::vector<ModelNodePose> PoseModelNodes(const Model& model, const ModelClip* clip, float time) {
     std::vector<Pose> poses;
     poses.reserve(model.nodes.size());
@@ -72,11 +78,12 @@ std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement,
 void AddModel(RenderList& list, const Model& model, const glm::mat4& placement, ShadowMode shadow,
               const ModelClip* clip, float time) {
     const std::vector<glm::mat4> world = PoseModel(model, placement, clip, time);
-    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
-        const ShadowMode mode = shadow == ShadowMode::Blob && i > 0 ? ShadowMode::None : shadow;
+    if (shadow == ShadowMode::Blob)
+        list.blobs.push_back(BlobUnder(model, placement));
+    const ShadowMode mode = shadow == ShadowMode::Blob ? ShadowMode::None : shadow;
+    for (std::size_t i = 0; i < model.nodes.size(); ++i)
         if (model.nodes[i].mesh)
             list.items.push_back({model.nodes[i].mesh, world[i], nullptr, 0, {}, mode, false});
-    }
 }
 
 } // namespace Engine

@@ -24,8 +24,11 @@ struct ModelNodePose {
 [[nodiscard]] std::vector<glm::mat4> PoseModel(const Model& model, const glm::mat4& placement,
                                                const ModelClip* clip = nullptr, float time = 0.0f);
 
+/// A blob shadow under the whole model where `placement` stands it, sized by the model's bounds.
+[[nodiscard]] BlobShadow BlobUnder(const Model& model, const glm::mat4& placement);
+
 /// Adds the nodes that carry meshes to `list`, posed as PoseModel gives them. A blob shadow goes under
-/// the model's root only.
+/// the whole model once.
 void AddModel(RenderList& list, const Model& model, const glm::mat4& placement, ShadowMode shadow,
               const ModelClip* clip = nullptr, float time = 0.0f);
 

@@ -4,6 +4,7 @@ namespace Engine {
 
 void RenderList::Clear() {
     items.clear();
+    blobs.clear();
     particles.clear();
     trails.clear();
     lines.clear();

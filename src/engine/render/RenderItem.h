@@ -39,9 +39,16 @@ struct DebugLine {
     Rgba8 colour;
 };
 
+/// A soft dark disc on the ground, for something whose parts all move (a person): one per model.
+struct BlobShadow {
+    glm::vec3 feet{0.0f}; // where it stands, metres
+    float radius = 0.5f;
+};
+
 /// Everything one camera draws in a frame.
 struct RenderList {
     std::vector<RenderItem> items;
+    std::vector<BlobShadow> blobs;
     std::vector<const ParticleSystem*> particles;
     std::vector<const Trail*> trails;
     std::vector<DebugLine> lines; // drawn over everything

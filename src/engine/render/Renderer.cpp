@@ -570,8 +570,15 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
     }
     // Blobs: a disc wider than the item, just above its feet, so that it shows round the feet.
     const std::size_t blobGroup = r.groups.size();
-    if (!blobs.empty()) {
+    const bool anyBlobs = !blobs.empty() || !list.blobs.empty();
+    if (anyBlobs) {
         r.groups.push_back({r.blobQuad.get(), nullptr, {}, 0});
+        for (const BlobShadow& blob : list.blobs) {
+            const glm::vec3 feet = blob.feet + glm::vec3(0.0f, 0.04f, 0.0f);
+            r.groups.back().instances.push_back(
+                {glm::scale(glm::translate(glm::mat4(1.0f), feet), glm::vec3(blob.radius, 1.0f, blob.radius)),
+                 glm::vec4(1.0f)});
+        }
         for (std::size_t i : blobs) {
             const RenderItem& item = list.items[i];
             const Bounds bounds = WorldBounds(item);
@@ -614,7 +621,7 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    if (!blobs.empty()) {
+    if (anyBlobs) {
         const glm::vec3 lit = lighting.skyColour + lighting.sunColour * std::max(towardsSun.y, 0.0f);
         const glm::vec3 shade = lighting.skyColour / glm::max(lit, glm::vec3(0.01f));
         r.blob.Use();

@@ -131,13 +131,15 @@ void ModelRenderer::AppendItems(RenderList& list) const {
     const Model& shape = asset->Get();
     const auto layer = static_cast<std::uint32_t>(GetSceneObject().Layer());
     const Rgba8 colour = tint.ToRgba8();
+    // A blob shadow goes under the whole model once, sized by the model, not under each part.
+    const ShadowMode mode = shadow == ShadowMode::Blob ? ShadowMode::None : shadow;
+    if (shadow == ShadowMode::Blob)
+        list.blobs.push_back(BlobUnder(shape, GetTransform().LocalToWorld()));
     for (std::size_t i = 0; i < shape.nodes.size() && i < parts.size(); ++i) {
         const ModelNode& node = shape.nodes[i];
         const Transform* part = parts[i].Get();
         if (!node.mesh || !part || !part->GetSceneObject().ActiveInHierarchy())
             continue;
-        // A blob shadow goes under the whole model once, not under each moving part.
-        const ShadowMode mode = shadow == ShadowMode::Blob && i > 0 ? ShadowMode::None : shadow;
         list.items.push_back({node.mesh, part->LocalToWorld(), nullptr, layer, colour, mode, isStatic});
     }
 }

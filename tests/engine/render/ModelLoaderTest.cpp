@@ -130,9 +130,10 @@ TEST(ModelLoader, ReportsMistakesWithTheirPlace) {
 }
 
 TEST(ModelLoader, TheGamesModelsLoad) {
-    const Model recruit = LoadModel(RenderTests::ReadYaml(RenderTests::ContentDir() / "models/recruit.yaml"));
+    const Model recruit =
+        LoadModel(RenderTests::ReadYaml(RenderTests::ContentDir() / "models/people/recruit.yaml"));
     EXPECT_GE(recruit.TriangleCount(), 150u);
-    EXPECT_LE(recruit.TriangleCount(), 220u);
+    EXPECT_LE(recruit.TriangleCount(), 280u);
     for (const char* part : {"arm", "arm.mirror", "leg", "leg.mirror", "body"})
         EXPECT_GE(recruit.FindNode(part), 0) << part;
     EXPECT_NE(recruit.FindClip("walk"), nullptr);

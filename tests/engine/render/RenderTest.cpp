@@ -3,6 +3,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelLoader.h"
+#include "engine/render/ModelPose.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -46,17 +47,10 @@ Model LoadContentModel(const char* name) {
 // Each node of a model at rest, as items placed by `placement`.
 void AddModel(RenderList& list, const Model& model, const glm::mat4& placement, ShadowMode shadow,
               bool isStatic) {
-    std::vector<glm::mat4> world(model.nodes.size());
-    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
-        const ModelNode& node = model.nodes[i];
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), node.position) *
-                                glm::mat4_cast(node.rotation) * glm::scale(glm::mat4(1.0f), node.scale);
-        world[i] = (node.parent < 0 ? placement : world[static_cast<std::size_t>(node.parent)]) * local;
-        // A blob goes under the model's origin once, not under each moving part.
-        const ShadowMode mode = shadow == ShadowMode::Blob && i > 0 ? ShadowMode::None : shadow;
-        if (node.mesh)
-            list.items.push_back({node.mesh, world[i], nullptr, 0, {}, mode, isStatic});
-    }
+    const std::size_t first = list.items.size();
+    Engine::AddModel(list, model, placement, shadow);
+    for (std::size_t i = first; i < list.items.size(); ++i)
+        list.items[i].isStatic = isStatic;
 }
 
 float Luma(Rgba8 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
@@ -96,7 +90,7 @@ protected:
 // A corner of the coast: grass running down to sand and sea, a road with markings, two huts,
 // trees, a crate, and recruits on the road.
 struct Diorama {
-    Model recruit = LoadContentModel("recruit");
+    Model recruit = LoadContentModel("people/recruit");
     Model hut = LoadContentModel("hut");
     Model tree = LoadContentModel("tree");
     RenderList list;
@@ -175,9 +169,7 @@ TEST_F(RenderTest, BlobShadowsDarkenTheGroundUnderPeople) {
     const glm::vec3 nearFeet =
         scene.firstRecruit + glm::normalize(-scene.camera.Forward() * glm::vec3(1, 0, 1)) * 0.12f;
     const Rgba8 withBlob = PixelAt(Draw(scene.camera, scene.list), PixelOf(scene.camera, nearFeet));
-    for (RenderItem& item : scene.list.items)
-        if (item.shadow == ShadowMode::Blob)
-            item.shadow = ShadowMode::None;
+    scene.list.blobs.clear();
     const Rgba8 without = PixelAt(Draw(scene.camera, scene.list), PixelOf(scene.camera, nearFeet));
     EXPECT_LT(Luma(withBlob), 0.85f * Luma(without));
 }
