@@ -40,6 +40,8 @@ bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::InteractableAt(GetSceneObject());
 }
 
+Graphic* Selectable::TargetGraphic() const { return targetGraphic.Get(); }
+
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (graphic == targetGraphic.Get())
         return;

@@ -50,7 +50,7 @@ public:
     void SetInteractable(bool value);
     /// Interactable, and not switched off by a canvas group above.
     [[nodiscard]] bool IsInteractable() const;
-    [[nodiscard]] Graphic* TargetGraphic() const { return targetGraphic.Get(); }
+    [[nodiscard]] Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     [[nodiscard]] const ColourBlock& Colours() const { return colours; }
     void SetColours(const ColourBlock& value);

@@ -4,12 +4,25 @@
 #include "engine/types/Register.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UiSystem.h"
+#include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/graphics/Graphic.h"
 
 VANTREL_ENUM(Engine::RenderMode, Overlay, WorldSpace)
 VANTREL_REGISTER(Engine::Canvas)
 
 namespace Engine {
+
+Canvas::Canvas() : drawList(std::make_unique<UiDrawList>()) {}
+Canvas::~Canvas() = default;
+
+const UiDrawList& Canvas::DrawList() {
+    if (batchDirty) {
+        UiBatcher::Build(*this, *drawList);
+        batchDirty = false;
+        ++UiSystem::Of(App()).MutableStats().batchRebuilds;
+    }
+    return *drawList;
+}
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("renderMode", &Canvas::renderMode)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +14,7 @@ namespace Engine {
 struct Camera;
 class Graphic;
 class Raycaster;
+struct UiDrawList;
 
 /// Overlay canvases cover the screen, one unit a pixel times the scale factor, drawn over the
 /// world; world-space canvases are rectangles in the scene seen through a camera.
@@ -56,6 +58,12 @@ public:
     [[nodiscard]] bool IsBatchDirty() const { return batchDirty; }
     void ClearBatchDirty() { batchDirty = false; }
 
+    /// This canvas's triangles, batched again when something drawn changed.
+    [[nodiscard]] const UiDrawList& DrawList();
+
+    Canvas();
+    ~Canvas() override;
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnTransformParentChanged() override;
@@ -72,6 +80,7 @@ private:
     float referencePixelsPerUnit = 100;
     const Camera* worldCamera = nullptr;
     std::vector<Graphic*> graphics;
+    std::unique_ptr<UiDrawList> drawList;
     bool graphicsDirty = true;
     bool batchDirty = true;
     bool registered = false;

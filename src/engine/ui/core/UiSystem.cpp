@@ -8,6 +8,7 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/input/Input.h"
@@ -92,6 +93,16 @@ void UiSystem::Update() {
     RebuildLayouts();
     RebuildGraphics();
     updating = false;
+}
+
+std::vector<const UiDrawList*> UiSystem::BuildDrawLists() {
+    std::vector<const UiDrawList*> lists;
+    stats.drawCalls = 0;
+    for (Canvas* canvas : SortedCanvases()) {
+        lists.push_back(&canvas->DrawList());
+        stats.drawCalls += static_cast<int>(lists.back()->batches.size());
+    }
+    return lists;
 }
 
 void UiSystem::UpdateCanvases() {

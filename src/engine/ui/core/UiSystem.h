@@ -23,6 +23,7 @@ class SpriteAtlas;
 class TextShaper;
 class Transform;
 struct Sprite;
+struct UiDrawList;
 
 /// What the toolkit did, counted so that tests and the stats line can see that an unchanged
 /// screen costs nothing.
@@ -70,6 +71,10 @@ public:
     /// Runs the frame's screen work: scalers, hierarchy changes, layout, meshes. The application
     /// calls it at the layout stage; tests may call it to settle a screen.
     void Update();
+
+    /// The draw lists of the live root canvases, lowest sort order first, batched again where
+    /// something changed. Needs no graphics device.
+    [[nodiscard]] std::vector<const UiDrawList*> BuildDrawLists();
 
     [[nodiscard]] const UiStats& Stats() const { return stats; }
     UiStats& MutableStats() { return stats; }

@@ -12,6 +12,7 @@ namespace Engine {
 
 class EventSystem;
 class Raycaster;
+struct Camera;
 
 /// What a press hit: the object, the raycaster that found it and where it lies in the drawing
 /// order (canvas sort order, then depth; higher is nearer).
@@ -78,8 +79,8 @@ public:
 
     [[nodiscard]] bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
     /// The camera of the canvas that was hit, for converting the position.
-    [[nodiscard]] const struct Camera* EnterEventCamera() const;
-    [[nodiscard]] const struct Camera* PressEventCamera() const;
+    [[nodiscard]] const Camera* EnterEventCamera() const;
+    [[nodiscard]] const Camera* PressEventCamera() const;
 };
 
 } // namespace Engine

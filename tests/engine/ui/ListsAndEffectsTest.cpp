@@ -1,0 +1,173 @@
+#include "UiFixture.h"
+#include "engine/types/Register.h"
+#include "engine/ui/controls/Carousel.h"
+#include "engine/ui/controls/RecyclingList.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/graphics/SplineLine.h"
+#include "engine/ui/graphics/TextLabel.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiParticles.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+
+namespace {
+
+/// A cell part that remembers what the list told it.
+class CellProbe : public Engine::Component, public Engine::IScrollCell {
+    VANTREL_TYPE(CellProbe, Engine::Component)
+public:
+    int index = -1;
+    int cleared = 0;
+    void ScrollCellIndex(int value) override { index = value; }
+    void CellCleared() override { ++cleared; }
+};
+
+} // namespace
+
+VANTREL_REGISTER(CellProbe)
+
+namespace Engine::Testing {
+
+namespace {
+
+class Lists : public UiFixture {
+protected:
+    /// A scroll view of 800 x 1000 at the screen's centre with a content rectangle.
+    ScrollRect& View(bool horizontal) {
+        RectTransform& view = AddRect("View", nullptr, {800, 1000});
+        view.GetSceneObject().AddComponent<UiImage>();
+        view.GetSceneObject().AddComponent<RectMask>();
+        auto& scroll = view.GetSceneObject().AddComponent<ScrollRect>();
+        scroll.SetHorizontal(horizontal);
+        scroll.SetVertical(!horizontal);
+        scroll.SetContent(&AddRect("Content", &view));
+        return scroll;
+    }
+};
+
+using Effects = UiFixture;
+
+} // namespace
+
+TEST_F(Lists, RecyclingListMakesOnlyTheCellsInViewAndTellsThemTheirItems) {
+    ScrollRect& scroll = View(false);
+    RectTransform& cell = AddRect("Cell");
+    cell.GetSceneObject().AddComponent<UiImage>();
+    cell.GetSceneObject().AddComponent<CellProbe>();
+    auto& list = scroll.GetSceneObject().AddComponent<RecyclingList>();
+    list.SetCellSize(200);
+    list.SetCellTemplate(&cell);
+    list.SetItemCount(1000);
+    Frame();
+    EXPECT_LE(list.CellCount(), 7) << "five in view and one beyond each end";
+    EXPECT_FLOAT_EQ(scroll.Content()->GetRect().height, 200000);
+
+    std::vector<int> shown;
+    list.onCellShown.Subscribe([&](SceneObject&, int index) { shown.push_back(index); });
+    list.ScrollTo(500);
+    Frame();
+    EXPECT_LE(list.CellCount(), 7) << "cells are reused, not made anew";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 500), shown.end());
+    std::vector<CellProbe*> probes;
+    scroll.Content()->GetSceneObject().GetComponentsInChildren(probes, true);
+    int showingFiveHundred = 0, cleared = 0;
+    for (const CellProbe* probe : probes) {
+        showingFiveHundred += probe->index == 500 && probe->GetSceneObject().ActiveSelf();
+        cleared += probe->cleared;
+    }
+    EXPECT_EQ(showingFiveHundred, 1);
+    EXPECT_GT(cleared, 0) << "cells that left the view were cleared before being given new items";
+}
+
+TEST_F(Lists, CarouselSnapsBackAfterASlowDragAndMovesOnAfterAFlick) {
+    ScrollRect& scroll = View(true);
+    RectTransform& content = *scroll.Content();
+    auto& grid = content.GetSceneObject().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({800, 1000});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+    grid.SetConstraintCount(1);
+    content.GetSceneObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    content.SetPivot({0, 0.5f});
+    content.SetAnchors({0, 0}, {0, 1});
+    for (int i = 0; i < 3; ++i)
+        AddRect("Page", &content).GetSceneObject().AddComponent<UiImage>();
+    auto& carousel = scroll.GetSceneObject().AddComponent<Carousel>();
+    Frame();
+    Frame();
+    ASSERT_EQ(carousel.PageCount(), 3);
+
+    const auto drag = [&](float dx, int frames) {
+        InputOf().FingerDown(0, {700, 960});
+        Frame();
+        for (int i = 1; i <= frames; ++i) {
+            InputOf().FingerMove(0, {700 + dx * static_cast<float>(i) / static_cast<float>(frames), 960});
+            Frame();
+        }
+        for (int i = 0; i < 30; ++i) // hold still, so that the speed dies down
+            Frame();
+        InputOf().FingerUp(0, {700 + dx, 960});
+        for (int i = 0; i < 180; ++i)
+            Frame();
+    };
+    drag(-200, 10);
+    EXPECT_EQ(carousel.ActivePage(), 0);
+    EXPECT_NEAR(scroll.HorizontalNormalizedPosition(), 0, 1e-3f);
+
+    InputOf().FingerDown(0, {700, 960});
+    Frame();
+    for (int i = 1; i <= 3; ++i) {
+        InputOf().FingerMove(0, {700 - 60.0f * static_cast<float>(i), 960});
+        Frame();
+    }
+    InputOf().FingerUp(0, {520, 960});
+    for (int i = 0; i < 180; ++i)
+        Frame();
+    EXPECT_EQ(carousel.ActivePage(), 1) << "a quick flick to the left shows the next page";
+    EXPECT_NEAR(scroll.HorizontalNormalizedPosition(), 0.5f, 1e-3f);
+}
+
+TEST_F(Effects, SplinePassesThroughItsPointsAndParticlesLiveTheirTime) {
+    RectTransform& rect = AddRect("Line", nullptr, {400, 400});
+    auto& line = rect.GetSceneObject().AddComponent<SplineLine>();
+    line.SetPoints({{0, 0}, {100, 50}, {200, -50}, {300, 0}});
+    EXPECT_EQ(line.Evaluate(1), glm::vec2(100, 50));
+    EXPECT_EQ(line.Evaluate(3), glm::vec2(300, 0));
+    EXPECT_NE(line.Evaluate(0.5f), glm::vec2(50, 25)) << "a curve, not a straight line";
+    Frame();
+    EXPECT_EQ(line.Mesh().Vertices().size(), 2u * (3 * 8 + 1));
+
+    auto& burst = AddRect("Coins").GetSceneObject().AddComponent<UiParticles>();
+    burst.lifetime = 0.5f;
+    burst.Burst(12);
+    Frame();
+    EXPECT_EQ(burst.AliveCount(), 12);
+    EXPECT_EQ(burst.Mesh().Vertices().size(), 12u * 4);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(burst.AliveCount(), 0);
+    EXPECT_TRUE(burst.Mesh().Empty());
+}
+
+TEST_F(Effects, TextSizesItsRectangleAndShowsOnlyItsVisibleCharacters) {
+    RectTransform& rect = AddRect("Caption", nullptr, {400, 10});
+    auto& label = rect.GetSceneObject().AddComponent<TextLabel>();
+    label.SetText("A line long enough to wrap inside four hundred units");
+    label.SetFontSize(40);
+    rect.GetSceneObject().AddComponent<ContentSizeFitter>().SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    Frame();
+    EXPECT_GT(label.Metrics().lineCount, 1);
+    EXPECT_NEAR(rect.GetRect().height, label.GetPreferredHeight(400), 1e-3f);
+    EXPECT_GT(label.PreferredWidth(), 400) << "unwrapped, the text is wider than its box";
+    const std::size_t all = label.Mesh().Vertices().size();
+    label.SetVisibleCharacters(5);
+    Frame();
+    EXPECT_LT(label.Mesh().Vertices().size(), all);
+    EXPECT_EQ(label.Mesh().Vertices().size(), 4u * 4) << "'A', 'l', 'i', 'n' and a space that draws nothing";
+    label.SetOutline(Colour{0, 0, 0, 1}, 3);
+    Frame();
+    EXPECT_EQ(label.Mesh().Vertices().size(), 2u * 4 * 4) << "an outline pass under the fill";
+}
+
+} // namespace Engine::Testing
