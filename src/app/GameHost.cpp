@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include "engine/content/Resources.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/draw/UiRenderer.h"
 #include "engine/world/RenderSystem.h"
 
 #include <cstdio>
@@ -40,10 +42,22 @@ void GameHost::SetGraphics(Engine::GraphicsDevice* device) {
 }
 
 void GameHost::AttachGraphics() {
+    uiRenderSystem.reset();
     renderSystem.reset();
     app->SetHasGraphics(graphics != nullptr);
-    if (graphics)
-        renderSystem = std::make_unique<Engine::RenderSystem>(*app, *graphics);
+    Engine::UiSystem::Of(*app).SetScreenSize({settings.screenWidth, settings.screenHeight});
+    if (!graphics)
+        return;
+    // The world first, then the screen over it.
+    renderSystem = std::make_unique<Engine::RenderSystem>(*app, *graphics);
+    uiRenderSystem = std::make_unique<Engine::UiRenderSystem>(*app, *graphics);
+}
+
+void GameHost::SetScreenSize(int width, int height) {
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    if (app)
+        Engine::UiSystem::Of(*app).SetScreenSize({width, height});
 }
 
 void GameHost::InstallServices() {
@@ -59,6 +73,7 @@ void GameHost::Quit() {
     const Platform::FlushResult written = preferences->Flush();
     if (!written.Ok())
         std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    uiRenderSystem.reset();
     renderSystem.reset();
     app.reset();
     context.reset();
@@ -68,6 +83,7 @@ void GameHost::Quit() {
 void GameHost::Kill() {
     if (app)
         app->Abandon();
+    uiRenderSystem.reset();
     renderSystem.reset();
     app.reset();
     context.reset();

@@ -15,6 +15,7 @@
 namespace Engine {
 class GraphicsDevice;
 class RenderSystem;
+class UiRenderSystem;
 } // namespace Engine
 
 namespace App {
@@ -27,6 +28,8 @@ struct LaunchSettings {
     std::string deepLink;
     std::string locale; // the device's, as en_US; empty: from the environment
     std::uint64_t seed = 1;
+    int screenWidth = 540; // pixels, until a window says otherwise
+    int screenHeight = 960;
     bool verbose = false;
 };
 
@@ -40,6 +43,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    /// The screen's size in pixels, for layout and touches; the window's drawable size.
+    void SetScreenSize(int width, int height);
     /// Draws every later launch on `device` (which must outlive them), or on nothing when null.
     void SetGraphics(Engine::GraphicsDevice* device);
     /// Takes the data folder (refusing a second game on it) and starts the first scene.
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<Engine::Application> app;
     Engine::GraphicsDevice* graphics = nullptr;
     std::unique_ptr<Engine::RenderSystem> renderSystem;
+    std::unique_ptr<Engine::UiRenderSystem> uiRenderSystem;
 };
 
 } // namespace App

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
         settings.seed = seed;
         settings.verbose = verbose;
         settings.locale = locale;
+        settings.screenWidth = options.width;
+        settings.screenHeight = options.height;
         int result = 0;
         {
             App::Driver driver(std::move(settings), options);

@@ -1,10 +1,12 @@
 #include "app/drive/Driver.h"
 
 #include "app/drive/Preview.h"
+#include "app/drive/ScreenQuery.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/input/Input.h"
 
 #include <algorithm>
 #include <charconv>
@@ -97,7 +99,40 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         Kill();
     else if (name == "stats")
         PrintStats(out);
-    else if (name == "screenshot") {
+    else if (name == "screen")
+        PrintScreen(out);
+    else if (name == "tap")
+        Press(Target(command, 0), 0);
+    else if (name == "hold") {
+        Expect(command, 2);
+        Press(Target(command, 0), Seconds(command, command.arguments.size() - 1, 1));
+    } else if (name == "drag") {
+        Expect(command, 4);
+        Drag(Target(command, 0), Target(command, 2));
+    } else if (name == "type") {
+        Expect(command, 1);
+        Engine::Input::Of(host.App()).State().TypeText(command.arguments[0]);
+        Step();
+    } else if (name == "back") {
+        Engine::InputState& input = Engine::Input::Of(host.App()).State();
+        input.KeyDown(Engine::Key::Back);
+        Step();
+        input.KeyUp(Engine::Key::Back);
+        Step();
+    } else if (name == "pinch") {
+        Expect(command, 1);
+        Engine::Input::Of(host.App())
+            .State()
+            .Pinch(ToInput({options.width * 0.5f, options.height * 0.5f}),
+                   static_cast<float>(Seconds(command, 0, 1)));
+        RunFor(0.5);
+    } else if (name == "until") {
+        Expect(command, 1);
+        RunUntilShown(command.arguments[0], Seconds(command, 1, 60));
+    } else if (name == "expect" && command.arguments.size() == 1) {
+        if (!Shows(command.arguments[0]))
+            throw Failure(fmt::format("the screen does not show \"{}\"", command.arguments[0]));
+    } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
     } else if (name == "preview") {
@@ -175,6 +210,71 @@ void Driver::PrintStats(std::ostream& out) {
         characters, app.Objects().LiveCount(), drawCalls, triangles, app.Errors().size(),
         Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99));
     stepMilliseconds.clear();
+}
+
+glm::vec2 Driver::Target(const DriveCommand& command, std::size_t first) {
+    Expect(command, first + 1);
+    const std::string& word = command.arguments[first];
+    double x = 0, y = 0;
+    if (command.arguments.size() > first + 1 && Engine::TryParseDouble(word, x) &&
+        Engine::TryParseDouble(command.arguments[first + 1], y))
+        return {static_cast<float>(x), static_cast<float>(y)};
+    const auto found = FindOnScreen(host.App(), {options.width, options.height}, word);
+    if (!found)
+        throw Failure(fmt::format("nothing on the screen is called \"{}\"", word));
+    return *found;
+}
+
+glm::vec2 Driver::ToInput(glm::vec2 screenshot) const {
+    return {screenshot.x, static_cast<float>(options.height) - screenshot.y};
+}
+
+void Driver::Press(glm::vec2 at, double seconds) {
+    Engine::InputState& input = Engine::Input::Of(host.App()).State();
+    input.FingerDown(0, ToInput(at));
+    Step();
+    RunFor(seconds);
+    input.FingerUp(0, ToInput(at));
+    Step();
+    Step();
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to) {
+    constexpr int Steps = 12;
+    Engine::InputState& input = Engine::Input::Of(host.App()).State();
+    input.FingerDown(0, ToInput(from));
+    Step();
+    for (int i = 1; i <= Steps; ++i) {
+        input.FingerMove(0, ToInput(from + (to - from) * (static_cast<float>(i) / Steps)));
+        Step();
+    }
+    input.FingerUp(0, ToInput(to));
+    Step();
+}
+
+bool Driver::Shows(const std::string& text) {
+    for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
+        if (item.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+void Driver::RunUntilShown(const std::string& text, double seconds) {
+    for (double waited = 0; !Shows(text); waited += StepSeconds) {
+        if (waited > seconds)
+            throw Failure(fmt::format("\"{}\" did not show within {} seconds", text, seconds));
+        Step();
+        CheckNewErrors();
+    }
+}
+
+void Driver::PrintScreen(std::ostream& out) {
+    for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height})) {
+        out << fmt::format("{:>5.0f} {:>5.0f}  ", item.centre.x, item.centre.y);
+        if (item.pressable)
+            out << (item.interactable ? "[button] " : "[disabled] ");
+        out << (item.text.empty() ? item.object : "\"" + item.text + "\"") << "\n";
+    }
 }
 
 Engine::GraphicsDevice& Driver::Device() {

@@ -4,6 +4,7 @@
 #include "app/drive/DriveScript.h"
 #include "engine/app/ManualClock.h"
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -43,6 +44,14 @@ private:
     void Relaunch(double seconds);
     void Kill();
     void PrintStats(std::ostream& out);
+    void PrintScreen(std::ostream& out);
+    /// Where a command's target is, in screenshot pixels: `X Y` or a text or object name.
+    [[nodiscard]] glm::vec2 Target(const DriveCommand& command, std::size_t first);
+    [[nodiscard]] glm::vec2 ToInput(glm::vec2 screenshot) const;
+    void Press(glm::vec2 at, double seconds);
+    void Drag(glm::vec2 from, glm::vec2 to);
+    void RunUntilShown(const std::string& text, double seconds);
+    [[nodiscard]] bool Shows(const std::string& text);
     void Screenshot(const std::string& file);
     void CheckNewErrors();
     Engine::GraphicsDevice& Device();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Application;
+}
+
+namespace App {
+
+/// Something the player can see or press on the screen, at its centre in screenshot pixels (from the
+/// top left).
+struct ScreenItem {
+    std::string text;   // a visible text; empty for a control without one
+    std::string object; // the name of its object
+    glm::vec2 centre{0};
+    bool pressable = false;
+    bool interactable = false;
+};
+
+/// What the screen shows now: every visible text and every control, in drawing order.
+std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSize);
+
+/// Where `target` is, in screenshot pixels: a visible text (exactly), then the name of an object on
+/// the screen, then the name of an object in the world as the main camera sees it.
+std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screenSize,
+                                      const std::string& target);
+
+} // namespace App
