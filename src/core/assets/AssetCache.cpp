@@ -28,7 +28,8 @@ AssetCache::LoadAssets(AssetNameGathering& assetNames,
         if (assetsByName.contains(name))
             cached.push_back(name);
     assetNames.RemoveRange(cached);
-    auto sink = std::make_shared<DefaultAsynchronousOperationOf<std::shared_ptr<AssetDictionary>>>(std::move(callbacks));
+    auto sink = std::make_shared<DefaultAsynchronousOperationOf<std::shared_ptr<AssetDictionary>>>(
+        std::move(callbacks));
     DefaultAsynchronousOperationOf<std::shared_ptr<AssetDictionary>> storing(
         [self = Engine::Ref<AssetCache>(this), sink](std::shared_ptr<AssetDictionary> loaded) {
             if (AssetCache* cache = self.Get())

@@ -28,7 +28,8 @@ Engine::Object& AssetManager::CopyEngineObject(const Engine::Object& original) {
         copy.SetName(original.Name());
         const Engine::CloneMap nothingMapped; // references of a data asset go to the same objects
         original.Type().ForEachField([&](const Engine::FieldInfo& field) {
-            const void* source = field.address(static_cast<Engine::Object*>(const_cast<Engine::Object*>(&original)));
+            const void* source =
+                field.address(static_cast<Engine::Object*>(const_cast<Engine::Object*>(&original)));
             field.codec->Copy(field.address(static_cast<Engine::Object*>(&copy)), source, nothingMapped);
         });
         return copy;
@@ -48,11 +49,11 @@ std::shared_ptr<AssetManager::AssetLoader> AssetManager::ParentLoader(IHandle* p
     return std::static_pointer_cast<AssetLoader>(loader->shared_from_this());
 }
 
-std::shared_ptr<AssetManager::AssetLoader> AssetManager::CreateAssetLoader(const std::string& assetName,
-                                                                           const Failures& failures, Options options) {
+std::shared_ptr<AssetManager::AssetLoader>
+AssetManager::CreateAssetLoader(const std::string& assetName, const Failures& failures, Options options) {
     if (assetName.empty())
-        throw Engine::InvalidOperationError(
-            "Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is required");
+        throw Engine::InvalidOperationError("Cannot pass a null or empty file name to Load/Clone. Use "
+                                            "CreateAssetLoadGroup if a handle is required");
     std::shared_ptr<AssetLoader> parent = ParentLoader(options.parentHandle);
     std::shared_ptr<AssetLoader> loader = CreateManagedObject<ResourceAssetLoader>();
     if (options.persistDeactivate)
@@ -61,16 +62,18 @@ std::shared_ptr<AssetManager::AssetLoader> AssetManager::CreateAssetLoader(const
     if (parent)
         loader->SetParent(parent);
     loader->CancelledAction = [failures] { failures->OnCancel(); };
-    loader->ExceptionAction = [failures](std::exception_ptr error) { failures->OnException(std::move(error)); };
+    loader->ExceptionAction = [failures](std::exception_ptr error) {
+        failures->OnException(std::move(error));
+    };
     loader->FailedAction = [failures](const IError& error) { failures->OnFailed(error); };
     loader->FinaliseAction = std::move(options.finaliseAction);
     return loader;
 }
 
-std::shared_ptr<AssetManager::IHandle> AssetManager::LoadObject(const std::string& assetName,
-                                                                const Engine::TypeInfo& type,
-                                                                std::function<void(Engine::Object*)> completion,
-                                                                const Failures& failures, Options options) {
+std::shared_ptr<AssetManager::IHandle>
+AssetManager::LoadObject(const std::string& assetName, const Engine::TypeInfo& type,
+                         std::function<void(Engine::Object*)> completion, const Failures& failures,
+                         Options options) {
     std::shared_ptr<AssetLoader> loader = CreateAssetLoader(assetName, failures, std::move(options));
     loader->completionAction = [completion = std::move(completion)](const AssetLoader::Loaded& loaded) {
         completion(loaded.object);
@@ -84,19 +87,20 @@ AssetManager::LoadAssetScene(const std::string& sceneName,
                              DefaultAsynchronousOperationOf<std::shared_ptr<IScene>> asynchronousOperation,
                              bool synchronous, IHandle* parentHandle, std::function<void()> finaliseAction,
                              bool persistDeactivate) {
-    auto receiver =
-        std::make_shared<DefaultAsynchronousOperationOf<std::shared_ptr<IScene>>>(std::move(asynchronousOperation));
+    auto receiver = std::make_shared<DefaultAsynchronousOperationOf<std::shared_ptr<IScene>>>(
+        std::move(asynchronousOperation));
     std::shared_ptr<AssetLoader> loader =
         CreateAssetLoader(sceneName, receiver, {parentHandle, std::move(finaliseAction), persistDeactivate});
-    loader->completionAction = [receiver](const AssetLoader::Loaded& loaded) { receiver->OnComplete(loaded.scene); };
+    loader->completionAction = [receiver](const AssetLoader::Loaded& loaded) {
+        receiver->OnComplete(loaded.scene);
+    };
     loader->LoadScene(sceneName, synchronous);
     return loader;
 }
 
-std::shared_ptr<AssetManager::IHandle> AssetManager::CreateAssetLoadGroup(DefaultAsynchronousOperation asynchronousOperation,
-                                                                          IHandle* parentHandle,
-                                                                          std::function<void()> finaliseAction,
-                                                                          bool persistDeactivate) {
+std::shared_ptr<AssetManager::IHandle>
+AssetManager::CreateAssetLoadGroup(DefaultAsynchronousOperation asynchronousOperation, IHandle* parentHandle,
+                                   std::function<void()> finaliseAction, bool persistDeactivate) {
     auto receiver = std::make_shared<DefaultAsynchronousOperation>(std::move(asynchronousOperation));
     std::shared_ptr<AssetLoader> parent = ParentLoader(parentHandle);
     std::shared_ptr<GroupAssetLoader> group = CreateManagedObject<GroupAssetLoader>();
@@ -146,24 +150,30 @@ bool AssetManager::AssetLoader::Report(const std::function<void()>& action, bool
 }
 
 void AssetManager::AssetLoader::OnComplete(const Loaded& loaded) {
-    Report([&] {
-        if (completionAction)
-            completionAction(loaded);
-    }, true);
+    Report(
+        [&] {
+            if (completionAction)
+                completionAction(loaded);
+        },
+        true);
 }
 
 void AssetManager::AssetLoader::OnFail(const IError& error) {
-    Report([&] {
-        if (FailedAction)
-            FailedAction(error);
-    }, true);
+    Report(
+        [&] {
+            if (FailedAction)
+                FailedAction(error);
+        },
+        true);
 }
 
 void AssetManager::AssetLoader::OnException(std::exception_ptr exception) {
-    Report([&] {
-        if (ExceptionAction)
-            ExceptionAction(exception);
-    }, false);
+    Report(
+        [&] {
+            if (ExceptionAction)
+                ExceptionAction(exception);
+        },
+        false);
 }
 
 bool AssetManager::AssetLoader::Cancel() { return Report(CancelledAction, true); }
@@ -231,11 +241,13 @@ void AssetManager::ResourceAssetLoader::LoadScene(const std::string& sceneName, 
     SceneManager* scenes = manager ? manager->GetSceneManager() : nullptr;
     if (!scenes)
         throw Engine::InvalidOperationError(ToString() + " has no SceneManager to load scenes with");
-    std::weak_ptr<ResourceAssetLoader> weak = std::static_pointer_cast<ResourceAssetLoader>(shared_from_this());
-    sceneLoadHandle = scenes->LoadSceneAdditive(sceneName, synchronous, [weak](std::shared_ptr<IScene> scene) {
-        if (std::shared_ptr<ResourceAssetLoader> loader = weak.lock())
-            loader->SceneLoaded(std::move(scene));
-    });
+    std::weak_ptr<ResourceAssetLoader> weak =
+        std::static_pointer_cast<ResourceAssetLoader>(shared_from_this());
+    sceneLoadHandle =
+        scenes->LoadSceneAdditive(sceneName, synchronous, [weak](std::shared_ptr<IScene> scene) {
+            if (std::shared_ptr<ResourceAssetLoader> loader = weak.lock())
+                loader->SceneLoaded(std::move(scene));
+        });
 }
 
 void AssetManager::ResourceAssetLoader::SceneLoaded(std::shared_ptr<IScene> scene) {

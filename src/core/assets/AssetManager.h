@@ -45,21 +45,22 @@ public:
 
     /// Completion passes the loaded object, which is shared: it is kept for the run.
     template <typename T>
-    std::shared_ptr<IHandle> LoadAsset(const std::string& assetName,
-                                       DefaultAsynchronousOperationOf<T*> asynchronousOperation,
-                                       IHandle* parentHandle = nullptr, std::function<void()> finaliseAction = {},
-                                       bool persistDeactivate = false);
+    std::shared_ptr<IHandle>
+    LoadAsset(const std::string& assetName, DefaultAsynchronousOperationOf<T*> asynchronousOperation,
+              IHandle* parentHandle = nullptr, std::function<void()> finaliseAction = {},
+              bool persistDeactivate = false);
     /// Completion passes an engine copy of the loaded object; the loaded one is never handed out.
     template <typename T>
-    std::shared_ptr<IHandle> CloneAsset(const std::string& assetName,
-                                        DefaultAsynchronousOperationOf<T*> asynchronousOperation,
-                                        IHandle* parentHandle = nullptr, std::function<void()> finaliseAction = {},
-                                        bool persistDeactivate = false);
+    std::shared_ptr<IHandle>
+    CloneAsset(const std::string& assetName, DefaultAsynchronousOperationOf<T*> asynchronousOperation,
+               IHandle* parentHandle = nullptr, std::function<void()> finaliseAction = {},
+               bool persistDeactivate = false);
     /// Loads a scene beside the others, queued behind the additive loads before it.
-    std::shared_ptr<IHandle> LoadAssetScene(const std::string& sceneName,
-                                            DefaultAsynchronousOperationOf<std::shared_ptr<IScene>> asynchronousOperation,
-                                            bool synchronous, IHandle* parentHandle = nullptr,
-                                            std::function<void()> finaliseAction = {}, bool persistDeactivate = false);
+    std::shared_ptr<IHandle>
+    LoadAssetScene(const std::string& sceneName,
+                   DefaultAsynchronousOperationOf<std::shared_ptr<IScene>> asynchronousOperation,
+                   bool synchronous, IHandle* parentHandle = nullptr,
+                   std::function<void()> finaliseAction = {}, bool persistDeactivate = false);
     /// A handle that loads nothing itself: it completes one frame later and finalises once it and
     /// everything parented to it are done.
     std::shared_ptr<IHandle> CreateAssetLoadGroup(DefaultAsynchronousOperation asynchronousOperation,
@@ -80,8 +81,8 @@ private:
     using Failures = std::shared_ptr<IAsynchronousOperationFailure>;
 
     std::shared_ptr<IHandle> LoadObject(const std::string& assetName, const Engine::TypeInfo& type,
-                                        std::function<void(Engine::Object*)> completion, const Failures& failures,
-                                        Options options);
+                                        std::function<void(Engine::Object*)> completion,
+                                        const Failures& failures, Options options);
     std::shared_ptr<AssetLoader> CreateAssetLoader(const std::string& assetName, const Failures& failures,
                                                    Options options);
     [[nodiscard]] static std::shared_ptr<AssetLoader> ParentLoader(IHandle* parentHandle);
@@ -187,30 +188,29 @@ T* AssetManager::CastLoaded(Engine::Object* object) {
 }
 
 template <typename T>
-std::shared_ptr<AssetManager::IHandle> AssetManager::LoadAsset(const std::string& assetName,
-                                                               DefaultAsynchronousOperationOf<T*> asynchronousOperation,
-                                                               IHandle* parentHandle,
-                                                               std::function<void()> finaliseAction,
-                                                               bool persistDeactivate) {
+std::shared_ptr<AssetManager::IHandle>
+AssetManager::LoadAsset(const std::string& assetName,
+                        DefaultAsynchronousOperationOf<T*> asynchronousOperation, IHandle* parentHandle,
+                        std::function<void()> finaliseAction, bool persistDeactivate) {
     auto receiver = std::make_shared<DefaultAsynchronousOperationOf<T*>>(std::move(asynchronousOperation));
-    return LoadObject(
-        assetName, T::StaticType(), [receiver](Engine::Object* object) { receiver->OnComplete(CastLoaded<T>(object)); },
-        receiver, {parentHandle, std::move(finaliseAction), persistDeactivate});
+    return LoadObject(assetName, T::StaticType(),
+                      [receiver](Engine::Object* object) { receiver->OnComplete(CastLoaded<T>(object)); },
+                      receiver, {parentHandle, std::move(finaliseAction), persistDeactivate});
 }
 
 template <typename T>
-std::shared_ptr<AssetManager::IHandle> AssetManager::CloneAsset(const std::string& assetName,
-                                                                DefaultAsynchronousOperationOf<T*> asynchronousOperation,
-                                                                IHandle* parentHandle,
-                                                                std::function<void()> finaliseAction,
-                                                                bool persistDeactivate) {
+std::shared_ptr<AssetManager::IHandle>
+AssetManager::CloneAsset(const std::string& assetName,
+                         DefaultAsynchronousOperationOf<T*> asynchronousOperation, IHandle* parentHandle,
+                         std::function<void()> finaliseAction, bool persistDeactivate) {
     auto receiver = std::make_shared<DefaultAsynchronousOperationOf<T*>>(std::move(asynchronousOperation));
     DefaultAsynchronousOperationOf<T*> copying(
         [receiver](T* loaded) {
             receiver->OnComplete(loaded ? CastLoaded<T>(&CopyEngineObject(*loaded)) : nullptr);
         },
         *receiver);
-    return LoadAsset<T>(assetName, std::move(copying), parentHandle, std::move(finaliseAction), persistDeactivate);
+    return LoadAsset<T>(assetName, std::move(copying), parentHandle, std::move(finaliseAction),
+                        persistDeactivate);
 }
 
 } // namespace Torvane::AssetManagement

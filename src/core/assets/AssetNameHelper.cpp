@@ -27,7 +27,8 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 /// The parts from `at` on equal all components.
-bool MatchesAt(const std::vector<std::string>& parts, std::size_t at, const std::vector<std::string>& components) {
+bool MatchesAt(const std::vector<std::string>& parts, std::size_t at,
+               const std::vector<std::string>& components) {
     if (at + components.size() > parts.size())
         return false;
     return std::equal(components.begin(), components.end(), parts.begin() + static_cast<std::ptrdiff_t>(at));
@@ -52,12 +53,14 @@ bool MustMatchOrder(const std::vector<std::string>& parts, const std::vector<std
 }
 
 bool EndsWith(const std::vector<std::string>& parts, const std::vector<std::string>& components) {
-    return components.size() <= parts.size() && MatchesAt(parts, parts.size() - components.size(), components);
+    return components.size() <= parts.size() &&
+           MatchesAt(parts, parts.size() - components.size(), components);
 }
 
 } // namespace
 
-bool AssetNameHelper::CompareAssetName(const std::string& assetName, const std::vector<std::string>& nameComponents) {
+bool AssetNameHelper::CompareAssetName(const std::string& assetName,
+                                       const std::vector<std::string>& nameComponents) {
     return CompareAssetName(assetName, CompareRule::AnyOrder, nameComponents);
 }
 
@@ -70,23 +73,31 @@ bool AssetNameHelper::CompareAssetName(const std::string& assetName, CompareRule
     for (const std::string& component : nameComponents)
         components.push_back(Lower(component));
     switch (compareRule) {
-    case CompareRule::AnyOrder: return AnyOrder(parts, components);
-    case CompareRule::MustMatchOrder: return MustMatchOrder(parts, components);
-    case CompareRule::MustMatchOrderFromStart: return MatchesAt(parts, 0, components);
-    case CompareRule::MustNotMatchOrderFromStart: return !MatchesAt(parts, 0, components);
-    case CompareRule::EndsWith: return EndsWith(parts, components);
-    case CompareRule::MustNotEndWith: return !EndsWith(parts, components);
+    case CompareRule::AnyOrder:
+        return AnyOrder(parts, components);
+    case CompareRule::MustMatchOrder:
+        return MustMatchOrder(parts, components);
+    case CompareRule::MustMatchOrderFromStart:
+        return MatchesAt(parts, 0, components);
+    case CompareRule::MustNotMatchOrderFromStart:
+        return !MatchesAt(parts, 0, components);
+    case CompareRule::EndsWith:
+        return EndsWith(parts, components);
+    case CompareRule::MustNotEndWith:
+        return !EndsWith(parts, components);
     }
     return false;
 }
 
-bool AssetNameHelper::CompareAssetName(const std::string& assetName, const std::vector<CompareInfo>& compareInfos) {
+bool AssetNameHelper::CompareAssetName(const std::string& assetName,
+                                       const std::vector<CompareInfo>& compareInfos) {
     return std::all_of(compareInfos.begin(), compareInfos.end(), [&](const CompareInfo& info) {
         return CompareAssetName(assetName, info.compareRule, info.nameComponents);
     });
 }
 
-std::string AssetNameHelper::SubstituteAssetName(const std::string& assetName, const std::string& fromComponent,
+std::string AssetNameHelper::SubstituteAssetName(const std::string& assetName,
+                                                 const std::string& fromComponent,
                                                  const std::string& toComponent) {
     const std::vector<std::string> parts = Split(assetName);
     std::vector<std::string> lowered;

@@ -23,7 +23,8 @@ public:
     };
 
     /// Every component occurs among the name's parts, in any order.
-    static bool CompareAssetName(const std::string& assetName, const std::vector<std::string>& nameComponents);
+    static bool CompareAssetName(const std::string& assetName,
+                                 const std::vector<std::string>& nameComponents);
     /// Needs at least one component.
     static bool CompareAssetName(const std::string& assetName, CompareRule compareRule,
                                  const std::vector<std::string>& nameComponents);

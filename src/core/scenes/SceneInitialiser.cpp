@@ -92,9 +92,11 @@ void SceneInitialiser::LoadAssets(std::function<void()> completion) {
             if (SceneInitialiser* initialiser = self.Get())
                 initialiser->AssetSceneHasLoaded(std::move(scene));
         });
-        loadHandle = assetManager->LoadAssetScene(assetSceneName, std::move(loaded), false, nullptr, finalise, false);
+        loadHandle =
+            assetManager->LoadAssetScene(assetSceneName, std::move(loaded), false, nullptr, finalise, false);
     } else {
-        loadHandle = assetManager->CreateAssetLoadGroup(DefaultAsynchronousOperation(), nullptr, finalise, false);
+        loadHandle =
+            assetManager->CreateAssetLoadGroup(DefaultAsynchronousOperation(), nullptr, finalise, false);
     }
     const std::shared_ptr<IAssetHandle> handle = loadHandle;
     Guarded([&] { OnLoadSceneAssets(*handle); });
@@ -130,7 +132,8 @@ std::vector<Engine::SceneObject*> SceneInitialiser::InitialiserScene::RootSceneO
     return scene ? scene->Roots() : std::vector<Engine::SceneObject*>{};
 }
 
-void SceneInitialiser::InitialiserScene::TransferRootSceneObjects(const std::vector<Engine::SceneObject*>& roots) {
+void SceneInitialiser::InitialiserScene::TransferRootSceneObjects(
+    const std::vector<Engine::SceneObject*>& roots) {
     Engine::Scene& target = *engineScene;
     for (Engine::SceneObject* root : roots)
         if (root)

@@ -35,12 +35,18 @@ private:
 
 const char* SceneManager::StateName(State state) {
     switch (state) {
-    case State::Idle: return "Idle";
-    case State::LoadingScene: return "LoadingScene";
-    case State::WaitingForActivation: return "WaitingForActivation";
-    case State::Activated: return "Activated";
-    case State::PreparingLoad: return "PreparingLoad";
-    case State::LoadingAssets: return "LoadingAssets";
+    case State::Idle:
+        return "Idle";
+    case State::LoadingScene:
+        return "LoadingScene";
+    case State::WaitingForActivation:
+        return "WaitingForActivation";
+    case State::Activated:
+        return "Activated";
+    case State::PreparingLoad:
+        return "PreparingLoad";
+    case State::LoadingAssets:
+        return "LoadingAssets";
     }
     return "Unknown";
 }
@@ -97,7 +103,8 @@ void SceneManager::SetPrepareLoadAssetsAction(PrepareLoadAssetsAction action) {
 void SceneManager::SetLoadAssetsAction(LoadAssetsAction action) {
     const Initialiser* initialiser = GetInitialiser();
     if (!initialiser || !initialiser->InInitialise())
-        throw Engine::InvalidOperationError("LoadAssetsAction can only be assigned from Initialiser.OnInitialise");
+        throw Engine::InvalidOperationError(
+            "LoadAssetsAction can only be assigned from Initialiser.OnInitialise");
     if (loadAssets)
         throw Engine::InvalidOperationError("LoadAssets action has already been assigned");
     loadAssets = std::move(action);
@@ -150,8 +157,8 @@ void SceneManager::CompleteLoadingAssets(const std::string& loadedSceneName) {
 
 std::shared_ptr<SceneManager::ISceneLoadHandle> SceneManager::LoadScene(const std::string& sceneName) {
     if (currentState != State::Idle)
-        throw Engine::InvalidOperationError(std::string("Cannot load a scene when SceneManager is in state ") +
-                                            StateName(currentState));
+        throw Engine::InvalidOperationError(
+            std::string("Cannot load a scene when SceneManager is in state ") + StateName(currentState));
     Engine::Scene* current = currentScene.Get();
     if (current && current->Name() == sceneName)
         throw Engine::ArgumentError("Cannot load into a scene from within itself (" + sceneName + ")");
@@ -177,11 +184,12 @@ void SceneManager::AdoptMainScene(Engine::Scene& loaded, Scene& handle) {
     currentScene = loaded;
     App().SetActiveScene(loaded);
     handle.engineScene = loaded;
-    Trigger(SceneManagement::SceneLoadedNotification(
-        std::static_pointer_cast<Scene>(handle.shared_from_this())));
+    Trigger(
+        SceneManagement::SceneLoadedNotification(std::static_pointer_cast<Scene>(handle.shared_from_this())));
 }
 
-Engine::Routine SceneManager::WaitForSceneLoad(std::string sceneName, std::shared_ptr<Engine::LoadRequest> request,
+Engine::Routine SceneManager::WaitForSceneLoad(std::string sceneName,
+                                               std::shared_ptr<Engine::LoadRequest> request,
                                                Engine::Ref<Engine::Scene> sceneToUnload) {
     while (!request->IsDone())
         co_await Engine::NextFrame();
@@ -204,21 +212,23 @@ Engine::Routine SceneManager::WaitForSceneLoad(std::string sceneName, std::share
 
 // Additive loads, one at a time.
 
-std::shared_ptr<SceneManager::ISceneLoadHandle> SceneManager::LoadSceneAdditive(const std::string& sceneName,
-                                                                                bool synchronous,
-                                                                                SceneCompletion completionAction,
-                                                                                std::function<void()> cancelAction) {
+std::shared_ptr<SceneManager::ISceneLoadHandle>
+SceneManager::LoadSceneAdditive(const std::string& sceneName, bool synchronous,
+                                SceneCompletion completionAction, std::function<void()> cancelAction) {
     // Checked before anything is recorded, so a refused request leaves no trace.
     if (currentAdditiveSceneLoader && additiveSceneLoadersBySceneName.contains(sceneName))
         throw Engine::DuplicateKeyError("A load of the scene '" + sceneName + "' is queued already");
     std::shared_ptr<Scene> scene = CreateManagedObject<Scene>(sceneName);
-    auto loader = std::make_shared<AdditiveSceneLoader>(AdditiveSceneLoader{sceneName, scene, synchronous, {}});
+    auto loader =
+        std::make_shared<AdditiveSceneLoader>(AdditiveSceneLoader{sceneName, scene, synchronous, {}});
     std::weak_ptr<AdditiveSceneLoader> weak = loader;
-    loader->CompletionAction = [this, weak, caller = std::move(completionAction)](
-                                   std::shared_ptr<IScene> loaded) mutable {
-        FinishAdditiveLoad(weak.lock(), caller, std::move(loaded));
+    loader->CompletionAction =
+        [this, weak, caller = std::move(completionAction)](std::shared_ptr<IScene> loaded) mutable {
+            FinishAdditiveLoad(weak.lock(), caller, std::move(loaded));
+        };
+    scene->cancelAction = [this, weak, caller = std::move(cancelAction)] {
+        CancelAdditiveLoad(weak, caller);
     };
-    scene->cancelAction = [this, weak, caller = std::move(cancelAction)] { CancelAdditiveLoad(weak, caller); };
     loadingSceneMap.push_back(sceneName);
     if (currentAdditiveSceneLoader) {
         additiveSceneLoadersBySceneName.emplace(sceneName, loader);
@@ -229,8 +239,8 @@ std::shared_ptr<SceneManager::ISceneLoadHandle> SceneManager::LoadSceneAdditive(
     return scene;
 }
 
-void SceneManager::FinishAdditiveLoad(const std::shared_ptr<AdditiveSceneLoader>& loader, SceneCompletion& caller,
-                                      std::shared_ptr<IScene> scene) {
+void SceneManager::FinishAdditiveLoad(const std::shared_ptr<AdditiveSceneLoader>& loader,
+                                      SceneCompletion& caller, std::shared_ptr<IScene> scene) {
     // A caller's error must not hold up the loads queued behind this one.
     Finally next([&] {
         if (loader)
@@ -253,7 +263,8 @@ void SceneManager::CancelAdditiveLoad(const std::weak_ptr<AdditiveSceneLoader>& 
             return;
         }
         // A queued load is dropped from the queue; the running one goes on alone.
-        std::erase_if(additiveSceneLoadersBySceneName, [&](const auto& entry) { return entry.second == loader; });
+        std::erase_if(additiveSceneLoadersBySceneName,
+                      [&](const auto& entry) { return entry.second == loader; });
     });
     if (caller)
         caller();
@@ -266,7 +277,8 @@ void SceneManager::StartNextLoader() {
     }
     auto next = additiveSceneLoadersBySceneName.begin();
     for (const std::string& name : loadingSceneMap)
-        if (auto queued = additiveSceneLoadersBySceneName.find(name); queued != additiveSceneLoadersBySceneName.end()) {
+        if (auto queued = additiveSceneLoadersBySceneName.find(name);
+            queued != additiveSceneLoadersBySceneName.end()) {
             next = queued;
             break;
         }
@@ -316,8 +328,9 @@ Engine::Routine SceneManager::BeginLoad(std::shared_ptr<AdditiveSceneLoader> loa
     Trigger(SceneManagement::SceneLoadedNotification(loader->scene));
 }
 
-std::shared_ptr<IScene> SceneManager::CreateScene(const std::string& name, bool persistent,
-                                                  const std::vector<Engine::SceneObject*>& transferObjectList) {
+std::shared_ptr<IScene>
+SceneManager::CreateScene(const std::string& name, bool persistent,
+                          const std::vector<Engine::SceneObject*>& transferObjectList) {
     Engine::Scene& engineScene = App().CreateScene(name);
     std::shared_ptr<Scene> scene = CreateManagedObject<Scene>(name);
     if (persistent)
@@ -352,11 +365,16 @@ Engine::Routine SceneManager::WaitForLoadAction(std::string sceneName) {
 
 const char* SceneManager::Scene::StateName(State value) {
     switch (value) {
-    case State::Loading: return "Loading";
-    case State::Loaded: return "Loaded";
-    case State::Unloaded: return "Unloaded";
-    case State::Cancelled: return "Cancelled";
-    case State::Failed: return "Failed";
+    case State::Loading:
+        return "Loading";
+    case State::Loaded:
+        return "Loaded";
+    case State::Unloaded:
+        return "Unloaded";
+    case State::Cancelled:
+        return "Cancelled";
+    case State::Failed:
+        return "Failed";
     }
     return "Unknown";
 }

@@ -27,7 +27,14 @@ namespace Torvane {
 class SceneManager : public Manager {
     VANTREL_TYPE(SceneManager, Manager)
 public:
-    enum class State { Idle = 0, LoadingScene = 1, WaitingForActivation = 2, Activated = 3, PreparingLoad = 4, LoadingAssets = 5 };
+    enum class State {
+        Idle = 0,
+        LoadingScene = 1,
+        WaitingForActivation = 2,
+        Activated = 3,
+        PreparingLoad = 4,
+        LoadingAssets = 5
+    };
 
     using IScene = Torvane::IScene;
     /// What a scene request hands back for cancelling it.

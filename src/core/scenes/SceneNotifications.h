@@ -14,7 +14,8 @@ class NotificationBeforeLoadSceneAssets final : public BaseNotification {};
 /// Every manager has started its loads under the asset phase's handle.
 class NotificationLoadSceneAssets final : public BaseNotification {
 public:
-    explicit NotificationLoadSceneAssets(std::shared_ptr<IAssetHandle> handle) : ParentHandle(std::move(handle)) {}
+    explicit NotificationLoadSceneAssets(std::shared_ptr<IAssetHandle> handle)
+        : ParentHandle(std::move(handle)) {}
     std::shared_ptr<IAssetHandle> ParentHandle;
 };
 
@@ -28,7 +29,8 @@ public:
 /// The initialiser that loaded the asset scene hands its managers on.
 class NotificationAssetSceneUnloaded final : public BaseNotification {
 public:
-    explicit NotificationAssetSceneUnloaded(std::shared_ptr<IScene> scene) : UnloadedScene(std::move(scene)) {}
+    explicit NotificationAssetSceneUnloaded(std::shared_ptr<IScene> scene)
+        : UnloadedScene(std::move(scene)) {}
     std::shared_ptr<IScene> UnloadedScene;
 };
 

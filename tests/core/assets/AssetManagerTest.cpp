@@ -18,7 +18,8 @@ protected:
 
 TEST_F(AssetLoading, LoadCompletesOnALaterFrameThenFinalisesAndIsHandedBack) {
     const int managed = Assets().ManagedCount();
-    auto handle = Assets().LoadAsset<Tuning>("tuning/Fast", TuningLog(log, "fast"), nullptr, FinaliseLog(log, "fast"));
+    auto handle =
+        Assets().LoadAsset<Tuning>("tuning/Fast", TuningLog(log, "fast"), nullptr, FinaliseLog(log, "fast"));
     EXPECT_TRUE(log.empty()); // never inside the call
     EXPECT_FALSE(handle->Finalised());
     Frame();
@@ -39,10 +40,10 @@ TEST_F(AssetLoading, MissingAssetAndSceneFailWithTheirNameAndStillFinalise) {
 TEST_F(AssetLoading, CloneHandsOutACopyAndNeverTheLoadedObject) {
     Tuning* tuningCopy = nullptr;
     Crate* crateCopy = nullptr;
-    Assets().CloneAsset<Tuning>("tuning/Fast",
-                                Torvane::DefaultAsynchronousOperationOf<Tuning*>([&](Tuning* copy) { tuningCopy = copy; }));
-    Assets().CloneAsset<Crate>("templates/Crate",
-                               Torvane::DefaultAsynchronousOperationOf<Crate*>([&](Crate* copy) { crateCopy = copy; }));
+    Assets().CloneAsset<Tuning>("tuning/Fast", Torvane::DefaultAsynchronousOperationOf<Tuning*>(
+                                                   [&](Tuning* copy) { tuningCopy = copy; }));
+    Assets().CloneAsset<Crate>("templates/Crate", Torvane::DefaultAsynchronousOperationOf<Crate*>(
+                                                      [&](Crate* copy) { crateCopy = copy; }));
     Frame();
     Tuning* original = app.GetResources().Load<Tuning>("tuning/Fast");
     ASSERT_NE(tuningCopy, nullptr);
@@ -61,14 +62,17 @@ TEST_F(AssetLoading, AParentFinalisesOnceAfterItsOwnOutcomeAndEveryChild) {
     Assets().LoadAssetScene("Panel", SceneLog(log, "panel"), false);
     Assets().LoadAssetScene("Other", SceneLog(log, "other"), false, group.get(), FinaliseLog(log, "other"));
     // A child that finishes first: the queued scene load is the parent of a plain asset load.
-    auto third = Assets().LoadAssetScene("Third", SceneLog(log, "third"), false, nullptr, FinaliseLog(log, "third"));
-    Assets().LoadAsset<Tuning>("tuning/Fast", TuningLog(log, "child"), third.get(), FinaliseLog(log, "child"));
+    auto third =
+        Assets().LoadAssetScene("Third", SceneLog(log, "third"), false, nullptr, FinaliseLog(log, "third"));
+    Assets().LoadAsset<Tuning>("tuning/Fast", TuningLog(log, "child"), third.get(),
+                               FinaliseLog(log, "child"));
     Frame();
-    EXPECT_EQ(log, (Strings{"group: complete", "panel: complete Panel", "child: complete Fast 45", "child: finalised"}));
+    EXPECT_EQ(log, (Strings{"group: complete", "panel: complete Panel", "child: complete Fast 45",
+                            "child: finalised"}));
     log.clear();
     Frames(2);
-    EXPECT_EQ(log, (Strings{"other: complete Other", "other: finalised", "group: finalised", "third: complete Third",
-                            "third: finalised"}));
+    EXPECT_EQ(log, (Strings{"other: complete Other", "other: finalised", "group: finalised",
+                            "third: complete Third", "third: finalised"}));
     EXPECT_TRUE(group->Finalised());
 }
 
@@ -96,7 +100,8 @@ TEST_F(AssetLoading, ACallbackThatCancelsItsOwnRequestCausesNoSecondOutcome) {
         Torvane::DefaultAsynchronousOperationOf<Tuning*> operation([&](Tuning*) { cancelOwn(); });
         operation.failedAction.Add([&](const Torvane::IError&) { cancelOwn(); });
         operation.cancelAction.Add([&] { log.push_back("cancelled"); });
-        handle = Assets().LoadAsset<Tuning>(each.asset, std::move(operation), nullptr, FinaliseLog(log, "own"));
+        handle =
+            Assets().LoadAsset<Tuning>(each.asset, std::move(operation), nullptr, FinaliseLog(log, "own"));
         Frame();
         EXPECT_FALSE(cancelAnswer);
         EXPECT_EQ(log, (Strings{"own: finalised"}));
@@ -105,11 +110,11 @@ TEST_F(AssetLoading, ACallbackThatCancelsItsOwnRequestCausesNoSecondOutcome) {
 }
 
 TEST_F(AssetLoading, AThrowingCallbackTellsTheInitialiserAndLeavesTheRequestUnfinished) {
-    auto handle = Assets().LoadAsset<Tuning>(
-        "tuning/Fast", Torvane::DefaultAsynchronousOperationOf<Tuning*>([](Tuning*) {
-            throw Engine::InvalidOperationError("completion broke");
-        }),
-        nullptr, FinaliseLog(log, "load"));
+    auto handle = Assets().LoadAsset<Tuning>("tuning/Fast",
+                                             Torvane::DefaultAsynchronousOperationOf<Tuning*>([](Tuning*) {
+                                                 throw Engine::InvalidOperationError("completion broke");
+                                             }),
+                                             nullptr, FinaliseLog(log, "load"));
     Frame();
     EXPECT_EQ(TakeErrors(), (Strings{"completion broke"}));
     EXPECT_EQ(initialiser->handled, (Strings{"completion broke"}));
@@ -143,12 +148,16 @@ TEST_F(AssetLoading, RequestsThatCannotBeMadeFailAtOnce) {
         std::function<void()> call;
     };
     const std::vector<Case> cases = {
-        {"Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is required",
+        {"Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is "
+         "required",
          [&] { Assets().LoadAsset<Tuning>("", {}); }},
-        {"Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is required",
+        {"Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is "
+         "required",
          [&] { Assets().LoadAssetScene("", {}, false); }},
-        {"Parent has already finalised", [&] { Assets().LoadAsset<Tuning>("tuning/Fast", {}, finished.get()); }},
-        {"A parent handle must be a handle of the AssetManager", [&] { Assets().CreateAssetLoadGroup({}, &foreign); }},
+        {"Parent has already finalised",
+         [&] { Assets().LoadAsset<Tuning>("tuning/Fast", {}, finished.get()); }},
+        {"A parent handle must be a handle of the AssetManager",
+         [&] { Assets().CreateAssetLoadGroup({}, &foreign); }},
         {"Parent has already been set",
          [&] {
              auto other = Assets().CreateAssetLoadGroup({});
@@ -170,7 +179,8 @@ TEST_F(AssetLoading, RequestsThatCannotBeMadeFailAtOnce) {
 }
 
 TEST_F(AssetLoading, CancellingASceneLoadUnloadsTheSceneOnceItIsThere) {
-    auto handle = Assets().LoadAssetScene("Panel", SceneLog(log, "panel"), false, nullptr, FinaliseLog(log, "panel"));
+    auto handle =
+        Assets().LoadAssetScene("Panel", SceneLog(log, "panel"), false, nullptr, FinaliseLog(log, "panel"));
     EXPECT_TRUE(handle->Cancel());
     EXPECT_EQ(log, (Strings{"panel: cancelled", "panel: finalised"}));
     Frames(3);

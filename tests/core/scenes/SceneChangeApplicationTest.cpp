@@ -33,7 +33,8 @@ protected:
     static Strings Take() { return std::exchange(Journal(), {}); }
     [[nodiscard]] bool IsLoaded(const std::string& sceneName) const {
         const auto& scenes = app.Scenes();
-        return std::any_of(scenes.begin(), scenes.end(), [&](Engine::Scene* scene) { return scene->Name() == sceneName; });
+        return std::any_of(scenes.begin(), scenes.end(),
+                           [&](Engine::Scene* scene) { return scene->Name() == sceneName; });
     }
 };
 

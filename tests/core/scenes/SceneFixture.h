@@ -29,16 +29,19 @@ protected:
     }
 
     /// A scene "Main" made active, with an initialiser; its managers come on the next frame.
-    SceneTest::TestSceneInitialiser& Create(std::function<void(SceneTest::TestSceneInitialiser&)> acquire = {}) {
+    SceneTest::TestSceneInitialiser&
+    Create(std::function<void(SceneTest::TestSceneInitialiser&)> acquire = {}) {
         Engine::Scene& scene = app.CreateScene("Main");
         app.SetActiveScene(scene);
-        auto& made = Engine::SceneObject::Create("Initialiser").AddComponent<SceneTest::TestSceneInitialiser>();
+        auto& made =
+            Engine::SceneObject::Create("Initialiser").AddComponent<SceneTest::TestSceneInitialiser>();
         made.acquire = std::move(acquire);
         initialiser = made;
         return made;
     }
     /// Creates the scene and runs frames until its first asset phase has ended.
-    SceneTest::TestSceneInitialiser& Start(std::function<void(SceneTest::TestSceneInitialiser&)> acquire = {}) {
+    SceneTest::TestSceneInitialiser&
+    Start(std::function<void(SceneTest::TestSceneInitialiser&)> acquire = {}) {
         SceneTest::TestSceneInitialiser& made = Create(std::move(acquire));
         RunUntilJournal("Main:loading complete");
         SceneTest::Journal().clear();
@@ -68,8 +71,8 @@ protected:
 
     /// An operation that writes each outcome into `log` as "tag: outcome".
     template <typename TData>
-    static Torvane::DefaultAsynchronousOperationOf<TData> Recording(Strings& log, const std::string& tag,
-                                                                     std::function<std::string(TData)> describe) {
+    static Torvane::DefaultAsynchronousOperationOf<TData>
+    Recording(Strings& log, const std::string& tag, std::function<std::string(TData)> describe) {
         Torvane::DefaultAsynchronousOperationOf<TData> operation(
             [&log, tag, describe](TData data) { log.push_back(tag + ": complete " + describe(data)); });
         AddFailures(operation, log, tag);
@@ -80,13 +83,15 @@ protected:
         AddFailures(operation, log, tag);
         return operation;
     }
-    static Torvane::DefaultAsynchronousOperationOf<SceneTest::Tuning*> TuningLog(Strings& log, const std::string& tag) {
+    static Torvane::DefaultAsynchronousOperationOf<SceneTest::Tuning*> TuningLog(Strings& log,
+                                                                                 const std::string& tag) {
         return Recording<SceneTest::Tuning*>(log, tag, [](SceneTest::Tuning* tuning) {
-            return tuning ? tuning->Name() + " " + std::to_string(static_cast<int>(tuning->speed * 10)) : "none";
+            return tuning ? tuning->Name() + " " + std::to_string(static_cast<int>(tuning->speed * 10))
+                          : "none";
         });
     }
-    static Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<Torvane::IScene>> SceneLog(Strings& log,
-                                                                                             const std::string& tag) {
+    static Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<Torvane::IScene>>
+    SceneLog(Strings& log, const std::string& tag) {
         return Recording<std::shared_ptr<Torvane::IScene>>(
             log, tag, [](std::shared_ptr<Torvane::IScene> scene) { return scene ? scene->Name() : "none"; });
     }
@@ -97,12 +102,14 @@ protected:
     Engine::Ref<SceneTest::TestSceneInitialiser> initialiser;
 
 private:
-    static void AddFailures(Torvane::AsynchronousFailureLists& operation, Strings& log, const std::string& tag) {
+    static void AddFailures(Torvane::AsynchronousFailureLists& operation, Strings& log,
+                            const std::string& tag) {
         operation.failedAction.Add([&log, tag](const Torvane::IError& error) {
             const auto* logged = dynamic_cast<const Torvane::LogError*>(&error);
             log.push_back(tag + ": failed " + (logged ? logged->message : std::string("?")));
         });
-        operation.exceptionAction.Add([&log, tag](std::exception_ptr) { log.push_back(tag + ": exception"); });
+        operation.exceptionAction.Add(
+            [&log, tag](std::exception_ptr) { log.push_back(tag + ": exception"); });
         operation.cancelAction.Add([&log, tag] { log.push_back(tag + ": cancelled"); });
     }
 };

@@ -74,13 +74,15 @@ void Loading::OnRegister() {
     if (IsListening<NotificationBeforeLoadSceneAssets>(this))
         return; // registered again when taken over
     auto note = [](const std::string& line) { Journal().push_back("note:" + line); };
-    Listen<NotificationBeforeLoadSceneAssets>(this, [note](const auto&) { note("before load scene assets"); });
+    Listen<NotificationBeforeLoadSceneAssets>(this,
+                                              [note](const auto&) { note("before load scene assets"); });
     Listen<NotificationLoadSceneAssets>(this, [note](const auto&) { note("load scene assets"); });
     Listen<NotificationAssetSceneLoaded>(
         this, [note](const auto& n) { note("asset scene loaded " + n.loadedScene->Name()); });
     Listen<NotificationAssetSceneUnloaded>(
         this, [note](const auto& n) { note("asset scene unloaded " + n.UnloadedScene->Name()); });
-    Listen<NotificationLoadSceneAssetsComplete>(this, [note](const auto&) { note("load scene assets complete"); });
+    Listen<NotificationLoadSceneAssetsComplete>(this,
+                                                [note](const auto&) { note("load scene assets complete"); });
     Listen<NotificationSceneTransitionComplete>(
         this, [note](const auto& n) { note("transition '" + n.PreviousScene + "' to " + n.LoadedScene); });
     Listen<SceneManagement::SceneLoadedNotification>(
@@ -98,12 +100,13 @@ void Loading::OnLoadSceneAssets(IAssetHandle& parentHandle) {
                                   }),
                                   &parentHandle);
     if (!panelScene.empty())
-        assets->LoadAssetScene(panelScene,
-                               DefaultAsynchronousOperationOf<std::shared_ptr<IScene>>([self](std::shared_ptr<IScene> scene) {
-                                   self->panel = scene;
-                                   self->Note("panel " + scene->Name());
-                               }),
-                               false, &parentHandle);
+        assets->LoadAssetScene(
+            panelScene,
+            DefaultAsynchronousOperationOf<std::shared_ptr<IScene>>([self](std::shared_ptr<IScene> scene) {
+                self->panel = scene;
+                self->Note("panel " + scene->Name());
+            }),
+            false, &parentHandle);
 }
 
 void TestSceneInitialiser::OnInitialise() {
