@@ -69,7 +69,8 @@ public:
         (void)scene;
         (void)parentHandle;
     }
-    virtual void OnAssetLoadingComplete(IScene& scene) { (void)scene; }
+    /// `scene` is null when the scene's asset scene could not be loaded.
+    virtual void OnAssetLoadingComplete(IScene* scene) { (void)scene; }
     /// Called once per change of the pause state; quitting counts as pausing.
     virtual void OnPause(bool paused) { (void)paused; }
 
