@@ -1,5 +1,6 @@
 #include "data/files/File.h"
 
+#include "data/files/DirectoryInfo.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
