@@ -24,18 +24,18 @@ using Torvane::LocalisationDataStorage;
 using Torvane::LocalisationHelper;
 using Torvane::LocalisationString;
 
-class LocalisationTableTest : public DataTest {
+class LocalisationTableTest : public DataTest::ContentTest {
 protected:
     LocalisationTableTest() {
-        folder.Write("localisation/Menu.csv", "Key,en-us,fr,pt-BR,zh-hant,de\n"
+        Write("localisation/Menu.csv", "Key,en-us,fr,pt-BR,zh-hant,de\n"
                                               "Title,Play,Jouer,Jogar,開始,\n"
                                               "Quit,Quit,,,,\n"
                                               "Lonely,,,,,Einsam\n");
-        folder.Write("localisation/Languages.csv", "Code,Name,Currency Symbols\nPT-BR,Português,R$\n");
-        folder.Write("data/texts.yaml", "class: LocalisationDataStorageAsset\n"
+        Write("localisation/Languages.csv", "Code,Name,Currency Symbols\nPT-BR,Português,R$\n");
+        Write("data/texts.yaml", "class: LocalisationDataStorageAsset\n"
                                         "sheets: {MenuTexts: localisation/Menu, "
                                         "LocalisationDataStorageLanguage: localisation/Languages}\n");
-        folder.Write("templates/Texts.yaml",
+        Write("templates/Texts.yaml",
                      "components:\n  LocalisationDataStorage: { asset: data/texts }\n");
         Rescan();
         table = Content().Load<LocalisationDataStorage>("templates/Texts");
@@ -135,7 +135,7 @@ TEST(LocalisationStringTest, ConvertsOnceAndMarksTextsWithoutConverter) {
     EXPECT_EQ(LocalisationHelper::LocaliseKey(converter, "Menu", "Title"), "[loc_Menu_title]");
 }
 
-class LocaleTest : public DataTest {
+class LocaleTest : public DataTest::ContentTest {
 protected:
     void UseDevice(std::string identifier) {
         app.GetServices().Set(

@@ -75,19 +75,19 @@ std::vector<std::string> Ids(const std::vector<UpgradeRow*>& rows) {
     return ids;
 }
 
-class DataStorageTest : public DataTest {
+class DataStorageTest : public DataTest::ContentTest {
 protected:
     /// Upgrades, premium upgrades and worlds in three sheets of one asset, with a template that carries it.
     void WriteTuning() {
-        folder.Write("tables/upgrades.csv", "Id,LEVEL,cost\nspeed,1,10.5\nspeed,2,\n");
-        folder.Write("tables/premium.csv", "id,level,cost\ngems,1,3\n");
-        folder.Write("tables/worlds.csv", "Name\r\nCoast\r\n");
-        folder.Write("data/tuning.yaml", "class: MetaDataStorageAsset\n"
+        Write("tables/upgrades.csv", "Id,LEVEL,cost\nspeed,1,10.5\nspeed,2,\n");
+        Write("tables/premium.csv", "id,level,cost\ngems,1,3\n");
+        Write("tables/worlds.csv", "Name\r\nCoast\r\n");
+        Write("data/tuning.yaml", "class: MetaDataStorageAsset\n"
                                          "sheets:\n"
                                          "  UpgradeRow: tables/upgrades\n"
                                          "  PremiumUpgradeRow: tables/premium\n"
                                          "  WorldRow: tables/worlds\n");
-        folder.Write("templates/Tuning.yaml",
+        Write("templates/Tuning.yaml",
                      "components:\n  MetaDataStorage: { asset: data/tuning, assetHash: abc }\n");
         Rescan();
     }
@@ -217,8 +217,8 @@ TEST_F(DataStorageTest, BadSheetsAreReportedWithFileLineAndName) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::string sheet = "tables/bad" + std::to_string(i);
         if (!cases[i].sheet.empty())
-            folder.Write(sheet + ".csv", cases[i].sheet);
-        folder.Write("data/bad" + std::to_string(i) + ".yaml",
+            Write(sheet + ".csv", cases[i].sheet);
+        Write("data/bad" + std::to_string(i) + ".yaml",
                      "class: MetaDataStorageAsset\nsheets:\n  " + cases[i].rowClass + ": " + sheet + "\n");
     }
     Rescan();
