@@ -83,12 +83,12 @@ protected:
         Write("tables/premium.csv", "id,level,cost\ngems,1,3\n");
         Write("tables/worlds.csv", "Name\r\nCoast\r\n");
         Write("data/tuning.yaml", "class: MetaDataStorageAsset\n"
-                                         "sheets:\n"
-                                         "  UpgradeRow: tables/upgrades\n"
-                                         "  PremiumUpgradeRow: tables/premium\n"
-                                         "  WorldRow: tables/worlds\n");
+                                  "sheets:\n"
+                                  "  UpgradeRow: tables/upgrades\n"
+                                  "  PremiumUpgradeRow: tables/premium\n"
+                                  "  WorldRow: tables/worlds\n");
         Write("templates/Tuning.yaml",
-                     "components:\n  MetaDataStorage: { asset: data/tuning, assetHash: abc }\n");
+              "components:\n  MetaDataStorage: { asset: data/tuning, assetHash: abc }\n");
         Rescan();
     }
 
@@ -219,7 +219,7 @@ TEST_F(DataStorageTest, BadSheetsAreReportedWithFileLineAndName) {
         if (!cases[i].sheet.empty())
             Write(sheet + ".csv", cases[i].sheet);
         Write("data/bad" + std::to_string(i) + ".yaml",
-                     "class: MetaDataStorageAsset\nsheets:\n  " + cases[i].rowClass + ": " + sheet + "\n");
+              "class: MetaDataStorageAsset\nsheets:\n  " + cases[i].rowClass + ": " + sheet + "\n");
     }
     Rescan();
     for (std::size_t i = 0; i < cases.size(); ++i) {
