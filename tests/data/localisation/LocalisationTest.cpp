@@ -28,15 +28,14 @@ class LocalisationTableTest : public DataTest::ContentTest {
 protected:
     LocalisationTableTest() {
         Write("localisation/Menu.csv", "Key,en-us,fr,pt-BR,zh-hant,de\n"
-                                              "Title,Play,Jouer,Jogar,開始,\n"
-                                              "Quit,Quit,,,,\n"
-                                              "Lonely,,,,,Einsam\n");
+                                       "Title,Play,Jouer,Jogar,開始,\n"
+                                       "Quit,Quit,,,,\n"
+                                       "Lonely,,,,,Einsam\n");
         Write("localisation/Languages.csv", "Code,Name,Currency Symbols\nPT-BR,Português,R$\n");
         Write("data/texts.yaml", "class: LocalisationDataStorageAsset\n"
-                                        "sheets: {MenuTexts: localisation/Menu, "
-                                        "LocalisationDataStorageLanguage: localisation/Languages}\n");
-        Write("templates/Texts.yaml",
-                     "components:\n  LocalisationDataStorage: { asset: data/texts }\n");
+                                 "sheets: {MenuTexts: localisation/Menu, "
+                                 "LocalisationDataStorageLanguage: localisation/Languages}\n");
+        Write("templates/Texts.yaml", "components:\n  LocalisationDataStorage: { asset: data/texts }\n");
         Rescan();
         table = Content().Load<LocalisationDataStorage>("templates/Texts");
     }
