@@ -1,9 +1,12 @@
 #include "app/GameHost.h"
 
+#include "data/localisation/Locale.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/world/RenderSystem.h"
+#include "platform/device/Haptics.h"
+#include "platform/device/Opener.h"
 
 #include <cstdio>
 
@@ -64,6 +67,11 @@ void GameHost::InstallServices() {
     Engine::Services& services = app->GetServices();
     services.Set(preferences);
     services.Set(std::make_shared<Platform::DataFolders>(settings.folders));
+    services.Set<Platform::IOpener>(std::make_shared<Platform::DesktopOpener>());
+    services.Set<Platform::IHaptics>(std::make_shared<Platform::SilentHaptics>());
+    services.Set(std::make_shared<Torvane::DeviceLocale>(
+        settings.locale.empty() ? Torvane::DeviceLocale::FromEnvironment(Platform::ProcessEnvironment)
+                                : Torvane::DeviceLocale{settings.locale}));
 }
 
 void GameHost::Quit() {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/managers/Manager.h"
+#include "data/localisation/LocalisationDataStorage.h"
+#include "data/rows/DataStorage.h"
+#include "engine/object/Ref.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Torvane {
+
+/// The base of the game's data manager: it loads data storages by file name, owns the copies it
+/// made, and answers for rows across them.
+class BaseDataManager : public Manager {
+    VANTREL_TYPE(BaseDataManager, Manager)
+public:
+    /// The one row of class T of the application storages; an argument error when none has one, an
+    /// InvalidOperationError "There must be exactly 1: ..." for two or more.
+    template <typename T>
+    [[nodiscard]] T& GetSingleApplicationDataStorage() const {
+        std::vector<T*> rows = GetApplicationDataStorage<T>();
+        if (rows.size() != 1)
+            throw DataStorage::ExactlyOneError(T::StaticType().Name(), rows.size());
+        return *rows.front();
+    }
+    /// Through the main localisation table, else the local one.
+    [[nodiscard]] std::string Translate(const std::string& key) const;
+    virtual void LoadRemoteData(std::function<void()> completion) = 0;
+
+    void OnShutdown() override;
+
+protected:
+    // Each copies the storage template of that name under this manager's object and keeps it under
+    // the name; none when there is no such template. A name loaded twice is a DuplicateKeyError and
+    // the earlier storage stays.
+    ApplicationDataStorage* LoadApplicationDataStorage(const std::string& fileName);
+    MetaDataStorage* LoadMetaDataStorage(const std::string& fileName);
+    LocalisationDataStorage* LoadLocalisationStorage(const std::string& fileName);
+    LocalisationDataStorage* LoadLocalLocalisationStorage(const std::string& fileName);
+
+    /// The rows of class T of the first application storage, in load order, that has any; an
+    /// ArgumentError when none has.
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetApplicationDataStorage() const {
+        return FirstWith<T>(applicationDataByFileName, "application");
+    }
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetMetaDataStorage() const {
+        return FirstWith<T>(metaDataByFileName, "meta");
+    }
+
+    [[nodiscard]] LocalisationDataStorage* MainLocalisationStorage() const {
+        return localisationDataStorage.Get();
+    }
+    [[nodiscard]] LocalisationDataStorage* LocalLocalisationStorage() const {
+        return localLocalisationDataStorage.Get();
+    }
+
+private:
+    template <typename S>
+    using StorageMap = std::vector<std::pair<std::string, Engine::Ref<S>>>;
+
+    template <typename T, typename S>
+    static std::vector<T*> FirstWith(const StorageMap<S>& storages, const char* family) {
+        for (const auto& [fileName, storage] : storages)
+            if (storage)
+                if (std::vector<T*> rows = storage->template GetDataStorage<T>(); !rows.empty())
+                    return rows;
+        throw Engine::ArgumentError(
+            std::string("The data type you are looking for was not found in any of the ") + family +
+            " data sheets: " + T::StaticType().Name());
+    }
+    template <typename S>
+    S* Copy(const std::string& fileName);
+    template <typename S>
+    S* Enter(StorageMap<S>& storages, const std::string& fileName);
+
+    StorageMap<ApplicationDataStorage> applicationDataByFileName;
+    StorageMap<MetaDataStorage> metaDataByFileName;
+    Engine::Ref<LocalisationDataStorage> localisationDataStorage;
+    Engine::Ref<LocalisationDataStorage> localLocalisationDataStorage;
+};
+
+} // namespace Torvane
