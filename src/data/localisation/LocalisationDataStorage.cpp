@@ -87,7 +87,8 @@ void LocalisationDataStorage::SetLanguage(std::string_view languageCode) {
 std::string LocalisationDataStorage::Translate(const std::string& key) const {
     if (!language || language->empty())
         throw Engine::InvalidOperationError("The language has not been set");
-    const auto entry = Map().find(key);
+    // Keys are stored in lower case; a key formatted with a sheet name keeps that name's case.
+    const auto entry = Map().find(ToLowerInvariant(key));
     if (entry == Map().end())
         return key;
     const LanguageMap& texts = entry->second;

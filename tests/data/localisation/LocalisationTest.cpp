@@ -82,6 +82,7 @@ TEST_F(LocalisationTableTest, TranslationFollowsTheFallbackChain) {
         {"en-gb", "loc_menu_title", "Play"},                       // en-gb, en, en-us
         {"fr", "loc_menu_unknown", "loc_menu_unknown"},            // not in the table: the key itself
         {"fr", "loc_menu_lonely", "Missing: fr: loc_menu_lonely"}, // no text down to en-us
+        {"fr", "loc_Menu_title", "Jouer"},                         // a sheet name keeps its case
     };
     for (const Case& each : cases) {
         table->SetLanguage(each.language);
