@@ -1,7 +1,12 @@
 #include "app/GameHost.h"
 
+#include "data/device/DeviceHelper.h"
+#include "data/device/PngEncoder.h"
+#include "data/device/ScreenMetrics.h"
 #include "data/localisation/Locale.h"
+#include "engine/base/Version.h"
 #include "engine/content/Resources.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/world/RenderSystem.h"
@@ -44,13 +49,40 @@ void GameHost::SetGraphics(Engine::GraphicsDevice* device) {
         AttachGraphics();
 }
 
+namespace {
+
+/// The last frame drawn, for screenshots the game takes itself.
+class DeviceScreen final : public Torvane::IScreenSource {
+public:
+    explicit DeviceScreen(Engine::GraphicsDevice& screen) : device(screen) {}
+    [[nodiscard]] Engine::Image ReadScreen() override { return device.ReadPixels(); }
+
+private:
+    Engine::GraphicsDevice& device;
+};
+
+/// "1.2.3" as 10203: the build's number for the version code.
+std::int64_t VersionCode(std::string_view version) {
+    std::int64_t code = 0;
+    int parts = 0;
+    for (std::size_t start = 0; start <= version.size() && parts < 3; ++parts) {
+        const std::size_t dot = std::min(version.find('.', start), version.size());
+        code = code * 100 + std::atoi(std::string(version.substr(start, dot - start)).c_str());
+        start = dot + 1;
+    }
+    return code;
+}
+
+} // namespace
+
 void GameHost::AttachGraphics() {
     uiRenderSystem.reset();
     renderSystem.reset();
     app->SetHasGraphics(graphics != nullptr);
-    Engine::UiSystem::Of(*app).SetScreenSize({settings.screenWidth, settings.screenHeight});
+    SetScreenSize(settings.screenWidth, settings.screenHeight);
     if (!graphics)
         return;
+    app->GetServices().Set<Torvane::IScreenSource>(std::make_shared<DeviceScreen>(*graphics));
     // The world first, then the screen over it.
     renderSystem = std::make_unique<Engine::RenderSystem>(*app, *graphics);
     uiRenderSystem = std::make_unique<Engine::UiRenderSystem>(*app, *graphics);
@@ -59,12 +91,18 @@ void GameHost::AttachGraphics() {
 void GameHost::SetScreenSize(int width, int height) {
     settings.screenWidth = width;
     settings.screenHeight = height;
-    if (app)
-        Engine::UiSystem::Of(*app).SetScreenSize({width, height});
+    if (!app)
+        return;
+    Engine::UiSystem::Of(*app).SetScreenSize({width, height});
+    auto& metrics = app->GetServices().FindOrCreate<Torvane::ScreenMetrics>();
+    metrics.width = width;
+    metrics.height = height;
+    metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
 void GameHost::InstallServices() {
     Engine::Services& services = app->GetServices();
+    services.Set(std::make_shared<Torvane::PackageInfo>(Torvane::PackageInfo{VersionCode(Engine::Version)}));
     services.Set(preferences);
     services.Set(std::make_shared<Platform::DataFolders>(settings.folders));
     services.Set<Platform::IOpener>(std::make_shared<Platform::DesktopOpener>());
