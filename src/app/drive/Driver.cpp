@@ -137,8 +137,8 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         Screenshot(command.arguments[0]);
     } else if (name == "preview") {
         Expect(command, 2);
-        PreviewModel(host.App().GetResources(), Device(), command.arguments[0], command.arguments[1],
-                     command.arguments.size() > 2 ? command.arguments[2] : std::string());
+        Preview(host.App(), Device(), command.arguments[0], command.arguments[1],
+                command.arguments.size() > 2 ? command.arguments[2] : std::string());
     } else
         throw Failure(fmt::format("'{}' is not a command this game can carry out yet", name));
 }

@@ -1,17 +1,31 @@
 #include "app/drive/Preview.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
+#include "engine/object/Scene.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelLoader.h"
 #include "engine/render/ModelPose.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/sprite/SpriteAtlas.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/draw/UiBatcher.h"
+#include "engine/ui/draw/UiRenderer.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <sstream>
 
 namespace App {
 
@@ -76,6 +90,144 @@ void PreviewModel(Engine::Resources& resources, Engine::GraphicsDevice& device, 
     }
     device.Bind(nullptr);
     Engine::SavePng(sheet, file);
+}
+
+namespace {
+
+constexpr int SpriteSizes[] = {48, 96, 192};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// Blends one RGBA sprite over the sheet's pixels at `left`, `top`.
+void Paste(const Engine::Bitmap& page, const Engine::PixelRect& rect, Engine::Image& sheet, int left,
+           int top) {
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const std::uint8_t* from =
+                &page.pixels[(static_cast<std::size_t>(rect.y + y) * page.width + rect.x + x) * 4];
+            std::uint8_t* to = &sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.width + left + x) * 4];
+            const float alpha = from[3] / 255.0f;
+            for (int c = 0; c < 3; ++c)
+                to[c] = static_cast<std::uint8_t>(from[c] * alpha + to[c] * (1 - alpha));
+        }
+}
+
+} // namespace
+
+void PreviewSprite(Engine::Resources& resources, const std::string& name, const std::filesystem::path& file) {
+    const Engine::Content::Resource* found = nullptr;
+    for (const std::string& candidate : {name, "sprites/" + name})
+        if (!found)
+            found = resources.Index().Find(candidate, Engine::Content::ResourceKind::Sprite);
+    if (!found)
+        throw Engine::KeyNotFoundError(fmt::format("there is no sprite '{}'", name));
+    const std::string svg = ReadText(found->path);
+    // Each size on a light and on a dark ground, side by side.
+    constexpr int Cell = 224;
+    Engine::Image sheet{Cell * 3, Cell * 2, {}};
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height) * 4, 255);
+    for (int y = Cell; y < Cell * 2; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            std::uint8_t* pixel = &sheet.rgba[(static_cast<std::size_t>(y) * sheet.width + x) * 4];
+            pixel[0] = 0x22, pixel[1] = 0x30, pixel[2] = 0x4A;
+        }
+    for (int i = 0; i < 3; ++i) {
+        Engine::SpriteAtlas atlas(512);
+        const Engine::Sprite& sprite = atlas.AddSvg(name, svg, SpriteSizes[i]);
+        const Engine::Bitmap& page = atlas.Pages().Page(sprite.page);
+        for (int row = 0; row < 2; ++row)
+            Paste(page, sprite.rect, sheet, i * Cell + (Cell - sprite.rect.width) / 2,
+                  row * Cell + (Cell - sprite.rect.height) / 2);
+    }
+    Engine::SavePng(sheet, file);
+}
+
+namespace {
+
+/// A piece of a screen that its layout would size (a card in a list) gets the width of the screen and
+/// the height it asks for, so that it shows as it would in its list.
+void FitForPreview(Engine::SceneObject& copy) {
+    auto& rect = static_cast<Engine::RectTransform&>(copy.GetTransform());
+    const auto* element = copy.GetComponent<Engine::LayoutElement>();
+    if (!element)
+        return;
+    const float height = element->PreferredHeight() > 0 ? element->PreferredHeight() : 240.0f;
+    rect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    rect.SetSizeDelta({-48, height});
+}
+
+} // namespace
+
+void PreviewTemplate(Engine::Application& app, Engine::GraphicsDevice& device, const std::string& name,
+                     const std::filesystem::path& file) {
+    Engine::Resources& resources = app.GetResources();
+    const Engine::SceneObject* original = resources.LoadTemplate(name);
+    if (!original)
+        throw Engine::KeyNotFoundError(fmt::format("there is no template '{}'", name));
+    Engine::Scene& stage = app.CreateScene("Preview");
+    Engine::SceneObject& root = Engine::SceneObject::Create("Preview", &stage);
+    const bool screen = dynamic_cast<const Engine::RectTransform*>(&original->GetTransform()) != nullptr;
+    Engine::RenderTarget target(screen ? glm::ivec2(540, 960) : glm::ivec2(ViewSize, ViewSize), 4);
+    device.Bind(&target);
+    if (screen) {
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Engine::Canvas>();
+        root.AddComponent<Engine::CanvasScaler>();
+        Engine::SceneObject& copy = Engine::Instantiate(*original, &root.GetTransform());
+        FitForPreview(copy);
+        Engine::UiSystem& ui = Engine::UiSystem::Of(app);
+        const glm::vec2 size = ui.ScreenSize();
+        ui.SetScreenSize({540, 960});
+        ui.Update();
+        std::vector<const Engine::UiDrawList*> lists;
+        for (const Engine::UiDrawList* list : ui.BuildDrawLists())
+            if (list->canvas && &list->canvas->GetSceneObject() == &root)
+                lists.push_back(list);
+        device.Clear({0.92f, 0.95f, 0.97f, 1});
+        Engine::UiRenderer(app, device).Draw(lists, {540, 960});
+        ui.SetScreenSize(size);
+    } else {
+        Engine::SceneObject& copy = Engine::Instantiate(*original, &root.GetTransform());
+        Engine::RenderList list;
+        Engine::Bounds bounds;
+        std::vector<Engine::ModelRenderer*> renderers;
+        copy.GetComponentsInChildren(renderers);
+        for (const Engine::ModelRenderer* each : renderers) {
+            each->AppendItems(list);
+            if (const Engine::ModelAsset* asset = each->GetModel())
+                bounds.Include(asset->Get().bounds.Transformed(each->GetTransform().LocalToWorld()));
+        }
+        const float radius = std::max(0.5f, glm::length(bounds.Size()) * 0.5f);
+        list.items.push_back(
+            {Plinth(radius * 1.2f), glm::mat4(1), nullptr, 0, {}, Engine::ShadowMode::None, false});
+        Engine::Camera camera =
+            Engine::Camera::Diorama(bounds.IsEmpty() ? glm::vec3(0) : bounds.Centre(),
+                                    radius / std::sin(glm::radians(10.0f)) * 1.15f, 42.0f, 45.0f);
+        camera.target = &target;
+        Engine::Renderer(device).Render(camera, list);
+    }
+    Engine::SavePng(device.ReadPixels(&target), file);
+    device.Bind(nullptr);
+    app.UnloadScene(stage);
+}
+
+void Preview(Engine::Application& app, Engine::GraphicsDevice& device, const std::string& name,
+             const std::filesystem::path& file, const std::string& clip) {
+    Engine::Resources& resources = app.GetResources();
+    const auto has = [&](const std::string& candidate, Engine::Content::ResourceKind kind) {
+        return resources.Index().Find(candidate, kind) != nullptr;
+    };
+    using Kind = Engine::Content::ResourceKind;
+    if (has(name, Kind::Sprite) || has("sprites/" + name, Kind::Sprite))
+        return PreviewSprite(resources, name, file);
+    if (resources.LoadTemplate(name))
+        return PreviewTemplate(app, device, name, file);
+    PreviewModel(resources, device, name, file, clip);
 }
 
 } // namespace App
