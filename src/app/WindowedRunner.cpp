@@ -104,8 +104,9 @@ int RunWindowed(GameHost& host, const AppOptions& options) {
     bool running = true;
     while (running && !hangUp) {
         SDL_Event event;
-        // While paused (minimised) the game waits for the next event instead of spinning.
-        if (host.App().IsPaused() && SDL_WaitEvent(&event))
+        // While paused (minimised) the game waits for events instead of spinning, waking a few times a
+        // second so that a signal to quit is never left waiting.
+        if (host.App().IsPaused() && SDL_WaitEventTimeout(&event, 250))
             running = HandleEvent(event, host, *device);
         while (running && SDL_PollEvent(&event))
             running = HandleEvent(event, host, *device);

@@ -82,7 +82,8 @@ int Driver::Run(const std::vector<DriveCommand>& commands, std::ostream& out, st
         host.Quit();
         return 0;
     } catch (const std::exception& error) {
-        errors << "line " << line << ": " << error.what() << "\n";
+        errors << (line > 0 ? "line " + std::to_string(line) : std::string("launch")) << ": " << error.what()
+               << "\n";
         return 1;
     }
 }
@@ -197,13 +198,10 @@ void Driver::PrintStats(std::ostream& out) {
         app.ForEachSceneObject(
             [&](Engine::SceneObject& object) { characters += object.GetComponent(*character) != nullptr; },
             false);
-    int drawCalls = 0;
-    std::int64_t triangles = 0;
-    if (device) {
-        Step();
-        drawCalls = device->Stats().drawCalls;
-        triangles = device->Stats().triangles;
-    }
+    Device();
+    Step();
+    const int drawCalls = device->Stats().drawCalls;
+    const std::int64_t triangles = device->Stats().triangles;
     out << fmt::format(
         "{{\"characters\": {}, \"objects\": {}, \"draw_calls\": {}, \"triangles\": {}, \"errors\": {}, "
         "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}}}\n",

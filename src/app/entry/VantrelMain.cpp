@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         settings.verbose = options.verbose;
         App::GameHost host(std::move(settings));
         return App::RunWindowed(host, options);
-    } catch (const Engine::Error& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "vantrel: %s\n", error.what());
         return 1;
     }

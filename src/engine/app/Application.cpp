@@ -8,6 +8,7 @@
 #include "engine/object/SceneObject.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fmt/format.h>
 
@@ -38,7 +39,7 @@ Application::Application(std::unique_ptr<Clock> appClock) : clock(std::move(appC
     current = this;
     ObjectTable::SetCurrent(&objects);
     persistentScene = &static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
-    persistentScene->SetName("DontDestroyOnLoad");
+    persistentScene->SetName("Persistent");
     templateScene = &static_cast<Scene&>(*objects.Adopt(std::make_unique<Scene>()));
     templateScene->SetName("Templates");
     CreateScene("Untitled");
@@ -49,11 +50,15 @@ Application::~Application() {
     shuttingDown = true;
     Quit();
     tweens.reset();
-    for (Scene* scene : std::vector<Scene*>(scenes))
-        UnloadScene(*scene);
-    UnloadScene(*persistentScene);
+    // A run ended as a crash would be runs no hook at all: its objects simply go.
+    if (!abandoned) {
+        for (Scene* scene : std::vector<Scene*>(scenes))
+            UnloadScene(*scene);
+        UnloadScene(*persistentScene);
+    }
     resources.reset();
-    UnloadScene(*templateScene);
+    if (!abandoned)
+        UnloadScene(*templateScene);
     objects.FreeReleased();
     ObjectTable::SetCurrent(nullptr);
     current = nullptr;
@@ -257,6 +262,9 @@ void Application::RunUpdates(int phase) {
                 component->FixedUpdate();
         } catch (const std::exception& error) {
             RecordError(fmt::format("{} update", component->Type().Name()), error.what());
+        } catch (...) {
+            RecordError(fmt::format("{} update", component->Type().Name()),
+                        "an exception that is not an error");
         }
     }
     if (!updateListDirty[static_cast<std::size_t>(phase)])
@@ -273,7 +281,7 @@ void Application::AdvanceTime(double seconds) {
     time.unscaledTime += seconds;
     time.deltaTime = std::min(seconds, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
-    time.realtimeSinceStartup = clock->SecondsSinceStart();
+    time.realTime = clock->SecondsSinceStart();
     ++time.frameCount;
 }
 
@@ -324,8 +332,12 @@ void Application::RunFrame(double seconds) {
     RunUpdates(1);
     RunStage(FrameStage::Triggers);
     RunStage(FrameStage::Layout);
-    if (hasGraphics)
+    if (hasGraphics) {
+        const auto drawStarted = std::chrono::steady_clock::now();
         RunStage(FrameStage::Draw);
+        lastDrawSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStarted).count();
+    }
     routines.RunEndOfFrame();
     RunDestructions();
     objects.FreeReleased();

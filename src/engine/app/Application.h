@@ -96,12 +96,14 @@ public:
     /// Tells every live component that the application quits, before anything is destroyed.
     void Quit();
     [[nodiscard]] bool IsQuitting() const { return quitting; }
-    /// Ends the run as a crash would: from here on no hook hears of pause or quit.
-    void Abandon() { quitting = true; }
+    /// Ends the run as a crash would: from here on no hook runs, not even when objects are destroyed.
+    void Abandon() { quitting = abandoned = true; }
     /// Stops the host's loop after this frame.
     void RequestExit() { exitRequested = true; }
     [[nodiscard]] bool ExitRequested() const { return exitRequested; }
     [[nodiscard]] bool HasGraphics() const { return hasGraphics; }
+    /// Seconds of wall time the last frame's drawing stage took, to tell it from the rest.
+    [[nodiscard]] double LastDrawSeconds() const { return lastDrawSeconds; }
     void SetHasGraphics(bool value) { hasGraphics = value; }
 
     /// Work for an engine system at one stage of every frame, until `owner` dies.
@@ -159,6 +161,7 @@ private:
     Random random{1};
     Services services;
     double lastRealSeconds = 0;
+    double lastDrawSeconds = 0;
     double fixedAccumulator = 0;
     std::vector<Scene*> scenes;
     Scene* activeScene = nullptr;
@@ -178,6 +181,7 @@ private:
     bool hasGraphics = false;
     bool verbose = false;
     bool shuttingDown = false;
+    bool abandoned = false;
 };
 
 template <typename T>

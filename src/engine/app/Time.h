@@ -10,7 +10,7 @@ struct Time {
     double deltaTime = 0;    // scaled length of this frame
     double unscaledTime = 0; // unscaled time since start
     double unscaledDeltaTime = 0;
-    double realtimeSinceStartup = 0;
+    double realTime = 0; // unscaled seconds since the run began, from the clock
     double timeScale = 1;
     double fixedDeltaTime = 0.02;
     double fixedTime = 0;

@@ -96,21 +96,15 @@ public:
     }
 
     void Invoke(Args... args) {
+        // Ended subscriptions are dropped before a raise, never after: a handler may destroy the
+        // object that holds this event.
+        std::erase_if(entries, [](const auto& entry) { return entry->removed || !entry->owner.IsAlive(); });
         if (entries.empty())
             return;
         const auto snapshot = entries;
-        bool ownerDied = false;
-        for (const auto& entry : snapshot) {
-            if (entry->removed)
-                continue;
-            if (!entry->owner.IsAlive()) {
-                entry->removed = ownerDied = true;
-                continue;
-            }
-            entry->handler(args...);
-        }
-        if (ownerDied)
-            std::erase_if(entries, [](const auto& entry) { return entry->removed; });
+        for (const auto& entry : snapshot)
+            if (!entry->removed && entry->owner.IsAlive())
+                entry->handler(args...);
     }
 
     void operator()(Args... args) { Invoke(args...); }

@@ -154,10 +154,19 @@ SceneObject* Resources::LoadTemplate(std::string_view shortName, const Content::
     const Node& node = *ReadYaml(name);
     if (!IsObjectFile(node))
         node.Fail(fmt::format("'{}' is not a template: it has no components, children or template", name));
-    ObjectBuilder builder(*this, includes);
-    SceneObject& root = builder.BuildUnbuilt(node, templates, nullptr);
-    loaded[key] = Ref<Object>(&root);
-    return &root;
+    // A template that fails to build leaves none of its objects behind.
+    const std::size_t rootsBefore = templates.Roots().size();
+    try {
+        ObjectBuilder builder(*this, includes);
+        SceneObject& root = builder.BuildUnbuilt(node, templates, nullptr);
+        loaded[key] = Ref<Object>(&root);
+        return &root;
+    } catch (...) {
+        const std::vector<SceneObject*> roots = templates.Roots();
+        for (std::size_t i = rootsBefore; i < roots.size(); ++i)
+            app.DestroyImmediate(*roots[i]);
+        throw;
+    }
 }
 
 const Node* Resources::ReadYaml(std::string_view name) {
@@ -180,13 +189,18 @@ Object* Resources::LoadDataAsset(const Content::Resource& file, const Node& node
     auto& asset = static_cast<DataAsset&>(*app.Objects().Adopt(assetType->Create()));
     asset.SetName(LastSegment(file.name));
     AssetReadContext context(*this);
-    for (const auto& [key, value] : node.Entries()) {
-        if (key == "class")
-            continue;
-        const FieldInfo* field = assetType->FindField(key);
-        if (!field)
-            value.Fail(fmt::format("{} has no field '{}'", assetType->Name(), key));
-        field->codec->Read(field->address(static_cast<Object*>(&asset)), value, context);
+    try {
+        for (const auto& [key, value] : node.Entries()) {
+            if (key == "class")
+                continue;
+            const FieldInfo* field = assetType->FindField(key);
+            if (!field)
+                value.Fail(fmt::format("{} has no field '{}'", assetType->Name(), key));
+            field->codec->Read(field->address(static_cast<Object*>(&asset)), value, context);
+        }
+    } catch (...) {
+        app.Objects().Release(asset.Handle()); // never enabled, so no hook to run
+        throw;
     }
     app.Guard("asset load hook", [&] { asset.OnLoaded(); });
     asset.Enable();

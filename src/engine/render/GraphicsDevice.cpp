@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
+#include <string>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -104,6 +105,13 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); // the environment variable still wins
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Unavailable("no video device");
+    // Without a display the video library falls back to drivers that show nothing: a window there
+    // would run unseen for ever.
+    const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.headless && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw IoError("graphics are not available (no display); a display and OpenGL ES 3.0 are needed");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -195,6 +203,8 @@ Image GraphicsDevice::ReadPixels(const RenderTarget* target) const {
 void GraphicsDevice::Screenshot(const std::filesystem::path& file, const RenderTarget* target) const {
     SavePng(ReadPixels(target), file);
 }
+
+void GraphicsDevice::Finish() { glFinish(); }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(window); }
 

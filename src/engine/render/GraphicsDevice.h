@@ -71,6 +71,8 @@ public:
     [[nodiscard]] Image ReadPixels(const RenderTarget* target = nullptr) const;
     void Screenshot(const std::filesystem::path& file, const RenderTarget* target = nullptr) const;
     void Present();
+    /// Waits until everything drawn so far is on the target.
+    void Finish();
 
 private:
     SDL_Window* window = nullptr;
