@@ -1,11 +1,30 @@
 #include "platform/analytics/EventAnalyticsService.h"
 
+#include "engine/app/Application.h"
+
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace Platform {
 
-LocalEventAnalyticsService::LocalEventAnalyticsService(JsonLinesFile logFile, std::function<double()> clock)
-    : file(std::move(logFile)), utcSeconds(std::move(clock)) {}
+LocalEventAnalyticsService::LocalEventAnalyticsService(Engine::Application& app, JsonLinesFile logFile,
+                                                       std::function<double()> clock)
+    : file(std::move(logFile)), utcSeconds(std::move(clock)) {
+    app.AddFrameWork(Engine::FrameStage::Input, lifetime.Token(), [this] { Step(); });
+}
+
+void LocalEventAnalyticsService::CheckDependencies(std::function<void(bool)> answer) {
+    if (answer)
+        checks.push_back(std::move(answer));
+}
+
+void LocalEventAnalyticsService::Step() {
+    if (checks.empty())
+        return;
+    const bool writable = file.Writable();
+    for (auto& answer : std::exchange(checks, {}))
+        answer(writable);
+}
 
 void LocalEventAnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
     properties[name] = value;

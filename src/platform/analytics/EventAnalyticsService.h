@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "platform/analytics/JsonLinesFile.h"
 
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace Engine {
+class Application;
+}
 
 namespace Platform {
 
@@ -21,8 +26,9 @@ struct AnalyticsParameter {
 class IEventAnalyticsService {
 public:
     virtual ~IEventAnalyticsService() = default;
-    /// Whether the service can be used on this device. It may take a while: ask off the main thread.
-    [[nodiscard]] virtual bool CheckDependencies() = 0;
+    /// Finds whether the service can be used on this device; `answer` comes later, perhaps on
+    /// another thread.
+    virtual void CheckDependencies(std::function<void(bool)> answer) = 0;
     /// Events and properties are dropped while collection is off.
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
@@ -30,13 +36,15 @@ public:
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
-/// Writes events as JSON lines into a bounded file of the state folder.
+/// Writes events as JSON lines into a bounded file of the state folder. It is usable when that file
+/// can be written, which it tells at the start of the next frame.
 class LocalEventAnalyticsService final : public IEventAnalyticsService {
 public:
     /// `utcSeconds` stamps each line.
-    LocalEventAnalyticsService(JsonLinesFile file, std::function<double()> utcSeconds);
+    LocalEventAnalyticsService(Engine::Application& app, JsonLinesFile file,
+                               std::function<double()> utcSeconds);
 
-    [[nodiscard]] bool CheckDependencies() override { return file.Writable(); }
+    void CheckDependencies(std::function<void(bool)> answer) override;
     void SetCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
     void SetUserId(const std::string& value) override { userId = value; }
     void SetUserProperty(const std::string& name, const std::string& value) override;
@@ -48,11 +56,15 @@ public:
     [[nodiscard]] const JsonLinesFile& File() const { return file; }
 
 private:
+    void Step();
+
     JsonLinesFile file;
     std::function<double()> utcSeconds;
     bool collectionEnabled = true;
     std::string userId;
     std::map<std::string, std::string> properties;
+    std::vector<std::function<void(bool)>> checks;
+    Engine::Lifetime lifetime;
 };
 
 } // namespace Platform

@@ -19,12 +19,22 @@ void EventAnalyticsServiceManager::OnRegister() {
     if (available)
         return; // taken over from the previous scene: the service has been checked
     Engine::Ref<EventAnalyticsServiceManager> self(*this);
-    GetInitialiser()->AcquireManager<ExecutionManager>().EnqueueExecution([self] {
-        if (EventAnalyticsServiceManager* manager = self.Get()) {
-            Platform::IEventAnalyticsService* service = Service();
-            manager->SetAvailable(service && service->CheckDependencies());
-        }
-    });
+    ExecutionManager& execution = GetInitialiser()->AcquireManager<ExecutionManager>();
+    const auto answer = [self](bool usable) {
+        if (EventAnalyticsServiceManager* manager = self.Get())
+            if (ExecutionManager* queue = manager->GetInitialiser()->GetExecutionManager())
+                queue->EnqueueExecution<bool>(usable, [self](bool value) {
+                    if (self)
+                        self->SetAvailable(value);
+                });
+    };
+    if (Platform::IEventAnalyticsService* service = Service())
+        service->CheckDependencies(answer);
+    else
+        execution.EnqueueExecution<bool>(false, [self](bool value) {
+            if (self)
+                self->SetAvailable(value);
+        });
 }
 
 void EventAnalyticsServiceManager::RegisterActivation(std::function<void(bool)> callback) {
