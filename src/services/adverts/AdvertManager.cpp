@@ -1,15 +1,11 @@
 #include "services/adverts/AdvertManager.h"
 
 #include "core/managers/Initialiser.h"
+#include "data/localisation/Locale.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
-
-#if __has_include("data/localisation/Locale.h")
-#include "data/localisation/Locale.h"
-#define VANTREL_HAS_LOCALE 1
-#endif
 
 VANTREL_REGISTER(Torvane::Utilities::Adverts::AdvertManager)
 VANTREL_ENUM(Torvane::Utilities::Adverts::AdType, Interstitial, OfferWall, VideoReward, Banner)
@@ -18,27 +14,6 @@ VANTREL_ENUM(Torvane::Utilities::Adverts::BannerPosition, Bottom, Top, BottomLef
 VANTREL_ENUM(Torvane::Utilities::Adverts::AdTestDeviceType, Mediation, Social)
 
 namespace Torvane::Utilities::Adverts {
-
-namespace {
-
-// The device region's privacy regimes.
-bool InGdprRegion() {
-#ifdef VANTREL_HAS_LOCALE
-    return Locale::GdprRegion();
-#else
-    return false;
-#endif
-}
-
-bool InCcpaRegion() {
-#ifdef VANTREL_HAS_LOCALE
-    return Locale::CcpaRegion();
-#else
-    return false;
-#endif
-}
-
-} // namespace
 
 std::string NameOf(AdType type) {
     switch (type) {
@@ -286,10 +261,10 @@ bool AdvertManager::GdprApplicable() const {
             "AdvertManager is not activated - unable to obtain GdprApplicable status");
     if (const std::optional<bool> applies = platform->GdprApplicable())
         return *applies;
-    return InGdprRegion();
+    return Locale::GdprRegion();
 }
 
-bool AdvertManager::CcpaApplicable() const { return !GdprApplicable() && InCcpaRegion(); }
+bool AdvertManager::CcpaApplicable() const { return !GdprApplicable() && Locale::CcpaRegion(); }
 
 // Queries, requests and display.
 

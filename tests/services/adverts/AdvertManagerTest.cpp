@@ -1,3 +1,4 @@
+#include "data/localisation/Locale.h"
 #include "engine/base/Errors.h"
 #include "services/adverts/AdvertTest.h"
 
@@ -74,7 +75,8 @@ TEST_F(AdvertManagerTest, RewardedVideoClosedBeforeItsRewardIsCancelledAndCounts
     EXPECT_TRUE(manager->CanRequestAdvert(AdType::VideoReward));
 }
 
-TEST_F(AdvertManagerTest, NothingCanBeRequestedOrShownUntilConsentMakesTheManagerReady) {
+TEST_F(AdvertManagerTest, ConsentGivenWhileThePlatformStartsIsAppliedWhenItHasStarted) {
+    app.GetServices().Set(std::make_shared<Torvane::DeviceLocale>(Torvane::DeviceLocale{"en_US.UTF-8"}));
     StartManager();
     ASSERT_TRUE(manager->Activate({}, {}));
     // Given before the platform finished starting: applied when it does.
@@ -85,6 +87,21 @@ TEST_F(AdvertManagerTest, NothingCanBeRequestedOrShownUntilConsentMakesTheManage
     EXPECT_FALSE(mediation->AgeRestrictedUser());
     EXPECT_TRUE(mediation->HasUserConsent());
     EXPECT_THROW(manager->RequestConsent(), Engine::InvalidOperationError);
+}
+
+TEST_F(AdvertManagerTest, InsideGdprConsentReachesThePlatformAsGiven) {
+    app.GetServices().Set(std::make_shared<Torvane::DeviceLocale>(Torvane::DeviceLocale{"de_DE.UTF-8"}));
+    StartManager();
+    manager->Activate({}, {});
+    manager->UpdateConsent(false, false);
+    ASSERT_TRUE(RunUntil([&] { return manager->Ready(); }, 1));
+    EXPECT_TRUE(manager->GdprApplicable());
+    EXPECT_FALSE(manager->CcpaApplicable());
+    EXPECT_TRUE(mediation->AgeRestrictedUser());
+    EXPECT_FALSE(mediation->HasUserConsent());
+    manager->UpdateConsent(true, true); // later calls update the flags and leave it ready
+    EXPECT_FALSE(mediation->AgeRestrictedUser());
+    EXPECT_TRUE(mediation->HasUserConsent());
 }
 
 TEST_F(AdvertManagerTest, ActivatedWithoutConsentTheManagerRefusesEveryAdvert) {
