@@ -39,7 +39,7 @@ std::string EventAnalyticsController::ConvertName(const std::string& name) {
 }
 
 std::vector<Platform::AnalyticsParameter>
-EventAnalyticsController::ConvertEventDataToFirebaseParameters(const EventData& eventData) {
+EventAnalyticsController::ConvertEventDataToParameters(const EventData& eventData) {
     std::vector<Platform::AnalyticsParameter> parameters;
     for (const auto& [key, value] : eventData) {
         Platform::AnalyticsParameter parameter{ConvertName(key), std::string()};
@@ -174,7 +174,7 @@ void EventAnalyticsController::LogCustomEvent(const std::string& eventName, cons
         return;
     }
     ExtractMonetisationEvent(eventName, eventData);
-    service->LogEvent(ConvertName(eventName), ConvertEventDataToFirebaseParameters(eventData));
+    service->LogEvent(ConvertName(eventName), ConvertEventDataToParameters(eventData));
 }
 
 void EventAnalyticsController::ExtractMonetisationEvent(const std::string& eventName,

@@ -43,7 +43,7 @@ public:
     /// with "_" gets "x" in front, one that starts with a digit "x_".
     [[nodiscard]] static std::string ConvertName(const std::string& name);
     [[nodiscard]] static std::vector<Platform::AnalyticsParameter>
-    ConvertEventDataToFirebaseParameters(const EventData& eventData);
+    ConvertEventDataToParameters(const EventData& eventData);
 
 private:
     void OnAvailability(bool available);
