@@ -10,6 +10,11 @@
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/world/RenderSystem.h"
+#include "platform/adverts/AdvertisingIdentifierService.h"
+#include "platform/adverts/LocalAdvertMediation.h"
+#include "platform/analytics/EventAnalyticsService.h"
+#include "platform/analytics/GameplayAnalyticsService.h"
+#include "platform/device/AdvertisingId.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/Opener.h"
 
@@ -110,6 +115,31 @@ void GameHost::InstallServices() {
     services.Set(std::make_shared<Torvane::DeviceLocale>(
         settings.locale.empty() ? Torvane::DeviceLocale::FromEnvironment(Platform::ProcessEnvironment)
                                 : Torvane::DeviceLocale{settings.locale}));
+    InstallOutsideServices(services);
+}
+
+void GameHost::InstallOutsideServices(Engine::Services& services) {
+    Engine::Application* application = app.get();
+    auto mediation = std::make_shared<Platform::LocalAdvertMediation>(*application);
+    services.Set<Platform::IAdvertMediation>(mediation);
+    services.Set(mediation); // the screen draws its cards
+    auto advertisingId = std::make_shared<Platform::AdvertisingId>(*preferences, [application] {
+        Engine::Random& random = application->GetRandom();
+        return (std::uint64_t{random.NextUInt()} << 32) | random.NextUInt();
+    });
+    services.Set<Platform::IAdvertisingIdentifierService>(
+        std::make_shared<Platform::LocalAdvertisingIdentifierService>(
+            *application, [advertisingId] { return advertisingId->Id(); }));
+    const auto utcSeconds = [application] { return application->GetClock().UtcSeconds(); };
+    services.Set<Platform::IEventAnalyticsService>(std::make_shared<Platform::LocalEventAnalyticsService>(
+        *application,
+        Platform::JsonLinesFile(settings.folders.state / "analytics-events.jsonl", AnalyticsLogBytes),
+        utcSeconds));
+    services.Set<Platform::IGameplayAnalyticsService>(
+        std::make_shared<Platform::LocalGameplayAnalyticsService>(
+            *application,
+            Platform::JsonLinesFile(settings.folders.state / "analytics-gameplay.jsonl", AnalyticsLogBytes),
+            settings.folders.data / "remote-configuration.json", utcSeconds));
 }
 
 void GameHost::Quit() {

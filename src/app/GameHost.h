@@ -57,9 +57,13 @@ public:
 
     /// The scene every launch starts with.
     static constexpr const char* FirstScene = "Start";
+    /// The limit of each analytics log; each keeps one older generation besides.
+    static constexpr std::uintmax_t AnalyticsLogBytes = 1 << 20;
 
 private:
     void InstallServices();
+    /// The local stand-ins of the advert, advertising-id and analytics services.
+    void InstallOutsideServices(Engine::Services& services);
     void AttachGraphics();
 
     LaunchSettings settings;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/EventData.h"
+
+#include <string>
+
+namespace Torvane::Analytics {
+
+class AnalyticsManager;
+
+/// One analytics back end. Every concrete class that implements it and registers itself with
+/// `TORVANE_IMPLEMENTATION(IAnalyticsController, Class)` is made by the analytics manager with its
+/// constructor without arguments.
+class IAnalyticsController {
+public:
+    virtual ~IAnalyticsController() = default;
+    /// The first call after creation; the owner outlives the back end.
+    virtual void SetupController(AnalyticsManager& ownerManager, int sessionTimeout) = 0;
+    virtual void SetPlayerId(const std::string& id) = 0;
+    virtual void SetExperiment(const std::string& experiment) = 0;
+    virtual void SetSegment(const std::string& segment) = 0;
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    virtual void LogAdvertRevenue(const RevenueData& revenueData) = 0;
+    virtual void LogAdvert(AdvertType type, AdvertMode mode, const std::string& provider,
+                           const std::string& placement) = 0;
+    virtual void LogCustomEvent(const std::string& eventName, const EventData& eventData) = 0;
+};
+
+} // namespace Torvane::Analytics
