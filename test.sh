@@ -13,7 +13,6 @@ while [ $# -gt 0 ]; do
     esac
 done
 install_missing_packages
-"$repo_root/tools/scripts/check-layers.sh"
 build_preset "$preset"
 jobs=$(nproc)
 ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"

@@ -3,6 +3,12 @@
 # source file are never dropped by the linker.
 set_property(GLOBAL PROPERTY VANTREL_LAYERS "")
 
+# A layer that includes one listed after it fails the build, before anything compiles.
+add_custom_target(check_layers
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/check-layers.sh
+    COMMENT "Checking that each layer includes only the layers before it"
+    VERBATIM)
+
 # vantrel_layer(NAME folder [DEPENDS layer...] [LIBRARIES outside...])
 function(vantrel_layer name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;LIBRARIES" ${ARGN})
@@ -15,6 +21,7 @@ function(vantrel_layer name)
     endforeach()
     if(sources)
         add_library(${name} OBJECT ${sources})
+        add_dependencies(${name} check_layers)
         target_compile_options(${name} PRIVATE ${VANTREL_WARNINGS})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})

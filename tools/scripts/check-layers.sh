@@ -4,33 +4,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../src"
 
-layers=(engine platform core data ui/widgets ui/binding services template "idle game" app)
+# Layer ranks, in order; idle and game share one.
+ranks="engine=0 platform=1 core=2 data=3 ui/widgets=4 ui/binding=5 services=6 template=7 idle=8 game=8 app=9"
 
-rank_of() {
-    local i
-    for i in "${!layers[@]}"; do
-        for name in ${layers[$i]}; do
-            [ "$name" = "$1" ] && { echo "$i"; return; }
-        done
-    done
-    echo -1
-}
-
-status=0
-for i in "${!layers[@]}"; do
-    for layer in ${layers[$i]}; do
-        [ -d "$layer" ] || continue
-        while IFS=: read -r file line text; do
-            target=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"$text")
-            top=${target%%/*}
-            [ "$top" = ui ] && top=$(cut -d/ -f1-2 <<<"$target")
-            rank=$(rank_of "$top")
-            [ "$rank" -ge 0 ] || continue
-            if [ "$rank" -gt "$i" ]; then
-                echo "src/$file:$line: layer '$layer' may not include '$target'" >&2
-                status=1
-            fi
-        done < <(grep -rnE '^\s*#\s*include "' "$layer" --include='*.h' --include='*.cpp' || true)
-    done
-done
-exit $status
+grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include "' . | awk -v ranks="$ranks" '
+    BEGIN {
+        n = split(ranks, pairs, " ")
+        for (i = 1; i <= n; ++i) { split(pairs[i], kv, "="); rank[kv[1]] = kv[2] }
+    }
+    function layerOf(path,    parts) {
+        split(path, parts, "/")
+        return parts[1] == "ui" ? parts[1] "/" parts[2] : parts[1]
+    }
+    {
+        file = substr($0, 3); sub(/:.*/, "", file)
+        rest = substr($0, 3 + length(file) + 1); line = rest; sub(/:.*/, "", line)
+        target = $0; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+        from = layerOf(file); to = layerOf(target)
+        if ((from in rank) && (to in rank) && rank[to] > rank[from]) {
+            printf "src/%s:%s: layer '\''%s'\'' may not include '\''%s'\''\n", file, line, from, target > "/dev/stderr"
+            bad = 1
+        }
+    }
+    END { exit bad }'
