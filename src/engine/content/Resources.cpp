@@ -92,20 +92,24 @@ Resources::Resources(Application& application, std::filesystem::path contentRoot
 Resources::~Resources() { app.RemoveFrameWork(FrameStage::Input, frameWork); }
 
 Object* Resources::Load(std::string_view name, const TypeInfo& type) {
+    if (Object* found = LoadExact(name, type))
+        return found;
+    // Assets of a class with a folder of its own may be named without it; the folder is tried once.
+    for (const LoaderEntry& loader : loaders)
+        if (!loader.folder.empty() && loader.type->IsA(type))
+            if (Object* found = LoadExact(loader.folder + "/" + std::string(name), type))
+                return found;
+    return nullptr;
+}
+
+Object* Resources::LoadExact(std::string_view name, const TypeInfo& type) {
     const std::string key = Content::ResourceIndex::KeyOf(name);
     if (auto cached = loaded.find(key); cached != loaded.end())
         return AsRequested(cached->second.Get(), type);
-    if (Object* made = LoadFromFiles(name, type)) {
+    Object* made = LoadFromFiles(name, type);
+    if (made)
         loaded[key] = Ref<Object>(made);
-        return AsRequested(made, type);
-    }
-    // Assets of a class with a folder of its own may be named without it.
-    for (const LoaderEntry& loader : loaders)
-        if (!loader.folder.empty() && loader.type->IsA(type) &&
-            !Content::ResourceIndex::KeyOf(name).starts_with(loader.folder + "/"))
-            if (Object* found = Load(loader.folder + "/" + std::string(name), type))
-                return found;
-    return nullptr;
+    return AsRequested(made, type);
 }
 
 Object* Resources::LoadFromFiles(std::string_view name, const TypeInfo& type) {
@@ -215,8 +219,8 @@ Object* Resources::LoadWithLoader(const Content::Resource& file, const TypeInfo&
     return nullptr;
 }
 
-void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
-    loaders.emplace_back(&type, std::move(loader));
+void Resources::RegisterLoader(const TypeInfo& type, Loader loader, std::string folder) {
+    loaders.push_back({&type, std::move(loader), std::move(folder)});
 }
 
 const Content::Resource* Resources::FindScene(std::string_view name) {

@@ -86,7 +86,7 @@ public:
     /// Unloads a scene now and completes the request on the next frame.
     std::shared_ptr<LoadRequest> UnloadSceneAsync(Scene& scene);
 
-    void RegisterLoader(const TypeInfo& type, Loader loader);
+    void RegisterLoader(const TypeInfo& type, Loader loader, std::string folder = {});
 
     /// A loader that every content folder has, registered from the source file of its asset class
     /// while the program starts: `static const bool registered = Resources::AddStandardLoader(...)`.
@@ -116,6 +116,7 @@ private:
         Loader load;
         std::string folder;
     };
+    Object* LoadExact(std::string_view name, const TypeInfo& type);
     Object* LoadFromFiles(std::string_view name, const TypeInfo& type);
     std::vector<LoaderEntry> loaders;
     std::vector<Pending> pending;

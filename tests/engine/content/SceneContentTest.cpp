@@ -174,3 +174,12 @@ TEST_F(Content, AsynchronousLoadsCompleteOnALaterFrame) {
     EXPECT_EQ(missing->Result(), nullptr);
     EXPECT_EQ(completions, 1);
 }
+
+TEST_F(Content, AMissingNameIsNoneWhateverClassIsAsked) {
+    // Two classes with folders of their own: a missing name is looked for in each once.
+    Resources().RegisterLoader(
+        Tuning::StaticType(), [](Engine::Resources&, const Engine::Content::Resource&) { return nullptr; },
+        "tuning");
+    EXPECT_EQ(Resources().Load("nothing/here", Engine::Object::StaticType()), nullptr);
+    EXPECT_EQ(Resources().Load<Tuning>("nothing"), nullptr);
+}
