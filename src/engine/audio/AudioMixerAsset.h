@@ -12,7 +12,7 @@ namespace Engine {
 template <typename T>
 class RecordBuilder;
 
-/// A mixer written as content: a data asset whose groups hang under one root, each with its level
+/// A mixer written as content, in "mixers" (named without the folder): a data asset whose groups hang under one root, each with its level
 /// and, when it has one, the parameter name that exposes its volume.
 ///
 ///     class: AudioMixerAsset

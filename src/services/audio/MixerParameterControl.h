@@ -2,16 +2,12 @@
 
 #include "core/collections/DeferredDictionary.h"
 #include "core/execution/UpdateTypes.h"
+#include "engine/audio/AudioMixerAsset.h"
 #include "engine/object/Ref.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Engine {
-class AudioMixer;
-class AudioMixerAsset;
-} // namespace Engine
 
 namespace Torvane::AudioManagement {
 
