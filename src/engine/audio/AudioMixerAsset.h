@@ -12,8 +12,8 @@ namespace Engine {
 template <typename T>
 class RecordBuilder;
 
-/// A mixer written as content, in "mixers" (named without the folder): a data asset whose groups hang under one root, each with its level
-/// and, when it has one, the parameter name that exposes its volume.
+/// A mixer written as content, in "mixers" (named without the folder): a data asset whose groups hang under
+/// one root, each with its level and, when it has one, the parameter name that exposes its volume.
 ///
 ///     class: AudioMixerAsset
 ///     rootParameter: MasterVolume

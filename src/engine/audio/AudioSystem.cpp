@@ -42,7 +42,9 @@ void AudioSystem::Forget(const AudioSourceComponent& source) {
     std::erase_if(sources, [&](const auto& each) { return !each || each.Get() == &source; });
 }
 
-void AudioSystem::SetActiveListener(AudioListenerComponent* value) { listener = Ref<AudioListenerComponent>(value); }
+void AudioSystem::SetActiveListener(AudioListenerComponent* value) {
+    listener = Ref<AudioListenerComponent>(value);
+}
 
 void AudioSystem::Step(double seconds) {
     FollowObjects();

@@ -55,13 +55,16 @@ public:
     /// The signed-in player's access token; empty when signed out. Never log it.
     [[nodiscard]] virtual std::string AccessToken() const = 0;
     /// `onHideGame` is told when the network's own screens cover the game and uncover it again.
-    virtual void Initialise(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideGame) = 0;
+    virtual void Initialise(std::function<void()> onInitComplete,
+                            std::function<void(bool shown)> onHideGame) = 0;
     /// A GET request of `path` ("/me", "/me/friends").
     virtual void Get(const std::string& path, ResultCallback callback) = 0;
-    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, ResultCallback callback) = 0;
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                          ResultCallback callback) = 0;
     virtual void SetAdvertiserTracking(bool enabled) = 0;
     /// Options such as "LDU" (limited data use); `country` and `state` 0 let the network decide.
-    virtual void SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) = 0;
+    virtual void SetDataProcessingOptions(const std::vector<std::string>& options, int country,
+                                          int state) = 0;
     virtual void FetchDeferredAppLink(ResultCallback callback) = 0;
 };
 
@@ -76,16 +79,20 @@ public:
     [[nodiscard]] bool IsInitialised() const override { return initialised; }
     [[nodiscard]] bool IsLoggedIn() const override { return false; }
     [[nodiscard]] std::string AccessToken() const override { return {}; }
-    void Initialise(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideGame) override;
+    void Initialise(std::function<void()> onInitComplete,
+                    std::function<void(bool shown)> onHideGame) override;
     void Get(const std::string& path, ResultCallback callback) override;
-    void LogInWithReadPermissions(const std::vector<std::string>& permissions, ResultCallback callback) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  ResultCallback callback) override;
     void SetAdvertiserTracking(bool enabled) override { advertiserTracking = enabled; }
     void SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) override;
     void FetchDeferredAppLink(ResultCallback callback) override;
 
     /// What the game last handed over, for the settings screens and tests.
     [[nodiscard]] std::optional<bool> AdvertiserTracking() const { return advertiserTracking; }
-    [[nodiscard]] const std::vector<std::string>& DataProcessingOptions() const { return dataProcessingOptions; }
+    [[nodiscard]] const std::vector<std::string>& DataProcessingOptions() const {
+        return dataProcessingOptions;
+    }
 
 private:
     struct Pending {

@@ -18,13 +18,14 @@ LogError MissingAsset(const std::string& name) {
 void ResourceAudioAssets::LoadClip(const std::string& clipName, ClipOperation operation) {
     Engine::Application& app = Engine::Application::Current();
     auto request = app.GetResources().LoadAsync(clipName, Engine::SoundAsset::StaticType());
-    request->Completed.Subscribe(lifetime.Token(), [&app, clipName, operation](Engine::LoadRequest& done) mutable {
-        const auto* sound = dynamic_cast<const Engine::SoundAsset*>(done.Result());
-        if (sound && !sound->Clips().empty())
-            operation.OnComplete(sound->Pick(app.GetRandom()));
-        else
-            operation.OnFailed(MissingAsset(clipName));
-    });
+    request->Completed.Subscribe(
+        lifetime.Token(), [&app, clipName, operation](Engine::LoadRequest& done) mutable {
+            const auto* sound = dynamic_cast<const Engine::SoundAsset*>(done.Result());
+            if (sound && !sound->Clips().empty())
+                operation.OnComplete(sound->Pick(app.GetRandom()));
+            else
+                operation.OnFailed(MissingAsset(clipName));
+        });
 }
 
 void ResourceAudioAssets::LoadMixer(const std::string& mixerName, MixerOperation operation) {

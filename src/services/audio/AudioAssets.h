@@ -32,7 +32,8 @@ public:
     virtual ~IAudioClipCache() = default;
     /// The clip cached under the name (null when a nothing was cached); a name that was never cached
     /// is a KeyNotFoundError.
-    [[nodiscard]] virtual std::shared_ptr<const Engine::AudioClip> GetClip(const std::string& clipName) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const Engine::AudioClip>
+    GetClip(const std::string& clipName) const = 0;
 };
 
 /// Loads from the content folder: clips are sounds (one variation picked by the run's chance, so a

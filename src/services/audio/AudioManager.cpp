@@ -27,7 +27,9 @@ struct AudioRunState {
     Engine::Ref<AudioManager> instance;
 };
 
-AudioRunState& RunState() { return Engine::Application::Current().GetServices().FindOrCreate<AudioRunState>(); }
+AudioRunState& RunState() {
+    return Engine::Application::Current().GetServices().FindOrCreate<AudioRunState>();
+}
 
 Platform::PreferenceStore& Preferences() {
     return Engine::Application::Current().GetServices().Get<Platform::PreferenceStore>();
@@ -68,9 +70,13 @@ bool AudioManager::MuteReasons::AddReason(const std::string& reason) {
     return true;
 }
 
-bool AudioManager::MuteReasons::RemoveReason(const std::string& reason) { return std::erase(reasons, reason) > 0; }
+bool AudioManager::MuteReasons::RemoveReason(const std::string& reason) {
+    return std::erase(reasons, reason) > 0;
+}
 
-bool AudioManager::MuteReasons::IsMutedForReason(const std::string& reason) const { return Contains(reasons, reason); }
+bool AudioManager::MuteReasons::IsMutedForReason(const std::string& reason) const {
+    return Contains(reasons, reason);
+}
 
 const char* AudioManager::PreferenceKey(AudioCategory category) {
     static constexpr std::array<const char*, 3> keys{"muteSfxKey", "muteMusicKey", "muteAllKey"};
@@ -84,8 +90,8 @@ const char* AudioManager::MasterGroupName(AudioCategory category) {
 }
 
 const char* AudioManager::MasterVolumeParameter(AudioCategory category) {
-    static constexpr std::array<const char*, 3> parameters{MasterSfxVolumeParameterKey, MasterMusicVolumeParameterKey,
-                                                           MasterVolumeParameterKey};
+    static constexpr std::array<const char*, 3> parameters{
+        MasterSfxVolumeParameterKey, MasterMusicVolumeParameterKey, MasterVolumeParameterKey};
     return parameters[IndexOf(category)];
 }
 
@@ -98,9 +104,10 @@ void AudioManager::OnInitialise() {
     RunState().instance = Engine::Ref<AudioManager>(this);
     assetManager = CreateAssetLoader();
     WipeCache();
-    Listen<NotificationPlayAudioClip>(
-        this, std::function<void(const NotificationPlayAudioClip&)>(
-                  [this](const NotificationPlayAudioClip& notification) { OnNotificationPlayAudioClip(notification); }));
+    Listen<NotificationPlayAudioClip>(this, std::function<void(const NotificationPlayAudioClip&)>(
+                                                [this](const NotificationPlayAudioClip& notification) {
+                                                    OnNotificationPlayAudioClip(notification);
+                                                }));
     RegisterForUpdate(UpdateType::Update);
 }
 
@@ -181,11 +188,12 @@ std::shared_ptr<Engine::AudioMixerGroup> AudioManager::GetMixerGroup(Engine::Aud
                                                                      const std::string& mixerGroupName) {
     if (auto group = mixer.Mixer().FindGroup(mixerGroupName))
         return group;
-    throw Engine::ArgumentError("Cannot find mixer-group " + mixerGroupName + " (Parameter 'mixerGroupName')");
+    throw Engine::ArgumentError("Cannot find mixer-group " + mixerGroupName +
+                                " (Parameter 'mixerGroupName')");
 }
 
-std::shared_ptr<Engine::AudioMixerGroup> AudioManager::GetMixerGroup(const std::string& mixerName,
-                                                                     const std::string& mixerGroupName) const {
+std::shared_ptr<Engine::AudioMixerGroup>
+AudioManager::GetMixerGroup(const std::string& mixerName, const std::string& mixerGroupName) const {
     return GetMixerGroup(GetMixer(mixerName), mixerGroupName);
 }
 
@@ -207,7 +215,8 @@ void AudioManager::SetMixerParameterFloat(const std::string& mixerKey, const std
 }
 
 void AudioManager::SetAllMixersParameterFloat(const std::string& parameter, float floatValue,
-                                              float transitionDeltaPerSecond, const std::function<void()>& onComplete) {
+                                              float transitionDeltaPerSecond,
+                                              const std::function<void()>& onComplete) {
     if (!mixerParameterControls)
         return;
     for (const auto& [name, control] : *mixerParameterControls)
@@ -246,41 +255,45 @@ std::shared_ptr<IAudioHandle> AudioManager::Track(const std::shared_ptr<AudioSou
     return handle;
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const IAudioClipCache& cache,
-                                                          const std::shared_ptr<AudioClipProperties>& properties,
-                                                          float delay) {
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const IAudioClipCache& cache,
+                            const std::shared_ptr<AudioClipProperties>& properties, float delay) {
     return PlayAudioClip(cache, properties, HierarchyHelper::CreateSceneObject(properties->clipName), delay);
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const IAudioClipCache& cache,
-                                                          const std::shared_ptr<AudioClipProperties>& properties,
-                                                          Engine::SceneObject& parent, float delay) {
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const IAudioClipCache& cache,
+                            const std::shared_ptr<AudioClipProperties>& properties,
+                            Engine::SceneObject& parent, float delay) {
     return Track(AudioSourceHandle::Create(cache, ResolveOutput(properties), &parent, delay, true,
                                            OutputOfLoadedMixers()));
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const IAudioClipCache& cache,
-                                                          const std::shared_ptr<AudioClipProperties>& properties,
-                                                          IComponentLocator& componentLocator, float delay) {
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const IAudioClipCache& cache,
+                            const std::shared_ptr<AudioClipProperties>& properties,
+                            IComponentLocator& componentLocator, float delay) {
     return Track(AudioSourceHandle::Create(cache, ResolveOutput(properties), &componentLocator, delay, true,
                                            OutputOfLoadedMixers()));
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
-                                                          float delay) {
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties, float delay) {
     return PlayAudioClip(properties, HierarchyHelper::CreateSceneObject(properties->clipName), delay);
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
-                                                          Engine::SceneObject& parent, float delay) {
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
+                            Engine::SceneObject& parent, float delay) {
     return Track(AudioSourceHandle::Create(*assetManager, ResolveOutput(properties), &parent, delay, true,
                                            OutputOfLoadedMixers()));
 }
 
-std::shared_ptr<IAudioHandle> AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
-                                                          IComponentLocator& componentLocator, float delay) {
-    return Track(AudioSourceHandle::Create(*assetManager, ResolveOutput(properties), &componentLocator, delay, true,
-                                           OutputOfLoadedMixers()));
+std::shared_ptr<IAudioHandle>
+AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
+                            IComponentLocator& componentLocator, float delay) {
+    return Track(AudioSourceHandle::Create(*assetManager, ResolveOutput(properties), &componentLocator, delay,
+                                           true, OutputOfLoadedMixers()));
 }
 
 void AudioManager::OnNotificationPlayAudioClip(const NotificationPlayAudioClip& notification) {
@@ -339,8 +352,9 @@ void AudioManager::InitialiseMusic(const std::vector<std::shared_ptr<MusicAudioC
                                             properties->clipName);
         Engine::SceneObject& source = Engine::SceneObject::Create(properties->clipName);
         source.GetTransform().SetParent(&parent.GetTransform(), false);
-        musicSourceInfos->emplace_back(properties->clipName,
-                                       MusicSourceInfo{Engine::Ref<Engine::SceneObject>(&source), properties, nullptr});
+        musicSourceInfos->emplace_back(
+            properties->clipName,
+            MusicSourceInfo{Engine::Ref<Engine::SceneObject>(&source), properties, nullptr});
     }
 }
 
@@ -362,16 +376,16 @@ void AudioManager::PlayMusicEntry(const std::string& musicName, bool loop) {
     Engine::SceneObject* object = music.sourceSceneObject.Get();
     if (!object)
         throw Engine::NullReferenceError("The object of the music " + musicName + " has been destroyed");
-    auto handle = AudioSourceHandle::Create(*assetManager, ResolveOutput(music.clipProperties), object, 0, true,
-                                            OutputOfLoadedMixers());
+    auto handle = AudioSourceHandle::Create(*assetManager, ResolveOutput(music.clipProperties), object, 0,
+                                            true, OutputOfLoadedMixers());
     Track(handle);
     music.audioHandle = handle;
 }
 
 void AudioManager::FadeMusic(const MusicSourceInfo& music, float target, float fadeDeltaPerSecond,
                              std::function<void()> onComplete) {
-    SetMixerParameterFloat(music.clipProperties->audioMixer, music.clipProperties->exposedVolumeParameter, target,
-                           fadeDeltaPerSecond, std::move(onComplete));
+    SetMixerParameterFloat(music.clipProperties->audioMixer, music.clipProperties->exposedVolumeParameter,
+                           target, fadeDeltaPerSecond, std::move(onComplete));
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop) { PlayMusicEntry(musicName, loop); }
@@ -382,7 +396,8 @@ void AudioManager::PlayMusic(const std::string& musicName, float fadeDeltaPerSec
     PlayMusicEntry(musicName, loop);
 }
 
-void AudioManager::PlayMusic(const std::string& musicName, float fromVolume, float fadeDeltaPerSecond, bool loop) {
+void AudioManager::PlayMusic(const std::string& musicName, float fromVolume, float fadeDeltaPerSecond,
+                             bool loop) {
     const MusicSourceInfo& music = Music(musicName);
     SetMixerParameterFloat(music.clipProperties->audioMixer, music.clipProperties->exposedVolumeParameter,
                            fromVolume);
@@ -412,7 +427,8 @@ void AudioManager::StopAllMusic(float fadeDeltaPerSecond, const std::vector<std:
             "Trying to fade and stop all music but AudioManager.InitialiseMusic() has not been called yet");
     for (const auto& [name, music] : std::vector(*musicSourceInfos))
         if (!Contains(excludeList, name))
-            FadeMusic(music, MixerMutedVolume, fadeDeltaPerSecond, [this, musicName = name] { StopMusic(musicName); });
+            FadeMusic(music, MixerMutedVolume, fadeDeltaPerSecond,
+                      [this, musicName = name] { StopMusic(musicName); });
 }
 
 bool AudioManager::IsMusicPlaying(const std::string& musicName) const {

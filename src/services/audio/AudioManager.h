@@ -39,7 +39,8 @@ enum class AudioCategory : std::int32_t { Sfx = 0, Music = 1, All = 2 };
 /// Raised when a category's mute changes: `mute` is whether it is now muted for any reason.
 class NotificationUpdateAudioMuteStatus final : public BaseNotification {
 public:
-    NotificationUpdateAudioMuteStatus(AudioCategory category, bool muted) : audioCategory(category), mute(muted) {}
+    NotificationUpdateAudioMuteStatus(AudioCategory category, bool muted)
+        : audioCategory(category), mute(muted) {}
 
     AudioCategory audioCategory;
     bool mute;
@@ -106,31 +107,33 @@ public:
     [[nodiscard]] virtual std::vector<std::string> AudioMixerAssetNames() const { return {MasterMixerName}; }
     [[nodiscard]] Engine::AudioMixerAsset& GetMixer(const std::string& mixerName) const;
     /// The group of exactly that name; none is an ArgumentError "Cannot find mixer-group NAME".
-    [[nodiscard]] static std::shared_ptr<Engine::AudioMixerGroup> GetMixerGroup(Engine::AudioMixerAsset& mixer,
-                                                                                const std::string& mixerGroupName);
-    [[nodiscard]] std::shared_ptr<Engine::AudioMixerGroup> GetMixerGroup(const std::string& mixerName,
-                                                                         const std::string& mixerGroupName) const;
+    [[nodiscard]] static std::shared_ptr<Engine::AudioMixerGroup>
+    GetMixerGroup(Engine::AudioMixerAsset& mixer, const std::string& mixerGroupName);
+    [[nodiscard]] std::shared_ptr<Engine::AudioMixerGroup>
+    GetMixerGroup(const std::string& mixerName, const std::string& mixerGroupName) const;
     void SetMixerParameterFloat(const std::string& mixerKey, const std::string& parameter, float floatValue);
     /// Moves the parameter at `transitionDeltaPerSecond`; a negative rate fails before anything changes.
     void SetMixerParameterFloat(const std::string& mixerKey, const std::string& parameter, float floatValue,
                                 float transitionDeltaPerSecond, std::function<void()> onComplete);
     /// The moving form on every loaded mixer; `onComplete` runs once per mixer.
-    void SetAllMixersParameterFloat(const std::string& parameter, float floatValue, float transitionDeltaPerSecond,
-                                    const std::function<void()>& onComplete);
+    void SetAllMixersParameterFloat(const std::string& parameter, float floatValue,
+                                    float transitionDeltaPerSecond, const std::function<void()>& onComplete);
     [[nodiscard]] MixerParameterControl& GetMixerControl(const std::string& mixerName) const;
     [[nodiscard]] bool MixersLoaded() const { return mixerParameterControls.has_value(); }
 
     // Playing. Each answers the new handle at once; the clip starts when it is there, after `delay`
     // seconds. The parentless forms make a new object named after the clip, which stays.
     std::shared_ptr<IAudioHandle> PlayAudioClip(const IAudioClipCache& cache,
-                                                const std::shared_ptr<AudioClipProperties>& properties, float delay);
+                                                const std::shared_ptr<AudioClipProperties>& properties,
+                                                float delay);
     std::shared_ptr<IAudioHandle> PlayAudioClip(const IAudioClipCache& cache,
                                                 const std::shared_ptr<AudioClipProperties>& properties,
                                                 Engine::SceneObject& parent, float delay);
     std::shared_ptr<IAudioHandle> PlayAudioClip(const IAudioClipCache& cache,
                                                 const std::shared_ptr<AudioClipProperties>& properties,
                                                 IComponentLocator& componentLocator, float delay);
-    std::shared_ptr<IAudioHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties, float delay);
+    std::shared_ptr<IAudioHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
+                                                float delay);
     std::shared_ptr<IAudioHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
                                                 Engine::SceneObject& parent, float delay);
     std::shared_ptr<IAudioHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
@@ -145,7 +148,8 @@ public:
     void WipeCache();
 
     // Music.
-    void InitialiseMusic(const std::vector<std::shared_ptr<MusicAudioClipProperties>>& allMusicAudioClipProperties);
+    void InitialiseMusic(
+        const std::vector<std::shared_ptr<MusicAudioClipProperties>>& allMusicAudioClipProperties);
     void PlayMusic(const std::string& musicName, bool loop);
     void PlayMusic(const std::string& musicName, float fadeDeltaPerSecond, bool loop);
     void PlayMusic(const std::string& musicName, float fromVolume, float fadeDeltaPerSecond, bool loop);

@@ -9,8 +9,8 @@ namespace Torvane::AudioManagement {
 
 AudioSourceHandle::~AudioSourceHandle() { wrapper.Dispose(); }
 
-std::shared_ptr<AudioSourceHandle> AudioSourceHandle::Make(std::shared_ptr<AudioClipProperties> clipProperties,
-                                                           OutputResolver outputResolver) {
+std::shared_ptr<AudioSourceHandle>
+AudioSourceHandle::Make(std::shared_ptr<AudioClipProperties> clipProperties, OutputResolver outputResolver) {
     if (!clipProperties)
         throw Engine::NullReferenceError("An audio handle needs clip properties");
     auto handle = std::make_shared<AudioSourceHandle>();
@@ -102,7 +102,8 @@ void AudioSourceHandle::Setup(const IAudioClipCache& cache, Arrival arrival) {
     OnClipLoaded(cache.GetClip(properties->clipName), arrival);
 }
 
-void AudioSourceHandle::OnClipLoaded(const std::shared_ptr<const Engine::AudioClip>& clip, const Arrival& arrival) {
+void AudioSourceHandle::OnClipLoaded(const std::shared_ptr<const Engine::AudioClip>& clip,
+                                     const Arrival& arrival) {
     Engine::AudioSourceComponent* source = arrival.acquire ? arrival.acquire() : nullptr;
     if (!source)
         return;

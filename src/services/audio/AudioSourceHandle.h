@@ -56,16 +56,16 @@ public:
     // null: such a handle never gets a source). The handle is answered before any clip has arrived.
     static std::shared_ptr<AudioSourceHandle> Create(IAudioAssetLoader& loader,
                                                      std::shared_ptr<AudioClipProperties> properties,
-                                                     Engine::SceneObject* parent, float delay, bool playOnLoad,
-                                                     OutputResolver output = {});
+                                                     Engine::SceneObject* parent, float delay,
+                                                     bool playOnLoad, OutputResolver output = {});
     static std::shared_ptr<AudioSourceHandle> Create(IAudioAssetLoader& loader,
                                                      std::shared_ptr<AudioClipProperties> properties,
                                                      IComponentLocator* parent, float delay, bool playOnLoad,
                                                      OutputResolver output = {});
     static std::shared_ptr<AudioSourceHandle> Create(const IAudioClipCache& cache,
                                                      std::shared_ptr<AudioClipProperties> properties,
-                                                     Engine::SceneObject* parent, float delay, bool playOnLoad,
-                                                     OutputResolver output = {});
+                                                     Engine::SceneObject* parent, float delay,
+                                                     bool playOnLoad, OutputResolver output = {});
     static std::shared_ptr<AudioSourceHandle> Create(const IAudioClipCache& cache,
                                                      std::shared_ptr<AudioClipProperties> properties,
                                                      IComponentLocator* parent, float delay, bool playOnLoad,
@@ -95,7 +95,9 @@ public:
     UpdateState OnUpdate() override;
     UpdateState OnLateUpdate() override { BaseHandlerCalled(); }
     UpdateState OnFixedUpdate() override { BaseHandlerCalled(); }
-    AsyncExecutorCollection& GetAsynchronousExecutors() override { return wrapper.GetAsynchronousExecutors(); }
+    AsyncExecutorCollection& GetAsynchronousExecutors() override {
+        return wrapper.GetAsynchronousExecutors();
+    }
     void Reset() override { wrapper.Reset(); }
     [[nodiscard]] bool IsRegisteredForUpdate(UpdateType type) const override {
         return wrapper.IsRegisteredForUpdate(type);

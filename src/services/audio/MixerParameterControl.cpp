@@ -10,10 +10,10 @@
 
 namespace Torvane::AudioManagement {
 
-ParameterTransition::ParameterTransition(float setStartValue, float setTargetValue, float transitionDeltaPerSecond,
-                                         std::function<void()> setOnComplete)
-    : deltaPerSecond(transitionDeltaPerSecond), targetValue(setTargetValue), onComplete(std::move(setOnComplete)),
-      currentValue(setStartValue) {}
+ParameterTransition::ParameterTransition(float setStartValue, float setTargetValue,
+                                         float transitionDeltaPerSecond, std::function<void()> setOnComplete)
+    : deltaPerSecond(transitionDeltaPerSecond), targetValue(setTargetValue),
+      onComplete(std::move(setOnComplete)), currentValue(setStartValue) {}
 
 UpdateState ParameterTransition::Update(float timeStep) {
     const float step = deltaPerSecond * timeStep;
@@ -54,8 +54,9 @@ void MixerParameterControl::TransitionParameterFloat(const std::string& paramete
                                                      float transitionDeltaPerSecond,
                                                      std::function<void()> onComplete) {
     const float current = GetParameterValue(parameter);
-    parameterTransitions.Set(parameter, std::make_shared<ParameterTransition>(
-                                            current, floatValue, transitionDeltaPerSecond, std::move(onComplete)));
+    parameterTransitions.Set(parameter, std::make_shared<ParameterTransition>(current, floatValue,
+                                                                              transitionDeltaPerSecond,
+                                                                              std::move(onComplete)));
 }
 
 void MixerParameterControl::Update() {

@@ -43,8 +43,8 @@ public:
     [[nodiscard]] Engine::AudioMixerAsset& Asset() const { return *audioMixer; }
     [[nodiscard]] float GetParameterValue(const std::string& parameter) const;
     void SetParameterValue(const std::string& parameter, float value);
-    void TransitionParameterFloat(const std::string& parameter, float floatValue, float transitionDeltaPerSecond,
-                                  std::function<void()> onComplete);
+    void TransitionParameterFloat(const std::string& parameter, float floatValue,
+                                  float transitionDeltaPerSecond, std::function<void()> onComplete);
     /// One frame of every transition by the frame's scaled time (a time scale of 0 freezes them).
     /// Completions run before the final value reaches the mixer; transitions they start or remove
     /// take effect after this step.

@@ -23,7 +23,9 @@ struct SoundManagerOfRun {
     Engine::Ref<SoundManager> instance;
 };
 
-SoundManagerOfRun& OfRun() { return Engine::Application::Current().GetServices().FindOrCreate<SoundManagerOfRun>(); }
+SoundManagerOfRun& OfRun() {
+    return Engine::Application::Current().GetServices().FindOrCreate<SoundManagerOfRun>();
+}
 
 } // namespace
 
@@ -124,8 +126,8 @@ Engine::AudioSourceComponent& SoundManager::TakeSource() {
     return source;
 }
 
-void SoundManager::Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip, MixerGroup group,
-                         float pitch) {
+void SoundManager::Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip,
+                         MixerGroup group, float pitch) {
     source.Source().SetClip(clip.Pick(App().GetRandom()));
     source.Source().SetOutput(GroupOf(group));
     source.Source().SetPitch(pitch);
@@ -138,9 +140,10 @@ void SoundManager::PlaySingleSound(const Engine::SoundAsset* clip, bool interupt
                                    MixerGroup mixerGroup, float pitch) {
     if (!clip)
         return;
-    const auto playing = std::find_if(busyAudioSources.begin(), busyAudioSources.end(), [&](const Busy& busy) {
-        return busy.sound == clip && busy.source && busy.source->Source().IsPlaying();
-    });
+    const auto playing =
+        std::find_if(busyAudioSources.begin(), busyAudioSources.end(), [&](const Busy& busy) {
+            return busy.sound == clip && busy.source && busy.source->Source().IsPlaying();
+        });
     if (playing == busyAudioSources.end()) {
         Start(TakeSource(), *clip, mixerGroup, pitch);
         return;

@@ -46,8 +46,8 @@ public:
 
     /// Plays `clip` unless it is playing already; with `interuptCurrentInstancePlayback` a playing
     /// one starts again instead. A missing clip plays nothing.
-    void PlaySingleSound(const Engine::SoundAsset* clip, bool interuptCurrentInstancePlayback, MixerGroup mixerGroup,
-                         float pitch);
+    void PlaySingleSound(const Engine::SoundAsset* clip, bool interuptCurrentInstancePlayback,
+                         MixerGroup mixerGroup, float pitch);
     /// Plays `clip` over whatever plays, on a source of its own.
     void PlayPoolableSound(const Engine::SoundAsset* clip, MixerGroup mixerGroup, float pitch);
 
@@ -66,7 +66,8 @@ private:
     void ResolveGroups();
     [[nodiscard]] std::shared_ptr<Engine::AudioMixerGroup> GroupOf(MixerGroup group) const;
     Engine::AudioSourceComponent& TakeSource();
-    void Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip, MixerGroup group, float pitch);
+    void Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip, MixerGroup group,
+               float pitch);
 
     std::vector<Engine::Ref<Engine::AudioSourceComponent>> audioSources;
     std::vector<Busy> busyAudioSources;

@@ -26,22 +26,25 @@ Platform::PreferenceStore& Preferences() {
 
 void FacebookUserProfile::FetchImage(std::function<void(bool)> complete) {
     std::weak_ptr<FacebookUserProfile> alive = weak_from_this();
-    FacebookSocialPlatform::Network().Get("/" + cachedId + "/picture",
-                                          [alive, complete](const Platform::SocialResult& result) {
-                                              auto self = alive.lock();
-                                              const bool arrived = self && result.error.empty() && result.picture;
-                                              if (arrived)
-                                                  self->cachedImage = result.picture;
-                                              if (complete)
-                                                  complete(arrived);
-                                          });
+    FacebookSocialPlatform::Network().Get(
+        "/" + cachedId + "/picture", [alive, complete](const Platform::SocialResult& result) {
+            auto self = alive.lock();
+            const bool arrived = self && result.error.empty() && result.picture;
+            if (arrived)
+                self->cachedImage = result.picture;
+            if (complete)
+                complete(arrived);
+        });
 }
 
 void FacebookUserProfile::Invite() { NotOffered("Inviting"); }
 
-FacebookLocalUser::FacebookLocalUser(FacebookSocialPlatform& owner) : FacebookUserProfile(&owner), platform(owner) {}
+FacebookLocalUser::FacebookLocalUser(FacebookSocialPlatform& owner)
+    : FacebookUserProfile(&owner), platform(owner) {}
 
-void FacebookLocalUser::Authenticate(std::function<void(bool)> callback) { platform.Authenticate(*this, callback); }
+void FacebookLocalUser::Authenticate(std::function<void(bool)> callback) {
+    platform.Authenticate(*this, callback);
+}
 
 void FacebookLocalUser::Authenticate(std::function<void(bool, const std::string&)> callback) {
     platform.Authenticate(*this, [callback](bool success) {
@@ -66,13 +69,14 @@ bool FacebookLocalUser::ReadDetails(const Platform::SocialResult& result) {
 
 void FacebookLocalUser::LoadFriends(std::function<void(bool)> callback) {
     auto alive = std::weak_ptr<SocialPlatform>(platform.weak_from_this());
-    FacebookSocialPlatform::Network().Get("/me/friends", [this, alive, callback](const Platform::SocialResult& result) {
-        if (alive.expired())
-            return;
-        const bool success = result.error.empty() && ReadFriends(result);
-        if (callback)
-            callback(success);
-    });
+    FacebookSocialPlatform::Network().Get(
+        "/me/friends", [this, alive, callback](const Platform::SocialResult& result) {
+            if (alive.expired())
+                return;
+            const bool success = result.error.empty() && ReadFriends(result);
+            if (callback)
+                callback(success);
+        });
 }
 
 bool FacebookLocalUser::ReadFriends(const Platform::SocialResult& result) {
@@ -163,17 +167,19 @@ void FacebookSocialPlatform::Authenticate(ITorvaneLocalUser&, Done callback) {
         return;
     }
     auto alive = weak_from_this();
-    Network().LogInWithReadPermissions(
-        {"public_profile", "email", "user_friends"}, [this, alive, callback](const Platform::SocialResult& result) {
-            const bool success = !alive.expired() && ValidateResult(&result);
-            if (success)
-                ReadUserDetails();
-            if (callback)
-                callback(success);
-        });
+    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                       [this, alive, callback](const Platform::SocialResult& result) {
+                                           const bool success = !alive.expired() && ValidateResult(&result);
+                                           if (success)
+                                               ReadUserDetails();
+                                           if (callback)
+                                               callback(success);
+                                       });
 }
 
-void FacebookSocialPlatform::LoadFriends(ITorvaneLocalUser& user, Done callback) { user.LoadFriends(callback); }
+void FacebookSocialPlatform::LoadFriends(ITorvaneLocalUser& user, Done callback) {
+    user.LoadFriends(callback);
+}
 
 bool FacebookSocialPlatform::GdprApplicable() const { return Locale::GdprRegion(); }
 
@@ -183,8 +189,8 @@ void FacebookSocialPlatform::UpdateGdpr(bool allowTracking) {
 }
 
 void FacebookSocialPlatform::UpdateCcpa(bool doNotSell) {
-    Network().SetDataProcessingOptions(doNotSell ? std::vector<std::string>{"LDU"} : std::vector<std::string>{}, 0,
-                                       0);
+    Network().SetDataProcessingOptions(
+        doNotSell ? std::vector<std::string>{"LDU"} : std::vector<std::string>{}, 0, 0);
 }
 
 // What the network does not keep.
@@ -192,7 +198,8 @@ void FacebookSocialPlatform::UpdateCcpa(bool doNotSell) {
 std::shared_ptr<Achievement> FacebookSocialPlatform::CreateAchievement() { NotOffered("Achievements"); }
 std::shared_ptr<Leaderboard> FacebookSocialPlatform::CreateLeaderboard() { NotOffered("Leaderboards"); }
 bool FacebookSocialPlatform::GetLoading(const Leaderboard&) { NotOffered("Leaderboards"); }
-void FacebookSocialPlatform::LoadAchievementDescriptions(std::function<void(std::vector<AchievementDescription>)>) {
+void FacebookSocialPlatform::LoadAchievementDescriptions(
+    std::function<void(std::vector<AchievementDescription>)>) {
     NotOffered("Achievements");
 }
 void FacebookSocialPlatform::LoadAchievements(std::function<void(std::vector<Achievement>)>) {

@@ -16,7 +16,8 @@ namespace Torvane::Social {
 class FacebookSocialPlatform;
 
 /// A player of the social network, as read from its replies.
-class FacebookUserProfile : public TorvaneUserProfile, public std::enable_shared_from_this<FacebookUserProfile> {
+class FacebookUserProfile : public TorvaneUserProfile,
+                            public std::enable_shared_from_this<FacebookUserProfile> {
 public:
     static constexpr const char* LogCategory = "Social/Facebook";
 
@@ -50,7 +51,9 @@ class FacebookLocalUser final : public FacebookUserProfile, public ITorvaneLocal
 public:
     explicit FacebookLocalUser(FacebookSocialPlatform& platform);
 
-    [[nodiscard]] const FriendList* GetFriends() const override { return cachedFriends ? &*cachedFriends : nullptr; }
+    [[nodiscard]] const FriendList* GetFriends() const override {
+        return cachedFriends ? &*cachedFriends : nullptr;
+    }
     void Authenticate(std::function<void(bool success)> callback) override;
     void Authenticate(std::function<void(bool success, const std::string& message)> callback) override;
     /// Reads "/me/friends"; a reply with an error, or without a list of friends with ids and names,
@@ -78,7 +81,8 @@ private:
 /// offered (NotSupportedError).
 class FacebookSocialPlatform : public SocialPlatform {
 public:
-    static constexpr const char* AdvertiserTrackingEnabledKey = "FacebookSocialPlatform_AdvertiserTrackingEnabled";
+    static constexpr const char* AdvertiserTrackingEnabledKey =
+        "FacebookSocialPlatform_AdvertiserTrackingEnabled";
 
     void Initialise(bool forceEnableTracking, std::function<void()> onComplete) override;
     [[nodiscard]] bool HasScoreImplementation() const override { return false; }
@@ -87,12 +91,15 @@ public:
     std::shared_ptr<Achievement> CreateAchievement() override;
     std::shared_ptr<Leaderboard> CreateLeaderboard() override;
     [[nodiscard]] bool GetLoading(const Leaderboard& board) override;
-    void LoadAchievementDescriptions(std::function<void(std::vector<AchievementDescription>)> callback) override;
+    void
+    LoadAchievementDescriptions(std::function<void(std::vector<AchievementDescription>)> callback) override;
     void LoadAchievements(std::function<void(std::vector<Achievement>)> callback) override;
     void LoadFriends(ITorvaneLocalUser& user, Done callback) override;
     void LoadScores(Leaderboard& board, Done callback) override;
-    void LoadScores(const std::string& leaderboardID, std::function<void(std::vector<Score>)> callback) override;
-    void LoadUsers(const std::vector<std::string>& userIDs, std::function<void(FriendList)> callback) override;
+    void LoadScores(const std::string& leaderboardID,
+                    std::function<void(std::vector<Score>)> callback) override;
+    void LoadUsers(const std::vector<std::string>& userIDs,
+                   std::function<void(FriendList)> callback) override;
     void ReportProgress(const std::string& achievementID, double progress, Done callback) override;
     void ReportScore(std::int64_t score, const std::string& board, Done callback) override;
     void ShowAchievementsUI() override;
@@ -102,7 +109,9 @@ public:
 
     /// The signed-in player's token; never log it.
     [[nodiscard]] std::string AccessToken() const;
-    [[nodiscard]] FacebookLocalUser* GetLocalUser() const { return static_cast<FacebookLocalUser*>(LocalUser()); }
+    [[nodiscard]] FacebookLocalUser* GetLocalUser() const {
+        return static_cast<FacebookLocalUser*>(LocalUser());
+    }
     /// The result exists, carries no error and was not cancelled.
     [[nodiscard]] static bool ValidateResult(const Platform::SocialResult* result);
     /// The network installed for this run.

@@ -33,10 +33,11 @@ void SocialManager::Initialise(bool forceEnableTracking) {
     const std::size_t expected = socialPlatforms->size();
     const std::vector<std::shared_ptr<SocialPlatform>> platforms = *socialPlatforms;
     for (const auto& platform : platforms)
-        platform->Initialise(forceEnableTracking, [manager = Engine::Ref<SocialManager>(this), completed, expected] {
-            if (++*completed == expected && manager)
-                manager->initialiseComplete = true;
-        });
+        platform->Initialise(forceEnableTracking,
+                             [manager = Engine::Ref<SocialManager>(this), completed, expected] {
+                                 if (++*completed == expected && manager)
+                                     manager->initialiseComplete = true;
+                             });
 }
 
 void SocialManager::UpdateGdpr(bool allowTracking) {
@@ -108,7 +109,8 @@ SocialPlatform* SocialManager::GetFirstMatchingSocialPlatform(const Predicate& p
 }
 
 SocialPlatform* SocialManager::GetMatchingSocialPlatform(const std::type_info& type) const {
-    return GetFirstMatchingSocialPlatform([&](const SocialPlatform& platform) { return typeid(platform) == type; });
+    return GetFirstMatchingSocialPlatform(
+        [&](const SocialPlatform& platform) { return typeid(platform) == type; });
 }
 
 } // namespace Torvane::Social

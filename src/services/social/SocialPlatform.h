@@ -18,7 +18,13 @@ namespace Torvane::Social {
 class SocialPlatform;
 
 /// Whether a player is around, as a social network reports it.
-enum class UserState : std::int32_t { Online = 0, OnlineAndAway = 1, OnlineAndBusy = 2, Offline = 3, Playing = 4 };
+enum class UserState : std::int32_t {
+    Online = 0,
+    OnlineAndAway = 1,
+    OnlineAndBusy = 2,
+    Offline = 3,
+    Playing = 4
+};
 
 // The records of scores and achievements that a back end keeping them passes through unchanged.
 struct Achievement {
@@ -110,12 +116,15 @@ public:
     virtual std::shared_ptr<Achievement> CreateAchievement() = 0;
     virtual std::shared_ptr<Leaderboard> CreateLeaderboard() = 0;
     [[nodiscard]] virtual bool GetLoading(const Leaderboard& board) = 0;
-    virtual void LoadAchievementDescriptions(std::function<void(std::vector<AchievementDescription>)> callback) = 0;
+    virtual void
+    LoadAchievementDescriptions(std::function<void(std::vector<AchievementDescription>)> callback) = 0;
     virtual void LoadAchievements(std::function<void(std::vector<Achievement>)> callback) = 0;
     virtual void LoadFriends(ITorvaneLocalUser& user, Done callback) = 0;
     virtual void LoadScores(Leaderboard& board, Done callback) = 0;
-    virtual void LoadScores(const std::string& leaderboardID, std::function<void(std::vector<Score>)> callback) = 0;
-    virtual void LoadUsers(const std::vector<std::string>& userIDs, std::function<void(FriendList)> callback) = 0;
+    virtual void LoadScores(const std::string& leaderboardID,
+                            std::function<void(std::vector<Score>)> callback) = 0;
+    virtual void LoadUsers(const std::vector<std::string>& userIDs,
+                           std::function<void(FriendList)> callback) = 0;
     virtual void ReportProgress(const std::string& achievementID, double progress, Done callback) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& board, Done callback) = 0;
     virtual void ShowAchievementsUI() = 0;

@@ -1,17 +1,17 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "AudioTestTools.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/audio/AudioListenerComponent.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSourceComponent.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/base/Errors.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-
-#include "AudioTestTools.h"
-#include "engine/content/ContentFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,14 @@ namespace {
 class AudioSystemTest : public testing::Test {
 protected:
     AudioSystemTest() {
-        folder.Write("sounds/Beep.yaml", "variations: 3\npitchSpread: 1\nvoices:\n  - wave: sine\n    envelope: "
-                                         "{attack: 0.01, decay: 0.01, sustain: 1, hold: 0.2, release: 0.01}\n");
+        folder.Write("sounds/Beep.yaml",
+                     "variations: 3\npitchSpread: 1\nvoices:\n  - wave: sine\n    envelope: "
+                     "{attack: 0.01, decay: 0.01, sustain: 1, hold: 0.2, release: 0.01}\n");
         folder.Write("mixers/Desk.yaml", "class: AudioMixerAsset\nrootParameter: DeskVolume\ngroups:\n"
                                          "  - {name: Effects, parameter: EffectsVolume, volume: -6}\n"
                                          "  - {name: Loud, parent: Effects}\n");
-        folder.Write("mixers/Broken.yaml", "class: AudioMixerAsset\ngroups:\n  - {name: Loud, parent: Effects}\n");
+        folder.Write("mixers/Broken.yaml",
+                     "class: AudioMixerAsset\ngroups:\n  - {name: Loud, parent: Effects}\n");
         app.UseContent(folder.root);
     }
     void TearDown() override {

@@ -1,5 +1,4 @@
 #include "AudioTestApp.h"
-
 #include "core/hierarchy/HierarchyHelper.h"
 #include "core/notifications/NotificationManager.h"
 #include "data/save/PreferencesHelper.h"
@@ -9,8 +8,8 @@
 #include "engine/object/Transform.h"
 
 using namespace Torvane::AudioManagement;
-using Torvane::AudioClipProperties;
 using AudioTest::AudioAppTest;
+using Torvane::AudioClipProperties;
 
 namespace {
 
@@ -46,7 +45,8 @@ TEST_F(AudioManagerTest, ThePlayNotificationPlaysOnANewObjectThroughTheEffectsGr
     ASSERT_EQ(manager.Handles().size(), 1u);
     Engine::SceneObject* object = app.FindByName("Beep");
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->GetTransform().Parent()->GetSceneObject().Name(), Torvane::HierarchyHelper::GameObjectsName);
+    EXPECT_EQ(object->GetTransform().Parent()->GetSceneObject().Name(),
+              Torvane::HierarchyHelper::GameObjectsName);
 
     Frame(); // the clip arrives on a later frame
     auto* source = object->GetComponent<Engine::AudioSourceComponent>();
@@ -97,7 +97,8 @@ TEST_F(AudioManagerTest, ThePlayersChoiceIsStoredEachTimeButOnlyAChangeReachesTh
     EXPECT_EQ(Parameter(manager, AudioManager::MasterSfxVolumeParameterKey), -80.0f);
     EXPECT_EQ(preferences->Get("muteSfxKey"), "1");
 
-    manager.SetMixerParameterFloat(AudioManager::MasterMixerName, AudioManager::MasterSfxVolumeParameterKey, -5);
+    manager.SetMixerParameterFloat(AudioManager::MasterMixerName, AudioManager::MasterSfxVolumeParameterKey,
+                                   -5);
     preferences->Delete("muteSfxKey");
     manager.SetSfxMuted(true);
     EXPECT_EQ(preferences->Get("muteSfxKey"), "1");
@@ -106,7 +107,8 @@ TEST_F(AudioManagerTest, ThePlayersChoiceIsStoredEachTimeButOnlyAChangeReachesTh
     manager.SetSfxMuted(false);
     EXPECT_EQ(Parameter(manager, AudioManager::MasterSfxVolumeParameterKey), 0.0f);
     EXPECT_EQ(preferences->Get("muteSfxKey"), "0");
-    const std::vector<std::pair<AudioCategory, bool>> expected{{AudioCategory::Sfx, true}, {AudioCategory::Sfx, false}};
+    const std::vector<std::pair<AudioCategory, bool>> expected{{AudioCategory::Sfx, true},
+                                                               {AudioCategory::Sfx, false}};
     EXPECT_EQ(log.seen, expected);
 }
 
@@ -206,16 +208,18 @@ TEST_F(AudioManagerTest, MusicAndTransitionMisuseFailsBeforeAnythingChanges) {
         manager.StopMusic("Theme");
         ADD_FAILURE() << "no error";
     } catch (const Engine::NullReferenceError& error) {
-        EXPECT_STREQ(error.what(),
-                     "Trying to stop music: Theme but AudioManager.InitialiseMusic() has not been called yet");
+        EXPECT_STREQ(
+            error.what(),
+            "Trying to stop music: Theme but AudioManager.InitialiseMusic() has not been called yet");
     }
     EXPECT_THROW(manager.StopAllMusic(), Engine::NullReferenceError);
     try {
         manager.SetMixerParameterFloat(AudioManager::MasterMixerName, "ThemeVolume", -20, -1, {});
         ADD_FAILURE() << "no error";
     } catch (const Engine::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "Cannot transition audio mixer parameter with a delta speed of less than '0'. "
-                                   "The value will not change. Mixer: MasterMixer. Parameter: ThemeVolume");
+        EXPECT_STREQ(error.what(),
+                     "Cannot transition audio mixer parameter with a delta speed of less than '0'. "
+                     "The value will not change. Mixer: MasterMixer. Parameter: ThemeVolume");
     }
     Frame();
     EXPECT_EQ(Parameter(manager, "ThemeVolume"), 0.0f);

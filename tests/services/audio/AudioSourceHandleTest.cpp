@@ -1,16 +1,16 @@
-#include "AudioTestApp.h"
+#include "services/audio/AudioSourceHandle.h"
 
+#include "AudioTestApp.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/object/SceneObject.h"
 #include "services/audio/AudioAssets.h"
-#include "services/audio/AudioSourceHandle.h"
 
 #include <map>
 
 using namespace Torvane::AudioManagement;
-using Torvane::AudioClipProperties;
 using AudioTest::AudioAppTest;
+using Torvane::AudioClipProperties;
 
 namespace {
 
@@ -21,7 +21,8 @@ public:
         clips[name] = std::make_shared<Engine::AudioClip>(
             name, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000)));
     }
-    [[nodiscard]] std::shared_ptr<const Engine::AudioClip> GetClip(const std::string& clipName) const override {
+    [[nodiscard]] std::shared_ptr<const Engine::AudioClip>
+    GetClip(const std::string& clipName) const override {
         const auto found = clips.find(clipName);
         if (found == clips.end())
             throw Engine::KeyNotFoundError("Cannot find key " + clipName);
@@ -91,8 +92,8 @@ TEST_F(AudioSourceHandleTest, AHandleWhoseObjectIsDestroyedWhilePlayingIsCancell
 }
 
 TEST_F(AudioSourceHandleTest, WithoutAParentOrAClipNothingPlaysAndNothingEnds) {
-    auto orphan = AudioSourceHandle::Create(loader, Properties("Beep"), static_cast<Engine::SceneObject*>(nullptr),
-                                            0, true);
+    auto orphan = AudioSourceHandle::Create(loader, Properties("Beep"),
+                                            static_cast<Engine::SceneObject*>(nullptr), 0, true);
     Engine::SceneObject& parent = Engine::SceneObject::Create("Speaker");
     auto missing = AudioSourceHandle::Create(loader, Properties("NoSuchSound"), &parent, 0, true);
     Watch(*orphan);

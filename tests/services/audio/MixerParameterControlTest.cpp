@@ -1,12 +1,12 @@
-#include "AudioTestApp.h"
-
-#include "engine/audio/AudioMixerAsset.h"
-#include "engine/content/Resources.h"
 #include "services/audio/MixerParameterControl.h"
 
+#include "AudioTestApp.h"
+#include "engine/audio/AudioMixerAsset.h"
+#include "engine/content/Resources.h"
+
 using namespace Torvane::AudioManagement;
-using Torvane::AudioClipProperties;
 using AudioTest::AudioAppTest;
+using Torvane::AudioClipProperties;
 
 namespace {
 
@@ -23,9 +23,9 @@ protected:
 struct TransitionCase {
     const char* name;
     float start, target, rate;
-    int steps;          // of 0.1 s
-    float expected;     // value after the steps
-    bool finished;      // the last step answered Finished
+    int steps;      // of 0.1 s
+    float expected; // value after the steps
+    bool finished;  // the last step answered Finished
 };
 
 class ParameterTransitionSteps : public testing::TestWithParam<TransitionCase> {};
@@ -102,8 +102,9 @@ TEST_F(MixerParameterControlTest, AnUnexposedParameterNamesItselfAndTheMixer) {
         (void)control.GetParameterValue("Pitch");
         ADD_FAILURE() << "no error";
     } catch (const Engine::ArgumentError& error) {
-        EXPECT_STREQ(error.what(), "Trying to get float from parameter: 'Pitch' on mixer: 'MasterMixer' but the "
-                                   "parameter doesn't exist / isn't exposed");
+        EXPECT_STREQ(error.what(),
+                     "Trying to get float from parameter: 'Pitch' on mixer: 'MasterMixer' but the "
+                     "parameter doesn't exist / isn't exposed");
     }
     EXPECT_THROW(control.SetParameterValue("Pitch", 1), Engine::ArgumentError);
 }

@@ -1,16 +1,16 @@
-#include "AudioTestApp.h"
+#include "services/audio/SoundManager.h"
 
+#include "AudioTestApp.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
-#include "services/audio/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
 
-using Torvane::AudioManagement::SoundManager;
 using AudioTest::AudioAppTest;
+using Torvane::AudioManagement::SoundManager;
 
 namespace {
 
@@ -24,7 +24,9 @@ protected:
             peak = std::max(peak, std::abs(sample));
         return peak;
     }
-    const Engine::SoundAsset* Sound(const char* name) { return app.GetResources().Load<Engine::SoundAsset>(name); }
+    const Engine::SoundAsset* Sound(const char* name) {
+        return app.GetResources().Load<Engine::SoundAsset>(name);
+    }
 };
 
 } // namespace
