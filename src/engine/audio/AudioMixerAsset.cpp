@@ -1,7 +1,6 @@
 #include "engine/audio/AudioMixerAsset.h"
 
 #include "engine/base/Errors.h"
-#include "engine/content/Resources.h"
 #include "engine/types/Register.h"
 
 #include <fmt/format.h>
@@ -9,15 +8,6 @@
 VANTREL_REGISTER(Engine::AudioMixerAsset)
 
 namespace Engine {
-
-namespace {
-
-// Mixers are data assets; this entry only lets them be named without their folder ("MasterMixer").
-[[maybe_unused]] const bool registered = Resources::AddStandardLoader(
-    AudioMixerAsset::StaticType(), [](Resources&, const Content::Resource&) -> Object* { return nullptr; },
-    "mixers");
-
-} // namespace
 
 void AudioMixerAsset::Group::Describe(RecordBuilder<Group>& record) {
     record.Field("name", &Group::name)

@@ -12,7 +12,7 @@ namespace Engine {
 template <typename T>
 class RecordBuilder;
 
-/// A mixer written as content, in "mixers" (named without the folder): a data asset whose groups hang under
+/// A mixer written as content, in the folder "mixers": a data asset whose groups hang under
 /// one root, each with its level and, when it has one, the parameter name that exposes its volume.
 ///
 ///     class: AudioMixerAsset
@@ -23,6 +23,8 @@ class RecordBuilder;
 class AudioMixerAsset final : public DataAsset {
     VANTREL_TYPE(AudioMixerAsset, DataAsset)
 public:
+    static constexpr const char* Folder = "mixers";
+
     struct Group {
         std::string name;
         std::string parent;    // empty: the root

@@ -36,7 +36,7 @@ void AudioSourceComponent::OnCreated() {
     source->SetLoop(loop);
     SetSpatialBlend(spatialBlend);
     if (!clip.empty())
-        if (auto* sound = App().GetResources().Load<SoundAsset>(clip))
+        if (auto* sound = App().GetResources().Load<SoundAsset>(std::string(SoundAsset::Folder) + "/" + clip))
             source->SetClip(sound->Pick(App().GetRandom()));
 }
 

@@ -11,8 +11,8 @@ namespace Engine {
 class AudioSystem;
 
 /// A scene object's voice: an audio source on the run's device, heard from where the object is
-/// when it is spatial. Its stored fields are the authored settings; `clip` names a sound in the
-/// content folder. It plays on enable when `playOnAwake` is set and it has a clip, and stops when
+/// when it is spatial. Its stored fields are the authored settings; `clip` names a sound of the
+/// folder "sounds". It plays on enable when `playOnAwake` is set and it has a clip, and stops when
 /// it is disabled or its object is deactivated.
 class AudioSourceComponent final : public Component {
     VANTREL_TYPE(AudioSourceComponent, Component)
@@ -40,7 +40,7 @@ private:
     void Follow();
 
     std::unique_ptr<AudioSource> source;
-    std::string clip; // a sound's resource name; empty for none
+    std::string clip; // a sound's name in "sounds"; empty for none
     float volume = 1;
     float pitch = 1;
     bool loop = false;

@@ -27,7 +27,7 @@ Object* LoadSoundAsset(Resources& resources, const Content::Resource& file) {
 }
 
 [[maybe_unused]] const bool registered =
-    Resources::AddStandardLoader(SoundAsset::StaticType(), LoadSoundAsset, "sounds");
+    Resources::AddStandardLoader(SoundAsset::StaticType(), LoadSoundAsset);
 
 } // namespace
 

@@ -11,11 +11,12 @@ class AudioClip;
 class Random;
 
 /// A sound of the content folder: its recipe rendered into clips on load, one per variation.
-/// Loaded by name from "sounds" ("Click" is "sounds/Click").
+/// Sounds lie in the folder "sounds" ("sounds/Click").
 class SoundAsset final : public Object {
     VANTREL_TYPE(SoundAsset, Object)
 public:
     static constexpr int SampleRate = 44100;
+    static constexpr const char* Folder = "sounds";
 
     [[nodiscard]] const std::vector<std::shared_ptr<const AudioClip>>& Clips() const { return clips; }
     /// One variation, chosen by the run's chance.

@@ -17,7 +17,8 @@ LogError MissingAsset(const std::string& name) {
 
 void ResourceAudioAssets::LoadClip(const std::string& clipName, ClipOperation operation) {
     Engine::Application& app = Engine::Application::Current();
-    auto request = app.GetResources().LoadAsync(clipName, Engine::SoundAsset::StaticType());
+    auto request = app.GetResources().LoadAsync(std::string(Engine::SoundAsset::Folder) + "/" + clipName,
+                                                Engine::SoundAsset::StaticType());
     request->Completed.Subscribe(
         lifetime.Token(), [&app, clipName, operation](Engine::LoadRequest& done) mutable {
             const auto* sound = dynamic_cast<const Engine::SoundAsset*>(done.Result());
@@ -29,7 +30,8 @@ void ResourceAudioAssets::LoadClip(const std::string& clipName, ClipOperation op
 }
 
 void ResourceAudioAssets::LoadMixer(const std::string& mixerName, MixerOperation operation) {
-    auto* mixer = Engine::Application::Current().GetResources().Load<Engine::AudioMixerAsset>(mixerName);
+    auto* mixer = Engine::Application::Current().GetResources().Load<Engine::AudioMixerAsset>(
+        std::string(Engine::AudioMixerAsset::Folder) + "/" + mixerName);
     if (mixer)
         operation.OnComplete(mixer);
     else

@@ -36,9 +36,9 @@ public:
     GetClip(const std::string& clipName) const = 0;
 };
 
-/// Loads from the content folder: clips are sounds (one variation picked by the run's chance, so a
-/// repeated sound does not grate), mixers are mixer assets. Mixers are tiny and complete inside the
-/// call, so that a scene's asset phase has them before it goes on.
+/// Loads from the content folder: clips are sounds of "sounds" (one variation picked by the run's chance, so
+/// a repeated sound does not grate), mixers are mixer assets of "mixers". Mixers are tiny and complete inside
+/// the call, so that a scene's asset phase has them before it goes on.
 class ResourceAudioAssets final : public IAudioAssetLoader {
 public:
     void LoadClip(const std::string& clipName, ClipOperation operation) override;

@@ -74,7 +74,8 @@ void SoundManager::OnDestroyed() {
 void SoundManager::ResolveGroups() {
     groups.clear();
     for (const MixerEntry& entry : mixerDictionary) {
-        auto* mixer = App().GetResources().Load<Engine::AudioMixerAsset>(entry.mixer);
+        auto* mixer = App().GetResources().Load<Engine::AudioMixerAsset>(
+            std::string(Engine::AudioMixerAsset::Folder) + "/" + entry.mixer);
         if (!mixer)
             throw Engine::KeyNotFoundError("SoundManager: there is no mixer '" + entry.mixer + "'");
         auto group = mixer->Mixer().FindGroup(entry.mixerGroup);

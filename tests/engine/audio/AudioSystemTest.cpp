@@ -50,12 +50,12 @@ TEST_F(AudioSystemTest, ASourcePlaysItsNamedSoundOnEnableAndStopsWhenItsObjectIs
     object.SetActive(false);
     auto& source = object.AddComponent<AudioSourceComponent>();
     // Stored fields are written by content; here the clip comes by name through the resources.
-    source.Source().SetClip(app.GetResources().Load<SoundAsset>("Beep")->Pick(app.GetRandom()));
+    source.Source().SetClip(app.GetResources().Load<SoundAsset>("sounds/Beep")->Pick(app.GetRandom()));
     object.SetActive(true);
     EXPECT_TRUE(source.Source().IsPlaying());
     object.SetActive(false);
     EXPECT_FALSE(source.Source().IsPlaying());
-    EXPECT_EQ(app.GetResources().Load<SoundAsset>("Beep")->Clips().size(), 3u);
+    EXPECT_EQ(app.GetResources().Load<SoundAsset>("sounds/Beep")->Clips().size(), 3u);
 }
 
 TEST_F(AudioSystemTest, TheDeviceKeepsUnscaledTimeAndSpatialSourcesAndEarsFollowTheirObjects) {
@@ -94,12 +94,12 @@ TEST_F(AudioSystemTest, TheListenerVolumeBelongsToTheRunAndSilencesEverything) {
 }
 
 TEST_F(AudioSystemTest, AMixerAssetBuildsItsGroupsAndExposesTheirVolumes) {
-    AudioMixer& mixer = app.GetResources().Load<AudioMixerAsset>("Desk")->Mixer();
+    AudioMixer& mixer = app.GetResources().Load<AudioMixerAsset>("mixers/Desk")->Mixer();
     EXPECT_EQ(mixer.Name(), "Desk");
     ASSERT_NE(mixer.FindGroup("Loud"), nullptr);
     EXPECT_EQ(mixer.FindGroup("Loud")->Parent(), mixer.FindGroup("Effects"));
     EXPECT_EQ(mixer.GetFloat("EffectsVolume"), -6.0f);
     EXPECT_TRUE(mixer.SetFloat("DeskVolume", -80));
     EXPECT_EQ(mixer.FindGroup("Loud")->Gain(), 0.0f);
-    EXPECT_THROW((void)app.GetResources().Load<AudioMixerAsset>("Broken")->Mixer(), FormatError);
+    EXPECT_THROW((void)app.GetResources().Load<AudioMixerAsset>("mixers/Broken")->Mixer(), FormatError);
 }

@@ -12,7 +12,7 @@ namespace {
 
 class MixerParameterControlTest : public AudioAppTest {
 protected:
-    Engine::AudioMixerAsset& mixer = *app.GetResources().Load<Engine::AudioMixerAsset>("MasterMixer");
+    Engine::AudioMixerAsset& mixer = *app.GetResources().Load<Engine::AudioMixerAsset>("mixers/MasterMixer");
     MixerParameterControl control{mixer};
     int completions = 0;
     std::function<void()> Count() {

@@ -25,7 +25,7 @@ protected:
         return peak;
     }
     const Engine::SoundAsset* Sound(const char* name) {
-        return app.GetResources().Load<Engine::SoundAsset>(name);
+        return app.GetResources().Load<Engine::SoundAsset>(std::string("sounds/") + name);
     }
 };
 
