@@ -4,6 +4,7 @@
 #include "data/device/PngEncoder.h"
 #include "data/device/ScreenMetrics.h"
 #include "data/localisation/Locale.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Version.h"
 #include "engine/content/Resources.h"
 #include "engine/render/GraphicsDevice.h"
@@ -17,6 +18,7 @@
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/Opener.h"
+#include "platform/social/SocialNetwork.h"
 
 #include <cstdio>
 
@@ -115,6 +117,13 @@ void GameHost::InstallServices() {
     services.Set(std::make_shared<Torvane::DeviceLocale>(
         settings.locale.empty() ? Torvane::DeviceLocale::FromEnvironment(Platform::ProcessEnvironment)
                                 : Torvane::DeviceLocale{settings.locale}));
+    services.Set<Platform::ISocialNetwork>(std::make_shared<Platform::LocalSocialNetwork>(*app));
+    // A host that first launched with a window plays through the speakers; a headless one (the
+    // driver, tests) stays silent on a device that keeps the same time, also after a screenshot.
+    if (!speakers)
+        speakers = graphics != nullptr;
+    Engine::AudioSystem::Install(*app, *speakers ? Engine::AudioDevice::OpenDefault()
+                                                 : Engine::AudioDevice::OpenNull());
     InstallOutsideServices(services);
 }
 

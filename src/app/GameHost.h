@@ -73,6 +73,7 @@ private:
     std::unique_ptr<Torvane::ApplicationContext> context;
     std::unique_ptr<Engine::Application> app;
     Engine::GraphicsDevice* graphics = nullptr;
+    std::optional<bool> speakers; // decided at the first launch
     std::unique_ptr<Engine::RenderSystem> renderSystem;
     std::unique_ptr<Engine::UiRenderSystem> uiRenderSystem;
 };

@@ -1,0 +1,70 @@
+#include "services/audio/SoundManager.h"
+
+#include "AudioTestApp.h"
+#include "engine/audio/AudioSourceComponent.h"
+#include "engine/audio/SoundAsset.h"
+#include "engine/content/Resources.h"
+#include "engine/object/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+using AudioTest::AudioAppTest;
+using Torvane::AudioManagement::SoundManager;
+
+namespace {
+
+class SoundManagerTest : public AudioAppTest {
+protected:
+    SoundManagerTest() { Engine::AudioSystem::Install(app, Engine::AudioDevice::OpenLoopback(8000)); }
+
+    float RenderedPeak() {
+        float peak = 0;
+        for (float sample : Engine::AudioSystem::Of(app).Device().TakeRendered())
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+    const Engine::SoundAsset* Sound(const char* name) {
+        return app.GetResources().Load<Engine::SoundAsset>(std::string("sounds/") + name);
+    }
+};
+
+} // namespace
+
+TEST_F(SoundManagerTest, APurchaseIsHeardAndQuickBuysOverlap) {
+    auto& sounds = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    ASSERT_EQ(SoundManager::instance(), &sounds);
+    Frame();
+    EXPECT_EQ(RenderedPeak(), 0.0f);
+    sounds.PlayPoolableSound(Sound("Beep"), SoundManager::MixerGroup::UiSfx, 1.0f);
+    sounds.PlayPoolableSound(Sound("Beep"), SoundManager::MixerGroup::UiSfx, 1.1f);
+    Frame();
+    EXPECT_GT(RenderedPeak(), 0.05f);
+    EXPECT_EQ(sounds.BusyCount(), 2u);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(sounds.BusyCount(), 0u);
+    (void)RenderedPeak();
+    Frame();
+    EXPECT_EQ(RenderedPeak(), 0.0f);
+}
+
+TEST_F(SoundManagerTest, ASingleSoundIsNotStackedUnlessItInterrupts) {
+    auto& sounds = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    sounds.PlaySingleSound(Sound("Theme"), false, SoundManager::MixerGroup::UiSfx, 1.0f);
+    sounds.PlaySingleSound(Sound("Theme"), false, SoundManager::MixerGroup::UiSfx, 1.0f);
+    EXPECT_EQ(sounds.BusyCount(), 1u);
+    sounds.PlaySingleSound(Sound("Theme"), true, SoundManager::MixerGroup::UiSfx, 1.0f);
+    EXPECT_EQ(sounds.BusyCount(), 1u);
+    sounds.PlaySingleSound(nullptr, true, SoundManager::MixerGroup::UiSfx, 1.0f);
+    EXPECT_EQ(sounds.BusyCount(), 1u);
+}
+
+TEST_F(SoundManagerTest, ALaterSoundManagerRemovesItsObject) {
+    auto& first = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    Engine::SceneObject& second = Engine::SceneObject::Create("MoreSounds");
+    second.AddComponent<SoundManager>();
+    Frame();
+    EXPECT_EQ(SoundManager::instance(), &first);
+    EXPECT_EQ(app.FindByName("MoreSounds"), nullptr);
+}
