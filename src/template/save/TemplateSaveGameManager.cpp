@@ -61,6 +61,17 @@ JsonValue StorableDoubles(const JsonValue& items, const SaveCollection* previous
 
 } // namespace
 
+Torvane::SaveGameManager& TemplateSaveGameManager::Of(const Torvane::BaseManager& manager) {
+    const Torvane::Initialiser* initialiser = manager.GetInitialiser();
+    if (initialiser) {
+        if (auto* save = initialiser->GetManager<TemplateSaveGameManager>())
+            return *save;
+        if (auto* save = initialiser->GetManager<Torvane::SaveGameManager>())
+            return *save;
+    }
+    throw Engine::InvalidOperationError("The initialiser holds no save store");
+}
+
 // ---- Lifecycle ----
 
 void TemplateSaveGameManager::OnInitialise() {

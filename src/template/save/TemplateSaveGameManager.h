@@ -44,6 +44,10 @@ class TemplateSaveGameManager : public Torvane::SaveGameManager {
 public:
     using Game = Template::Game;
 
+    /// The save store of `manager`'s initialiser, asked afresh at each call because the managers that
+    /// use it may outlive their first initialiser. Fails when the initialiser holds none.
+    [[nodiscard]] static Torvane::SaveGameManager& Of(const Torvane::BaseManager& manager);
+
     static constexpr const char* ContentsKey = "TemplateSaveGameManager_Contents";
     static constexpr const char* PlatformStoredKey = "TemplateSaveGameManager_PlatformStored";
     /// The last stored document that could not be read, kept for support.
