@@ -1,0 +1,5 @@
+#include "TemplateTest.h"
+
+#include "engine/types/Register.h"
+
+VANTREL_REGISTER(TemplateTest::HostInitialiser)
