@@ -134,8 +134,12 @@ void SphericalCameraControl::SetruntimeAnimatorController(Engine::AnimatorContro
 
 void SphericalCameraControl::SetAnimationTrigger(int id) { SetAnimatorTrigger(*animator, id); }
 void SphericalCameraControl::SetAnimationValue(int id, bool value) { SetAnimatorBool(*animator, id, value); }
-void SphericalCameraControl::SetAnimationValue(int id, float value) { SetAnimatorFloat(*animator, id, value); }
-void SphericalCameraControl::SetAnimationValue(int id, int value) { SetAnimatorInteger(*animator, id, value); }
+void SphericalCameraControl::SetAnimationValue(int id, float value) {
+    SetAnimatorFloat(*animator, id, value);
+}
+void SphericalCameraControl::SetAnimationValue(int id, int value) {
+    SetAnimatorInteger(*animator, id, value);
+}
 
 void SphericalCameraControl::MarkAsMain() { mainCamera->GetSceneObject().SetTag("MainCamera"); }
 
