@@ -37,7 +37,7 @@ void SphericalCameraControl::Describe(Engine::TypeBuilder<SphericalCameraControl
 
 void SphericalCameraControl::OnCreated() {
     EngineBehaviour::OnCreated();
-    mainCamera = GetSceneObject().GetComponentInChildren<Engine::ViewCamera>();
+    mainCamera = GetSceneObject().GetComponentInChildren<Engine::ViewCamera>(true);
     if (!mainCamera) {
         Engine::SceneObject& child = HierarchyHelper::CreateSceneObject("main_camera", GetTransform());
         mainCamera = child.AddComponent<Engine::ViewCamera>();
@@ -134,8 +134,12 @@ void SphericalCameraControl::SetruntimeAnimatorController(Engine::AnimatorContro
 
 void SphericalCameraControl::SetAnimationTrigger(int id) { SetAnimatorTrigger(*animator, id); }
 void SphericalCameraControl::SetAnimationValue(int id, bool value) { SetAnimatorBool(*animator, id, value); }
-void SphericalCameraControl::SetAnimationValue(int id, float value) { SetAnimatorFloat(*animator, id, value); }
-void SphericalCameraControl::SetAnimationValue(int id, int value) { SetAnimatorInteger(*animator, id, value); }
+void SphericalCameraControl::SetAnimationValue(int id, float value) {
+    SetAnimatorFloat(*animator, id, value);
+}
+void SphericalCameraControl::SetAnimationValue(int id, int value) {
+    SetAnimatorInteger(*animator, id, value);
+}
 
 void SphericalCameraControl::MarkAsMain() { mainCamera->GetSceneObject().SetTag("MainCamera"); }
 

@@ -73,9 +73,11 @@ void EncapsulatingLayoutElement::Refresh() {
         ILayoutElement* element = ChooseElement(child->GetSceneObject(), CachedLayoutElementList);
         if (!element)
             continue;
-        if (const auto* ignorer = dynamic_cast<const Engine::ILayoutIgnorer*>(element); ignorer && ignorer->IgnoreLayout())
+        if (const auto* ignorer = dynamic_cast<const Engine::ILayoutIgnorer*>(element);
+            ignorer && ignorer->IgnoreLayout())
             continue;
-        ChildLayoutElementSet.push_back({Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(element)), element});
+        ChildLayoutElementSet.push_back(
+            {Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(element)), element});
         Accumulate(largest, *element);
     }
     SetDirty();
@@ -88,7 +90,8 @@ bool EncapsulatingLayoutElement::ChildrenChanged() const {
     for (Engine::Transform* child : GetTransform().Children()) {
         auto* rect = dynamic_cast<Engine::RectTransform*>(child);
         if (rect && child->GetSceneObject().ActiveSelf() &&
-            std::find(ChildSet.begin(), ChildSet.end(), Engine::Ref<Engine::RectTransform>(rect)) == ChildSet.end())
+            std::find(ChildSet.begin(), ChildSet.end(), Engine::Ref<Engine::RectTransform>(rect)) ==
+                ChildSet.end())
             return true;
     }
     Largest fresh;
@@ -100,7 +103,8 @@ bool EncapsulatingLayoutElement::ChildrenChanged() const {
     return fresh != largest;
 }
 
-float EncapsulatingLayoutElement::SmoothValue(float target, float& previousTarget, float& currentValue) const {
+float EncapsulatingLayoutElement::SmoothValue(float target, float& previousTarget,
+                                              float& currentValue) const {
     if (!SmoothResize())
         return target;
     if (target != previousTarget) {
@@ -114,8 +118,8 @@ float EncapsulatingLayoutElement::SmoothValue(float target, float& previousTarge
 }
 
 float EncapsulatingLayoutElement::PreferredWidth() const {
-    return SmoothValue(std::max(LayoutElement::PreferredWidth(), largest.preferredWidth), targets.preferredWidth,
-                       current.preferredWidth);
+    return SmoothValue(std::max(LayoutElement::PreferredWidth(), largest.preferredWidth),
+                       targets.preferredWidth, current.preferredWidth);
 }
 
 float EncapsulatingLayoutElement::PreferredHeight() const {
@@ -124,7 +128,8 @@ float EncapsulatingLayoutElement::PreferredHeight() const {
 }
 
 float EncapsulatingLayoutElement::MinWidth() const {
-    return SmoothValue(std::max(LayoutElement::MinWidth(), largest.minWidth), targets.minWidth, current.minWidth);
+    return SmoothValue(std::max(LayoutElement::MinWidth(), largest.minWidth), targets.minWidth,
+                       current.minWidth);
 }
 
 float EncapsulatingLayoutElement::MinHeight() const {

@@ -31,7 +31,9 @@ public:
     [[nodiscard]] float PreferredHeight() const override {
         return ByExpansion(ScaledLayoutElement::PreferredHeight());
     }
-    [[nodiscard]] float FlexibleWidth() const override { return ByExpansion(ScaledLayoutElement::FlexibleWidth()); }
+    [[nodiscard]] float FlexibleWidth() const override {
+        return ByExpansion(ScaledLayoutElement::FlexibleWidth());
+    }
     [[nodiscard]] float FlexibleHeight() const override {
         return ByExpansion(ScaledLayoutElement::FlexibleHeight());
     }

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string>
 
-VANTREL_ENUM(Torvane::Ui::TorvaneLayoutGroup::Mode, Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated)
+VANTREL_ENUM(Torvane::Ui::TorvaneLayoutGroup::Mode, Vertical, Horizontal, VerticalUnrotated,
+             HorizontalUnrotated)
 VANTREL_REGISTER(Torvane::Ui::TorvaneLayoutGroup)
 VANTREL_REGISTER(Torvane::Ui::ScaledTorvaneLayoutGroup)
 VANTREL_REGISTER(Torvane::Ui::ScaledHorizontalLayoutGroup)
@@ -98,8 +99,8 @@ void ScaledHorizontalLayoutGroup::Describe(Engine::TypeBuilder<ScaledHorizontalL
         .Field("unscaledSpacing", &ScaledHorizontalLayoutGroup::unscaledSpacing);
 }
 
-void ScaledHorizontalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode, float size,
-                                               float spacingValue) {
+void ScaledHorizontalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode,
+                                               float size, float spacingValue) {
     referenceTransform = Engine::Ref<Engine::RectTransform>(reference);
     mode = scaleMode;
     targetSize = size;
@@ -119,8 +120,8 @@ void ScaledVerticalLayoutGroup::Describe(Engine::TypeBuilder<ScaledVerticalLayou
         .Field("unscaledSpacing", &ScaledVerticalLayoutGroup::unscaledSpacing);
 }
 
-void ScaledVerticalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode, float size,
-                                             float spacingValue) {
+void ScaledVerticalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode,
+                                             float size, float spacingValue) {
     referenceTransform = Engine::Ref<Engine::RectTransform>(reference);
     mode = scaleMode;
     targetSize = size;

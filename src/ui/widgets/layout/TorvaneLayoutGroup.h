@@ -18,7 +18,12 @@ namespace Torvane::Ui {
 class TorvaneLayoutGroup : public Engine::HorizontalOrVerticalLayoutGroup {
     VANTREL_TYPE(TorvaneLayoutGroup, Engine::HorizontalOrVerticalLayoutGroup)
 public:
-    enum class Mode : std::int32_t { Vertical = 0, Horizontal = 1, VerticalUnrotated = 2, HorizontalUnrotated = 3 };
+    enum class Mode : std::int32_t {
+        Vertical = 0,
+        Horizontal = 1,
+        VerticalUnrotated = 2,
+        HorizontalUnrotated = 3
+    };
 
     [[nodiscard]] Mode GetMode() const { return mode; }
     void SetMode(Mode value);
@@ -44,7 +49,9 @@ private:
 class ScaledTorvaneLayoutGroup : public TorvaneLayoutGroup {
     VANTREL_TYPE(ScaledTorvaneLayoutGroup, TorvaneLayoutGroup)
 public:
-    [[nodiscard]] float Scale() const { return ReferenceScale(referenceTransform.Get(), scaleMode, targetSize); }
+    [[nodiscard]] float Scale() const {
+        return ReferenceScale(referenceTransform.Get(), scaleMode, targetSize);
+    }
     void SetReference(Engine::RectTransform* reference, ScaleMode mode, float size);
     void SetUnscaled(float spacingValue, const Engine::Padding& paddingValue);
 

@@ -16,9 +16,9 @@ void RadialLayoutGroup::Describe(Engine::TypeBuilder<RadialLayoutGroup>& type) {
 
 int RadialLayoutGroup::ActiveChildCount() const {
     const auto& children = GetTransform().Children();
-    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const Engine::Transform* child) {
-        return child->GetSceneObject().ActiveSelf();
-    }));
+    return static_cast<int>(
+        std::count_if(children.begin(), children.end(),
+                      [](const Engine::Transform* child) { return child->GetSceneObject().ActiveSelf(); }));
 }
 
 bool RadialLayoutGroup::Complete() const { return angle >= 360 - Engine::Mathf::Epsilon; }

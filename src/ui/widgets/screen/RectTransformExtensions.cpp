@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <string>
 
-VANTREL_ENUM(Torvane::Ui::RectTransformExtensions::Alignment, BottomLeft, TopLeft, TopRight, BottomRight, Centre)
+VANTREL_ENUM(Torvane::Ui::RectTransformExtensions::Alignment, BottomLeft, TopLeft, TopRight, BottomRight,
+             Centre)
 
 namespace Torvane::Ui {
 
@@ -38,13 +39,15 @@ glm::vec2 PivotOf(RectTransformExtensions::Alignment alignment) {
 /// The screen point on the rectangle's plane, in its local units; the origin when the plane is
 /// seen edge on.
 glm::vec2 ToLocal(const Engine::RectTransform& transform, glm::vec2 screen, const Engine::Camera* camera) {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(transform, screen, camera).value_or(glm::vec2(0));
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(transform, screen, camera)
+        .value_or(glm::vec2(0));
 }
 
 } // namespace
 
 const Engine::Camera* RectTransformExtensions::GetWorldCamera(const Engine::Canvas* canvas) {
-    return canvas && canvas->GetRenderMode() == Engine::RenderMode::WorldSpace ? canvas->WorldCamera() : nullptr;
+    return canvas && canvas->GetRenderMode() == Engine::RenderMode::WorldSpace ? canvas->WorldCamera()
+                                                                               : nullptr;
 }
 
 std::array<glm::vec2, 4> RectTransformExtensions::GetScreenCorners(const Engine::RectTransform& transform,
@@ -79,7 +82,8 @@ glm::vec2 RectTransformExtensions::GetScreenPosition(const Engine::RectTransform
     return GetScreenPosition(transform, canvas, transform.Pivot());
 }
 
-void RectTransformExtensions::SetScreenRectangle(Engine::RectTransform& transform, const Engine::Canvas* canvas,
+void RectTransformExtensions::SetScreenRectangle(Engine::RectTransform& transform,
+                                                 const Engine::Canvas* canvas,
                                                  const Engine::Rect& rectangle) {
     transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     transform.SetPivot({0.5f, 0.5f});
@@ -90,21 +94,23 @@ void RectTransformExtensions::SetScreenRectangle(Engine::RectTransform& transfor
     transform.SetSizeDelta(high - low);
 }
 
-void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform, const Engine::Canvas* canvas,
-                                                glm::vec2 position, glm::vec2 pivot) {
+void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform,
+                                                const Engine::Canvas* canvas, glm::vec2 position,
+                                                glm::vec2 pivot) {
     transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     transform.SetPivot(pivot);
     const glm::vec2 offset = ToLocal(transform, position, GetWorldCamera(canvas));
     transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(offset, 0));
 }
 
-void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform, const Engine::Canvas* canvas,
-                                                glm::vec2 position) {
+void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform,
+                                                const Engine::Canvas* canvas, glm::vec2 position) {
     SetScreenPosition(transform, canvas, position, transform.Pivot());
 }
 
-void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform, const Engine::Canvas* canvas,
-                                                glm::vec2 position, Alignment alignment) {
+void RectTransformExtensions::SetScreenPosition(Engine::RectTransform& transform,
+                                                const Engine::Canvas* canvas, glm::vec2 position,
+                                                Alignment alignment) {
     SetScreenPosition(transform, canvas, position, PivotOf(alignment));
 }
 

@@ -18,7 +18,13 @@ namespace Torvane::Ui {
 /// holds them: the camera of a world-space canvas, none for an overlay.
 class RectTransformExtensions {
 public:
-    enum class Alignment : std::int32_t { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3, Centre = 4 };
+    enum class Alignment : std::int32_t {
+        BottomLeft = 0,
+        TopLeft = 1,
+        TopRight = 2,
+        BottomRight = 3,
+        Centre = 4
+    };
 
     /// The canvas's camera when it renders in world space; otherwise none.
     [[nodiscard]] static const Engine::Camera* GetWorldCamera(const Engine::Canvas* canvas);

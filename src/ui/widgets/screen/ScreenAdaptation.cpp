@@ -62,7 +62,9 @@ void TorvCanvasScaler::Describe(Engine::TypeBuilder<TorvCanvasScaler>& type) {
 
 glm::vec2 TorvCanvasScaler::ScreenResolution() { return ScreenSizeHelper::ScreenResolution(); }
 
-float TorvCanvasScaler::PhysicalScreenSizeInInches() { return ScreenSizeHelper::PhysicalScreenSizeInInches(); }
+float TorvCanvasScaler::PhysicalScreenSizeInInches() {
+    return ScreenSizeHelper::PhysicalScreenSizeInInches();
+}
 
 void TorvCanvasScaler::OnCreated() {
     CanvasScaler::OnCreated();
@@ -198,9 +200,9 @@ void RectTransformFollower::Describe(Engine::TypeBuilder<RectTransformFollower>&
 
 void RectTransformFollower::Update() {
     const Engine::Rect source = RectTransformExtensions::GetScreenRectangle(*rectTransform, canvas.Get());
-    const Engine::Rect target = followTransform
-                                    ? RectTransformExtensions::GetScreenRectangle(*followTransform, canvas.Get())
-                                    : rectangle;
+    const Engine::Rect target =
+        followTransform ? RectTransformExtensions::GetScreenRectangle(*followTransform, canvas.Get())
+                        : rectangle;
     const float dt = static_cast<float>(App().GetTime().deltaTime);
     const float alpha = 1 - std::pow(smoothing, dt);
     // The vertical distance pushes sideways and the horizontal one up or down.
@@ -208,7 +210,8 @@ void RectTransformFollower::Update() {
     Engine::Rect shifted = source;
     shifted.x += displacement * alpha * gap.y;
     shifted.y += displacement * alpha * gap.x;
-    const Engine::FloatRect result = Helper::RectHelper::Lerp(ToFloatRect(shifted), ToFloatRect(target), alpha);
+    const Engine::FloatRect result =
+        Helper::RectHelper::Lerp(ToFloatRect(shifted), ToFloatRect(target), alpha);
     RectTransformExtensions::SetScreenRectangle(*rectTransform, canvas.Get(),
                                                 {result.x, result.y, result.width, result.height});
 }

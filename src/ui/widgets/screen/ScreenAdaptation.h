@@ -46,7 +46,8 @@ public:
 
     /// The curve's three points: the multipliers at the smallest and largest sizes, 1 at the reference.
     struct ScaleValues {
-        ScaleValues(float minSize, float minMultiplier, float maxSize, float maxMultiplier, float referenceSize)
+        ScaleValues(float minSize, float minMultiplier, float maxSize, float maxMultiplier,
+                    float referenceSize)
             : minScreenSize(minSize), scaleMultiplierForMinScreenSize(minMultiplier), maxScreenSize(maxSize),
               scaleMultiplierForMaxScreenSize(maxMultiplier), referenceScreenSize(referenceSize) {}
         float minScreenSize; // inches

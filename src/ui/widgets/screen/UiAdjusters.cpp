@@ -5,8 +5,8 @@
 #include "engine/types/Register.h"
 #include "engine/ui/core/UiSystem.h"
 
-VANTREL_ENUM(Torvane::Ui::ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
-             AutoRotation)
+VANTREL_ENUM(Torvane::Ui::ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft,
+             LandscapeRight, AutoRotation)
 VANTREL_ENUM(Torvane::Ui::UiAdjust::UiAdjustDisplayType, None, iPhoneX)
 VANTREL_REGISTER(Torvane::Ui::UiAdjust::UiAdjustComponent)
 VANTREL_REGISTER(Torvane::Ui::UiAdjust::UiAdjustFloat)
@@ -44,7 +44,8 @@ void UiAdjustAnchoredPosition::SetUiValue(glm::vec3 setValue) {
 }
 
 void UiAdjustAnchoredPosition::ApplyAdjustDelta(glm::vec3 deltaAdjust) {
-    cachedRectTransform->SetAnchoredPosition(cachedRectTransform->AnchoredPosition() + glm::vec2(deltaAdjust));
+    cachedRectTransform->SetAnchoredPosition(cachedRectTransform->AnchoredPosition() +
+                                             glm::vec2(deltaAdjust));
 }
 
 void UiAdjustLocalPosition::ApplyAdjustDelta(glm::vec3 deltaAdjust) {
@@ -78,8 +79,10 @@ void UiAdjustUiAnchor::SetUiValue(AnchorInfo setValue) {
 }
 
 void UiAdjustUiAnchor::ApplyAdjustDelta(AnchorInfo deltaAdjust) {
-    cachedRectTransform->SetOffsetMin(cachedRectTransform->OffsetMin() + glm::vec2(deltaAdjust.left, deltaAdjust.bottom));
-    cachedRectTransform->SetOffsetMax(cachedRectTransform->OffsetMax() + glm::vec2(deltaAdjust.right, deltaAdjust.top));
+    cachedRectTransform->SetOffsetMin(cachedRectTransform->OffsetMin() +
+                                      glm::vec2(deltaAdjust.left, deltaAdjust.bottom));
+    cachedRectTransform->SetOffsetMax(cachedRectTransform->OffsetMax() +
+                                      glm::vec2(deltaAdjust.right, deltaAdjust.top));
 }
 
 void UiAdjustSceneController::Describe(Engine::TypeBuilder<UiAdjustSceneController>& type) {

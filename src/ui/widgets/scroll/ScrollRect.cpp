@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-VANTREL_ENUM(Torvane::Ui::ScrollRect::AdaptiveMode, None, TopLeft, TopCentre, TopRight, MiddleLeft, MiddleRight,
-             BottomLeft, BottomCentre, BottomRight)
+VANTREL_ENUM(Torvane::Ui::ScrollRect::AdaptiveMode, None, TopLeft, TopCentre, TopRight, MiddleLeft,
+             MiddleRight, BottomLeft, BottomCentre, BottomRight)
 VANTREL_REGISTER(Torvane::Ui::ScrollRect)
 
 namespace Torvane::Ui {
@@ -53,7 +53,8 @@ bool SameSet(const std::vector<Engine::Ref<Engine::RectTransform>>& a,
         return false;
     if (std::equal(a.begin(), a.end(), b.begin()))
         return true; // the usual case: nothing moved
-    return std::all_of(a.begin(), a.end(), [&](const auto& item) { return std::find(b.begin(), b.end(), item) != b.end(); });
+    return std::all_of(a.begin(), a.end(),
+                       [&](const auto& item) { return std::find(b.begin(), b.end(), item) != b.end(); });
 }
 
 } // namespace
@@ -179,7 +180,8 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::Adapt() {
     SetHorizontal(originalHorizontal && HorizontalScrollingNeeded());
     SetVertical(originalVertical && VerticalScrollingNeeded());
-    const glm::vec2 pivot(Horizontal() ? PivotX(adaptiveMode) : 0.5f, Vertical() ? PivotY(adaptiveMode) : 0.5f);
+    const glm::vec2 pivot(Horizontal() ? PivotX(adaptiveMode) : 0.5f,
+                          Vertical() ? PivotY(adaptiveMode) : 0.5f);
     Content()->SetPivot(pivot);
 }
 

@@ -120,8 +120,9 @@ void ScrollViewPageSnap::UpdatePageList() {
         auto* rect = dynamic_cast<Engine::RectTransform*>(child);
         if (!rect || !child->GetSceneObject().ActiveInHierarchy())
             continue;
-        auto found = std::find_if(pageList.begin() + static_cast<std::ptrdiff_t>(std::min(accepted, pageList.size())),
-                                  pageList.end(), [&](const Page& page) { return page.Transform == rect; });
+        auto found =
+            std::find_if(pageList.begin() + static_cast<std::ptrdiff_t>(std::min(accepted, pageList.size())),
+                         pageList.end(), [&](const Page& page) { return page.Transform == rect; });
         if (found == pageList.end())
             pageList.insert(pageList.begin() + static_cast<std::ptrdiff_t>(accepted),
                             Page{rect, rect->GetComponent<ScrollViewPagePriority>()});
