@@ -37,7 +37,7 @@ void SphericalCameraControl::Describe(Engine::TypeBuilder<SphericalCameraControl
 
 void SphericalCameraControl::OnCreated() {
     EngineBehaviour::OnCreated();
-    mainCamera = GetSceneObject().GetComponentInChildren<Engine::ViewCamera>();
+    mainCamera = GetSceneObject().GetComponentInChildren<Engine::ViewCamera>(true);
     if (!mainCamera) {
         Engine::SceneObject& child = HierarchyHelper::CreateSceneObject("main_camera", GetTransform());
         mainCamera = child.AddComponent<Engine::ViewCamera>();
