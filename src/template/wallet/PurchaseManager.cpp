@@ -30,7 +30,9 @@ std::string PurchaseManager::EnumId(const std::type_info& type, std::int64_t val
            Torvane::Detail::EnumerationValueName(type, value);
 }
 
-Torvane::SaveGameManager& PurchaseManager::SaveGameManager() const { return TemplateSaveGameManager::Of(*this); }
+Torvane::SaveGameManager& PurchaseManager::SaveGameManager() const {
+    return TemplateSaveGameManager::Of(*this);
+}
 
 void PurchaseManager::OnInitialise() {
     Manager::OnInitialise();

@@ -36,12 +36,15 @@ public:
         return EnumId(typeid(E), static_cast<std::int64_t>(value));
     }
     [[nodiscard]] static std::string EnumId(const std::type_info& type, std::int64_t value);
-    [[nodiscard]] static std::string CurrencyBalanceKey(const std::string& id) { return CurrencyKeyPrefix + id; }
+    [[nodiscard]] static std::string CurrencyBalanceKey(const std::string& id) {
+        return CurrencyKeyPrefix + id;
+    }
 
     /// The balance; one that was never set is created with `defaultValue`.
     double GetCurrency(const std::string& id, double defaultValue);
     template <typename E>
-    requires std::is_enum_v<E> double GetCurrency(E currency, double defaultValue) {
+    requires std::is_enum_v<E>
+    double GetCurrency(E currency, double defaultValue) {
         return GetCurrency(GetEnumId(currency), defaultValue);
     }
     /// Writes `value` and raises `CurrencyHasChanged` (id, old, new) unless it equals the balance.

@@ -10,7 +10,7 @@
 namespace Torvane {
 class DataStorage;
 class SaveGameManager;
-}
+} // namespace Torvane
 
 namespace Template {
 

@@ -64,7 +64,8 @@ TEST_F(PurchaseManagerTest, AListenerHearsOnlyItsOwnCurrencyUntilUnregistered) {
     auto action = std::make_shared<const std::function<void(double, double)>>(
         [&](double from, double to) { heard.emplace_back(from, to); });
     wallet->RegisterCurrencyChangedAction(CurrencyType::Hard, action);
-    EXPECT_THROW(wallet->RegisterCurrencyChangedAction(CurrencyType::Hard, action), Engine::DuplicateKeyError);
+    EXPECT_THROW(wallet->RegisterCurrencyChangedAction(CurrencyType::Hard, action),
+                 Engine::DuplicateKeyError);
     EXPECT_THROW(wallet->RegisterCurrencyChangedAction(CurrencyType::Hard, nullptr), Engine::ArgumentError);
     wallet->SetCurrency(CurrencyType::Soft, 10);
     wallet->SetCurrency(CurrencyType::Hard, 3);

@@ -17,7 +17,8 @@ protected:
         row.initialPiggyBankCurrency = 10;
         row.piggyBankCap = 100;
         bank->SetPiggyBankData(&row);
-        bank->PiggyBankHasChanged.Subscribe([this](double from, double to) { changes.emplace_back(from, to); });
+        bank->PiggyBankHasChanged.Subscribe(
+            [this](double from, double to) { changes.emplace_back(from, to); });
         bank->PiggyBankFull.Subscribe([this](double spill) { overflows.push_back(spill); });
     }
 
