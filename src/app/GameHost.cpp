@@ -15,6 +15,7 @@
 #include "platform/adverts/LocalAdvertMediation.h"
 #include "platform/analytics/EventAnalyticsService.h"
 #include "platform/analytics/GameplayAnalyticsService.h"
+#include "platform/cloud/CloudSavedGames.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/Opener.h"
@@ -114,6 +115,8 @@ void GameHost::InstallServices() {
     services.Set(std::make_shared<Platform::DataFolders>(settings.folders));
     services.Set<Platform::IOpener>(std::make_shared<Platform::DesktopOpener>());
     services.Set<Platform::IHaptics>(std::make_shared<Platform::SilentHaptics>());
+    services.Set<Platform::ICloudSavedGames>(
+        std::make_shared<Platform::FolderCloudSavedGames>(*app, settings.cloudDir));
     services.Set(std::make_shared<Torvane::DeviceLocale>(
         settings.locale.empty() ? Torvane::DeviceLocale::FromEnvironment(Platform::ProcessEnvironment)
                                 : Torvane::DeviceLocale{settings.locale}));
