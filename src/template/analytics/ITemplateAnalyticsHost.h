@@ -1,13 +1,16 @@
 #pragma once
 
+#include "template/analytics/AttributionSettings.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Template {
 
-/// What the analytics manager needs of the initialiser that owns it: the player's device id and
-/// the deep links that reach the game. The template initialiser implements it.
+/// What the analytics manager needs of the initialiser that owns it: the player's device id, the
+/// deep links that reach the game and the attribution service's settings. The template initialiser implements
+/// it.
 class ITemplateAnalyticsHost {
 public:
     /// Told of a link and whether it arrived in the first session.
@@ -21,6 +24,8 @@ public:
     /// The action is also told at once of every link received before.
     virtual DeepLinkActionId RegisterDeepLinkAction(DeepLinkAction action) = 0;
     virtual void UnregisterDeepLinkAction(DeepLinkActionId action) = 0;
+    /// The attribution service's credentials from the runtime configuration.
+    [[nodiscard]] virtual AttributionSettings Attribution() const = 0;
 };
 
 } // namespace Template

@@ -152,6 +152,11 @@ void TemplateAnalyticsManager::AddCommonParameters(EventData& eventData) {
     eventData.Set(SessionCountParameter, SessionCount());
 }
 
+AttributionSettings TemplateAnalyticsManager::Attribution() const {
+    ITemplateAnalyticsHost* host = Host();
+    return host ? host->Attribution() : AttributionSettings{};
+}
+
 void TemplateAnalyticsManager::OnDeepLink(const std::string& deepLink) {
     if (ITemplateAnalyticsHost* host = Host())
         host->RegisterDeepLink(deepLink);

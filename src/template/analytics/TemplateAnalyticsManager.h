@@ -86,6 +86,8 @@ public:
 
     /// Hands a link to the initialiser, which passes it on to the deep-link listeners.
     void OnDeepLink(const std::string& deepLink);
+    /// The attribution service's settings; empty without a template initialiser.
+    [[nodiscard]] AttributionSettings Attribution() const;
     /// Raised when a resume opens a new session.
     Engine::Event<> sessionEndedEvent;
 

@@ -31,6 +31,7 @@ public:
     void RegisterDeepLink(const std::string& deepLink) override;
     DeepLinkActionId RegisterDeepLinkAction(DeepLinkAction action) override;
     void UnregisterDeepLinkAction(DeepLinkActionId action) override;
+    [[nodiscard]] Template::AttributionSettings Attribution() const override { return {"key-1", "secret-1"}; }
     [[nodiscard]] std::size_t ListenerCount() const { return actions.size(); }
 
 protected:
