@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 #include "engine/base/Errors.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "ui/widgets/layout/EncapsulatingLayoutElement.h"
 #include "ui/widgets/layout/ResizableLayoutElement.h"
 #include "ui/widgets/layout/ScaledLayoutElement.h"
@@ -215,6 +216,22 @@ TEST_F(LayoutElements, EncapsulatingElementTakesItsLargestChildCapped) {
     wide.GetSceneObject().SetActive(false);
     Frames(2);
     EXPECT_EQ(Size(holder), glm::vec2(400, 120)) << "a deactivated child no longer counts";
+}
+
+TEST_F(LayoutElements, EncapsulatingElementMeasuresATextAtTheWidthReachedSoFar) {
+    RectTransform& holder = AddRect("Holder", &Column());
+    auto& wrap = holder.GetSceneObject().AddComponent<EncapsulatingLayoutElement>();
+    wrap.SetMaximumWidth(400);
+    Item(holder, "Wide", {400, 10});
+    RectTransform& caption = AddRect("Caption", &holder);
+    auto& text = caption.GetSceneObject().AddComponent<Engine::TextLabel>();
+    text.SetFontSize(40);
+    text.SetWrap(true);
+    text.SetText("A caption long enough to wrap onto several lines at four hundred units");
+    Frames(2);
+    const float wrapped = text.GetPreferredHeight(400);
+    EXPECT_GT(wrapped, text.GetPreferredHeight(4000)) << "it wraps at 400";
+    EXPECT_FLOAT_EQ(Size(holder).y, wrapped);
 }
 
 TEST_F(LayoutElements, EncapsulatingElementEasesToItsNewSize) {
