@@ -26,7 +26,7 @@ Canvas* CanvasScaler::TargetCanvas() const {
     return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
-void CanvasScaler::Handle() {
+void CanvasScaler::ApplyScale() {
     if (!TargetCanvas() || TargetCanvas()->GetRenderMode() != RenderMode::Overlay)
         return;
     switch (scaleMode) {

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] float DefaultSpriteDpi() const { return defaultSpriteDpi; }
 
     /// Computes and applies the scale; the toolkit calls it before each layout stage.
-    virtual void Handle();
+    virtual void ApplyScale();
     /// The scale that ScaleWithScreenSize gives on a screen of `screen` pixels.
     [[nodiscard]] float ScaleForScreen(glm::vec2 screen) const;
 

@@ -108,7 +108,7 @@ std::vector<const UiDrawList*> UiSystem::BuildDrawLists() {
 void UiSystem::UpdateCanvases() {
     for (Canvas* canvas : SortedCanvases()) {
         if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->IsLive())
-            scaler->Handle();
+            scaler->ApplyScale();
         canvas->FitToScreen(screenSize);
         ScanHierarchy(canvas->GetTransform(), *canvas);
     }
