@@ -265,6 +265,9 @@ Object* ObjectBuilder::ResolveReference(const Node& node, const TypeInfo& expect
         return nullptr;
     const std::string& text = node.Text();
     if (!expected.IsA(SceneObject::StaticType()) && !expected.IsA(Component::StaticType())) {
+        if (assetResolver)
+            if (Object* own = assetResolver(node, expected, current))
+                return own;
         Object* asset = resources.Load(text, expected);
         if (!asset)
             node.Fail(fmt::format("no {} named '{}'", expected.Name(), text));

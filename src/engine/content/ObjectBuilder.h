@@ -5,6 +5,7 @@
 #include "engine/types/TypeInfo.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,13 @@ public:
     /// Builds one object tree, left unbuilt: the caller ends the build (or keeps it as a template).
     SceneObject& BuildUnbuilt(const Content::Node& node, Scene& scene, Transform* parent);
 
+    /// Finds an asset named in a field (not an object or a component) among what a format builds
+    /// beside its objects, before the content folder is asked; `at` is the object whose fields are
+    /// being read. Answers null to leave the name to the content folder.
+    using AssetResolver =
+        std::function<Object*(const Content::Node& name, const TypeInfo& expected, SceneObject* at)>;
+    void SetAssetResolver(AssetResolver resolver) { assetResolver = std::move(resolver); }
+
 private:
     struct PendingFields {
         Component* component;
@@ -75,6 +83,7 @@ private:
     std::vector<SceneObject*> unbuilt;  // every object made here, still without hooks
     std::vector<SceneObject*> tops;     // the roots of what is being built, for paths from the top
     SceneObject* current = nullptr;     // the object whose fields are being read
+    AssetResolver assetResolver;
 };
 
 } // namespace Engine

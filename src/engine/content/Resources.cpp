@@ -72,7 +72,18 @@ std::vector<StandardLoader>& StandardLoaders() {
     return loaders;
 }
 
+std::vector<Resources::SceneFormat>& SceneFormats() {
+    static std::vector<Resources::SceneFormat> formats;
+    return formats;
+}
+
 } // namespace
+
+bool Resources::AddSceneFormat(SceneFormat format) {
+    format.prefix = Content::ResourceIndex::KeyOf(format.prefix);
+    SceneFormats().push_back(std::move(format));
+    return true;
+}
 
 bool Resources::AddStandardLoader(const TypeInfo& type, Loader loader, std::string folder) {
     StandardLoaders().push_back({&type, std::move(loader), std::move(folder)});
@@ -223,7 +234,28 @@ void Resources::RegisterLoader(const TypeInfo& type, Loader loader, std::string 
     loaders.push_back({&type, std::move(loader), std::move(folder)});
 }
 
+const Content::Resource* Resources::FindFormatScene(std::string_view name, const SceneFormat*& format) {
+    // By the scene's name ("uiscene_shop"), or by the file's own name ("panels/shop").
+    const std::string key = Content::ResourceIndex::KeyOf(name);
+    for (const SceneFormat& each : SceneFormats()) {
+        const std::string folder = Content::ResourceIndex::KeyOf(each.folder) + "/";
+        std::string file;
+        if (key.size() > each.prefix.size() && key.starts_with(each.prefix))
+            file = folder + key.substr(each.prefix.size());
+        else if (key.starts_with(folder))
+            file = key;
+        if (const auto* found = file.empty() ? nullptr : index.Find(file, Content::ResourceKind::Yaml)) {
+            format = &each;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 const Content::Resource* Resources::FindScene(std::string_view name) {
+    const SceneFormat* format = nullptr;
+    if (const Content::Resource* file = FindFormatScene(name, format))
+        return file;
     auto isScene = [this](const Content::Resource* file) {
         const Node* node = file ? ReadYaml(file->name) : nullptr;
         return node && node->IsMapping() && node->Find("objects");
@@ -244,11 +276,16 @@ Scene& Resources::LoadScene(std::string_view name) {
     const Content::Resource* file = FindScene(name);
     if (!file)
         throw KeyNotFoundError(fmt::format("There is no scene '{}' in the content", name));
-    Scene& scene = app.CreateScene(LastSegment(file->name));
+    const SceneFormat* format = nullptr;
+    (void)FindFormatScene(name, format);
+    Scene& scene = app.CreateScene((format ? format->prefix : std::string()) + LastSegment(file->name));
     scene.SetPath(file->name);
     try {
         ObjectBuilder builder(*this, includes);
-        builder.BuildScene(*ReadYaml(file->name), scene);
+        if (format)
+            format->build(builder, *ReadYaml(file->name), scene);
+        else
+            builder.BuildScene(*ReadYaml(file->name), scene);
     } catch (...) {
         app.UnloadScene(scene);
         throw;

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Application;
+class ObjectBuilder;
 class Scene;
 class SceneObject;
 
@@ -93,6 +94,16 @@ public:
     /// Assets of that class may be named without `folder`: "people/recruit" for "models/people/recruit".
     static bool AddStandardLoader(const TypeInfo& type, Loader loader, std::string folder = {});
 
+    /// Scenes written in a format of their own: the scene `prefix` + name is the YAML file `folder`/name,
+    /// which `build` turns into objects of `scene` with the builder it is given. Registered while the
+    /// program starts, like the standard loaders.
+    struct SceneFormat {
+        std::string prefix;
+        std::string folder;
+        std::function<void(ObjectBuilder& builder, const Content::Node& file, Scene& scene)> build;
+    };
+    static bool AddSceneFormat(SceneFormat format);
+
 private:
     struct Pending {
         std::shared_ptr<LoadRequest> request;
@@ -103,6 +114,8 @@ private:
     Object* LoadDataAsset(const Content::Resource& file, const Content::Node& node, const TypeInfo& type);
     Object* LoadWithLoader(const Content::Resource& file, const TypeInfo& type);
     [[nodiscard]] const Content::Resource* FindScene(std::string_view name);
+    /// The file of a scene of a registered format, and the format; null when `name` is none of those.
+    [[nodiscard]] const Content::Resource* FindFormatScene(std::string_view name, const SceneFormat*& format);
     void CompleteDue();
 
     Application& app;

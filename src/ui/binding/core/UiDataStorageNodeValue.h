@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/types/Register.h"
+#include "ui/binding/core/UiDataStorageNode.h"
+
+namespace Torvane::Ui {
+
+/// A shared value node: one authored value that many bindable values refer to, so that changing it
+/// (by authoring, or at run time by an override) changes every element that uses it at its next
+/// read. An override raises nothing.
+///
+/// Each concrete kind lists the two stored fields with `DescribeValue` in its own `Describe`.
+template <typename T>
+class UiDataStorageNodeValue : public UiDataStorageNode {
+public:
+    using ValueType = T;
+
+    [[nodiscard]] virtual bool Assigned() const { return used || overridden; }
+    /// The override while one is in force, else the authored value.
+    [[nodiscard]] const T& AssignedValue() const { return overridden ? overrideValue : Value(); }
+    void Override(T value) {
+        overrideValue = std::move(value);
+        overridden = true;
+    }
+    /// The override stays stored but is no longer read.
+    void CancelOverride() { overridden = false; }
+
+    void SetAuthored(T authored, bool inUse = true) {
+        value = std::move(authored);
+        used = inUse;
+    }
+
+protected:
+    [[nodiscard]] virtual const T& Value() const { return value; }
+
+    template <typename TKind>
+    static void DescribeValue(Engine::TypeBuilder<TKind>& type) {
+        type.Field("value", &TKind::value).Field("used", &TKind::used);
+    }
+
+    T value = ValueTraits<T>::Default();
+    bool used = true;
+    T overrideValue = ValueTraits<T>::Default();
+    bool overridden = false;
+};
+
+// The kinds that the bindable values of the framework refer to. A kind registers with
+// UiDataStorageNode as its base, since the generic base is not a registered class of its own.
+#define VANTREL_SHARED_VALUE_NODE(Kind, T)                                                                   \
+    class Kind : public UiDataStorageNodeValue<T> {                                                          \
+        VANTREL_TYPE(Kind, UiDataStorageNode)                                                                \
+        static void Describe(Engine::TypeBuilder<Kind>& type) { DescribeValue(type); }                       \
+    };
+
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeBooleanValue, bool)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeIntegerValue, int)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeFloatValue, float)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringValue, std::string)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeColourValue, Engine::Colour)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeVector3Value, glm::vec3)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodePrefabValue, Engine::Ref<Engine::SceneObject>)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeRectTransformValue, Engine::Ref<Engine::RectTransform>)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeRectTransformChildValue, RectTransformChild)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringBoolPairValue, StringBoolPair)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringIntPairValue, StringIntPair)
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringFloatPairValue, StringFloatPair)
+
+/// A localised text shared by many values; it gets the UI manager's converter at initialisation.
+class UiDataStorageNodeLocalisationValue
+    : public UiDataStorageNodeValue<std::shared_ptr<LocalisationString>> {
+    VANTREL_TYPE(UiDataStorageNodeLocalisationValue, UiDataStorageNode)
+public:
+    UiDataStorageNodeLocalisationValue() { value = std::make_shared<LocalisationString>(); }
+    void OnInitialise(UiDataStorageNode* original) override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeLocalisationValue>& type);
+};
+
+/// A localisable text. Its constant and its run-time value are objects from the start, and setting
+/// a key copies it into the present run-time object, so a new key raises no change (readers read
+/// the text every frame); only a set after `Unset` makes a new object.
+class LocalisationValue final
+    : public ValueOf<std::shared_ptr<LocalisationString>, UiDataStorageNodeLocalisationValue> {
+public:
+    LocalisationValue() {
+        constantValue = std::make_shared<LocalisationString>();
+        currentValue = std::make_shared<LocalisationString>();
+    }
+    [[nodiscard]] ILocalisationConverter* Converter() const { return converter; }
+    void SetConverter(ILocalisationConverter* value) { converter = value; }
+    /// Gives the converter to this value and to its two texts.
+    void Initialise(ILocalisationConverter* localisationConverter);
+    /// Translates both texts again at their next read.
+    void Refresh();
+    using DataValue::SetValue;
+    /// Sets the key of `text` as the run-time value.
+    void SetValue(const LocalisationString& text);
+    /// Writes the authored key.
+    void SetConstantKey(std::string key);
+    void CopyStored(const DataValue& source, const Engine::CopyContext& context) override;
+
+private:
+    ILocalisationConverter* converter = nullptr; // the UI manager's, which outlives the screens
+};
+
+void ReadValue(LocalisationValue& value, const Engine::Content::Node& node, Engine::ReadContext& context);
+void CopyValue(LocalisationValue& target, const LocalisationValue& source,
+               const Engine::CopyContext& context);
+
+} // namespace Torvane::Ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ui/binding/nodes/UiDataStorageNodeList.h"
+#include "ui/binding/populators/UiPopulator.h"
+
+#include <utility>
+#include <vector>
+
+namespace Torvane::Ui {
+
+class UiListOrderPopulator;
+
+/// Shows a list node: one copy of a template element per entry, in list order, under the template's
+/// parent; the copies of entries marked disabled are inactive. The template stays inactive. It takes
+/// the list's changes once per frame, so several changes in one frame make one update.
+class UiListPopulator : public UiPopulator {
+    VANTREL_TYPE(UiListPopulator, UiPopulator)
+public:
+    using ElementMap = std::vector<std::pair<Engine::ObjectHandle, Engine::Ref<UiPopulator>>>;
+
+    [[nodiscard]] UiDataStorageNode* Node() const override;
+    void Register(UiDataStorageNode& node) override { RegisterNode(listData, node); }
+    void Refresh() override;
+
+    /// The populator of the copy made for each entry, in the order they were made.
+    [[nodiscard]] const ElementMap& Elements() const { return elementMap; }
+    [[nodiscard]] UiPopulator* ElementOf(const UiDataStorageNode& node) const;
+
+    [[nodiscard]] static std::size_t GetSiblingIndex(const UiPopulator& populator);
+    static void SetSiblingIndex(const UiPopulator& populator, std::size_t index);
+
+protected:
+    bool Setup() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiListPopulator>& type);
+    void UpdateMap(const UiDataStorageNodeList::NodeList& list);
+    void UpdateDisableMap(const UiDataStorageNodeList::NodeSet& disabled);
+    void SetCopyActive(Engine::ObjectHandle node, bool active) const;
+
+    Engine::Ref<UiDataStorageNodeList> listData;
+    Engine::Ref<UiPopulator> element;
+    Engine::Ref<UiListOrderPopulator> order;
+    bool orderAfterElement = false;
+    ElementMap elementMap;
+    UiDataStorageNodeList::NodeSet disabledElementMap;
+};
+
+/// Gives the copies of a list their places in a display order kept beside the list.
+class UiListOrderPopulator : public UiPopulator {
+    VANTREL_TYPE(UiListOrderPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override;
+    void Register(UiDataStorageNode& node) override { RegisterNode(orderData, node); }
+    void Refresh() override;
+
+    void Add(UiDataStorageNode& node, UiPopulator& populator);
+    void Remove(UiDataStorageNode& node);
+
+protected:
+    bool Setup() override { return static_cast<bool>(orderData); }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiListOrderPopulator>& type);
+    /// False while the order and the copies disagree (for a frame); the reorder is then kept.
+    bool Reorder();
+
+    Engine::Ref<UiDataStorageNodeListOrder> orderData;
+    std::vector<std::pair<Engine::ObjectHandle, Engine::Ref<UiPopulator>>> map;
+    bool modified = false;
+};
+
+/// Sits on a list's template element; when a copy of it is bound to a cell, it binds the element's
+/// populators to the cell's nodes of the same identifiers.
+class UiCellPopulator : public UiPopulator {
+    VANTREL_TYPE(UiCellPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override;
+    [[nodiscard]] UiDataStorageNodeCell* CellData() const { return cellData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override {}
+
+    [[nodiscard]] const std::vector<Engine::Ref<UiPopulator>>& CellElementList() const {
+        return cellElementList;
+    }
+    /// The populators of the element: those below this object, not those inside a further cell.
+    void DeriveCellElementList();
+    /// Drops the populators from the element list.
+    void Dereference(const std::vector<UiPopulator*>& populators);
+
+    /// As a place to scroll to: the cell's custom identifier, and the local position.
+    [[nodiscard]] std::string Id() const;
+    [[nodiscard]] glm::vec2 Position() const;
+    [[nodiscard]] bool Active() const;
+
+protected:
+    bool Setup() override { return static_cast<bool>(cellData); }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiCellPopulator>& type);
+
+    Engine::Ref<UiDataStorageNodeCell> cellData;
+    std::vector<Engine::Ref<UiPopulator>> cellElementList;
+};
+
+} // namespace Torvane::Ui

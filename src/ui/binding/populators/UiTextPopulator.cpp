@@ -1,0 +1,33 @@
+#include "ui/binding/populators/UiTextPopulator.h"
+
+#include "engine/types/Register.h"
+#include "engine/ui/graphics/TextLabel.h"
+
+VANTREL_REGISTER(Torvane::Ui::UiTextPopulator)
+
+namespace Torvane::Ui {
+
+void UiTextPopulator::Describe(Engine::TypeBuilder<UiTextPopulator>& type) {
+    type.Field("textData", &UiTextPopulator::textData).Field("text", &UiTextPopulator::text);
+}
+
+void UiTextPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(textData, node);
+    if (textValue) // bound again after set-up: read the new node from now on
+        textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), textValue->Default());
+}
+
+bool UiTextPopulator::Setup() {
+    if (!textData || !Target(text))
+        return false;
+    textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), text->Text());
+    return true;
+}
+
+void UiTextPopulator::Refresh() {
+    if (textValue->AcquireDataChanged())
+        if (Engine::TextLabel* label = text.Get())
+            label->SetText(textValue->Value());
+}
+
+} // namespace Torvane::Ui
