@@ -61,7 +61,7 @@ protected:
     }
 
     /// Starts a scene with the UI manager and runs until its initialiser is active.
-    Torvane::Ui::UiManager& StartManager() {
+    TestUiManager& StartManager() {
         Engine::Scene& scene = app.CreateScene("Main");
         app.SetActiveScene(scene);
         auto& made = Engine::SceneObject::Create("Initialiser").AddComponent<BindingInitialiser>();

@@ -2,6 +2,7 @@
 
 #include "engine/types/Register.h"
 
+VANTREL_REGISTER(BindingTest::TestUiManager)
 VANTREL_REGISTER(BindingTest::BindingInitialiser)
 VANTREL_REGISTER(BindingTest::ValuesNode)
 VANTREL_REGISTER(BindingTest::JournalNode)
@@ -12,7 +13,7 @@ namespace BindingTest {
 
 void BindingInitialiser::OnInitialise() {
     SceneInitialiser::OnInitialise();
-    AcquireManager<Torvane::Ui::UiManager>();
+    AcquireManager<TestUiManager>();
 }
 
 void ValuesNode::Describe(Engine::TypeBuilder<ValuesNode>& type) {

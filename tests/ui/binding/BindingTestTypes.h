@@ -13,12 +13,26 @@
 
 namespace BindingTest {
 
+/// The game's part of a UI manager: a sound player that writes down what it plays.
+class TestUiManager final : public Torvane::Ui::UiManager, public Torvane::Ui::IUiSoundPlayer {
+    VANTREL_TYPE(TestUiManager, Torvane::Ui::UiManager)
+public:
+    [[nodiscard]] Torvane::Ui::IUiSoundPlayer* SoundManager() const override {
+        return withSounds ? const_cast<TestUiManager*>(this) : nullptr;
+    }
+    void PlayButtonSound(Torvane::Ui::ButtonSound sound, float volume) override {
+        played.push_back(static_cast<int>(sound) * 10 + static_cast<int>(volume));
+    }
+    bool withSounds = false;
+    std::vector<int> played; // sound * 10 + volume
+};
+
 /// A scene initialiser with the UI manager and what it needs.
 class BindingInitialiser final : public Torvane::Hierarchy::SceneInitialiser {
     VANTREL_TYPE(BindingInitialiser, Torvane::Hierarchy::SceneInitialiser)
 public:
     [[nodiscard]] Torvane::BaseManager* GetSaveGameManager() const override { return nullptr; }
-    [[nodiscard]] Torvane::Ui::UiManager* Ui() const { return GetManager<Torvane::Ui::UiManager>(); }
+    [[nodiscard]] TestUiManager* Ui() const { return GetManager<TestUiManager>(); }
 
 protected:
     void OnInitialise() override;

@@ -177,6 +177,14 @@ bool UiManager::IsHandlingInput(int pointerId) const {
     return events && events->IsPointerOverGameObject(pointerId);
 }
 
+void UiManager::TriggerSound(ButtonSound sound, const std::string& identifier) {
+    if (sound == ButtonSound::None)
+        return;
+    SoundHasTriggered.Invoke(sound, identifier);
+    if (IUiSoundPlayer* player = SoundManager())
+        player->PlayButtonSound(sound, 1.0f);
+}
+
 bool UiManager::AcquireSingleTouch() {
     const std::uint64_t frame = App().GetTime().frameCount;
     if (frame == singleTouchFrame)

@@ -10,6 +10,7 @@
 #include "ui/binding/core/UiDataStorageAsset.h"
 #include "ui/binding/core/UiDataStorageNode.h"
 #include "ui/binding/manager/UiPanel.h"
+#include "ui/binding/manager/UiSound.h"
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 
 #include <functional>
@@ -29,8 +30,8 @@ namespace Torvane::Ui {
 /// counted handles while panels load or while game code asks, closes panels, clones list entries
 /// and offers the binding layer its time step, a once-a-frame touch gate and number formatting.
 ///
-/// The game supplies the one concrete subclass.
-class UiManager : public Manager {
+/// The game supplies the one concrete subclass, which names the player of UI sounds.
+class UiManager : public Manager, public IUiManager {
     VANTREL_TYPE(UiManager, Manager)
 public:
     class Panel;
@@ -69,6 +70,9 @@ public:
 
     /// Raises `LanguageHasChanged`; the game calls it after changing the display language.
     void LanguageChanged() { LanguageHasChanged.Invoke(); }
+    /// For any sound but `None`: raises `SoundHasTriggered`, then plays the sound at full volume when
+    /// there is a player.
+    void TriggerSound(ButtonSound sound, const std::string& identifier);
     /// True at most once per frame.
     [[nodiscard]] bool AcquireSingleTouch();
     /// The UI time step in seconds: the unscaled frame time, at most 1/15 s, times `timeScale`.
@@ -121,6 +125,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& StringSuffixes();
 
     Engine::Event<> LanguageHasChanged;
+    Engine::Event<ButtonSound, const std::string&> SoundHasTriggered;
 
     float timeScale = 1;
 

@@ -11,6 +11,13 @@ void UiButtonPopulator::Describe(Engine::TypeBuilder<UiButtonPopulator>& type) {
     type.Field("buttonData", &UiButtonPopulator::buttonData).Field("button", &UiButtonPopulator::button);
 }
 
+void UiButtonPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(buttonData, node);
+    if (interactableValue) // bound again after set-up: read the new node from now on
+        interactableValue = std::make_unique<BooleanValue>(&buttonData->pressEnabled, buttonData.Get(),
+                                                           interactableValue->Default());
+}
+
 bool UiButtonPopulator::Setup() {
     if (!buttonData || !Target(button))
         return false;

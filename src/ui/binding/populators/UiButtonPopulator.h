@@ -15,7 +15,7 @@ class UiButtonPopulator : public UiPopulator {
     VANTREL_TYPE(UiButtonPopulator, UiPopulator)
 public:
     [[nodiscard]] UiDataStorageNode* Node() const override { return buttonData.Get(); }
-    void Register(UiDataStorageNode& node) override { RegisterNode(buttonData, node); }
+    void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/manager/ShopPanel.h"
+#include "ui/binding/manager/UiManagerReference.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiListPopulator.h"
 
@@ -39,7 +40,7 @@ protected:
         return Find(panel, path).GetComponent<Engine::TextLabel>()->Text();
     }
 
-    UiManager* manager = nullptr;
+    TestUiManager* manager = nullptr;
     Listener listener;
     Strings notes;
 };
@@ -280,6 +281,63 @@ TEST(FormatTimeDynamic, WritesHoursMinutesOrSecondsIntoTheBuilder) {
     UiManager::FormatTimeDynamic(builder, 90, 5);
     EXPECT_EQ(builder.data(), storage); // written in place
     EXPECT_EQ(UiManager::FormatTime(3725, "hh\\:mm\\:ss"), "01:02:05");
+}
+
+} // namespace BindingTest
+
+namespace BindingTest {
+
+TEST_F(Panels, SoundsAndLanguageChangesReachTheirListeners) {
+    std::vector<std::string> heard;
+    manager->SoundHasTriggered.Subscribe([&](Torvane::Ui::ButtonSound sound, const std::string& id) {
+        heard.push_back(std::to_string(static_cast<int>(sound)) + id);
+    });
+    manager->TriggerSound(Torvane::Ui::ButtonSound::None, "quiet");
+    manager->TriggerSound(Torvane::Ui::ButtonSound::Tap, "a"); // heard, but nothing plays it
+    manager->withSounds = true;
+    manager->TriggerSound(Torvane::Ui::ButtonSound::Close, "b");
+    EXPECT_EQ(heard, (std::vector<std::string>{"2a", "4b"}));
+    EXPECT_EQ(manager->played, (std::vector<int>{41}));
+    int changes = 0;
+    manager->LanguageHasChanged.Subscribe([&] { ++changes; });
+    manager->LanguageChanged();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Panels, AReferenceFindsTheUiManagerOnceTheInitialiserIsActive) {
+    auto& early = Engine::SceneObject::Create("Early").AddComponent<Torvane::Ui::UiManagerReference>();
+    EXPECT_EQ(early.UiManager(), manager);
+}
+
+TEST_F(Panels, DeactivationShutsPanelsDownUnlessKeptAcrossScenes) {
+    std::shared_ptr<TestPanel> kept;
+    manager->Load<TestPanel>("uiscene_twin",
+                             Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<TestPanel>>(
+                                 [&](std::shared_ptr<TestPanel> made) { kept = made; }),
+                             nullptr, {}, true);
+    std::shared_ptr<TestPanel> plain = LoadPanel<TestPanel>(*manager, "uiscene_shop");
+    ASSERT_TRUE(kept && plain);
+    manager->OnDeactivate();
+    EXPECT_FALSE(manager->HasPanel("uiscene_shop"));
+    EXPECT_TRUE(manager->HasPanel("uiscene_twin"));
+    EXPECT_EQ(notes, (Strings{"uiscene_twin opened", "uiscene_shop opened", "uiscene_shop closed"}));
+}
+
+} // namespace BindingTest
+
+namespace BindingTest {
+
+class EarlyReference : public BindingFixture {};
+
+TEST_F(EarlyReference, AReferenceMadeBeforeActivationWaitsForIt) {
+    Engine::Scene& scene = app.CreateScene("Main");
+    app.SetActiveScene(scene);
+    auto& made = Engine::SceneObject::Create("Initialiser").AddComponent<BindingInitialiser>();
+    auto& reference = Engine::SceneObject::Create("Early").AddComponent<Torvane::Ui::UiManagerReference>();
+    EXPECT_EQ(reference.UiManager(), nullptr);
+    for (int frame = 0; frame < 10 && !made.Activated(); ++frame)
+        Frame();
+    EXPECT_EQ(reference.UiManager(), made.Ui());
 }
 
 } // namespace BindingTest

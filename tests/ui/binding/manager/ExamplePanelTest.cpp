@@ -1,0 +1,63 @@
+// The example panel of the content folder, played through real touches.
+
+#include "engine/ui/graphics/TextLabel.h"
+#include "ui/binding/BindingFixture.h"
+#include "ui/binding/populators/UiListPopulator.h"
+
+namespace BindingTest {
+
+namespace {
+
+using Torvane::Ui::UiDataStorageNodeButton;
+using Torvane::Ui::UiDataStorageNodeCell;
+using Torvane::Ui::UiDataStorageNodeList;
+using Torvane::Ui::UiDataStorageNodeText;
+
+class ExamplePanel : public BindingFixture {
+protected:
+    ExamplePanel() { app.UseContent(std::filesystem::path(VANTREL_SOURCE_DIR) / "content"); }
+
+    Engine::SceneObject& Find(const std::string& path) {
+        Engine::Transform* found = panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found->GetSceneObject();
+    }
+    std::string TextOf(Engine::SceneObject& object) {
+        return object.GetComponent<Engine::TextLabel>()->Text();
+    }
+
+    std::shared_ptr<TestPanel> panel;
+};
+
+} // namespace
+
+TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
+    TestUiManager& manager = StartManager();
+    panel = LoadPanel<TestPanel>(manager, "uiscene_example");
+    ASSERT_NE(panel, nullptr);
+    auto& title = *panel->FindDataStorageNode<UiDataStorageNodeText>("Title");
+    auto& squads = *panel->FindDataStorageNode<UiDataStorageNodeList>("Squads");
+    auto& templateHire = *panel->FindDataStorageNode<UiDataStorageNodeButton>("Hire");
+    auto& add = *panel->FindDataStorageNode<UiDataStorageNodeButton>("Add");
+    add.pressedAction.Subscribe([&] {
+        const std::string number = std::to_string(squads.Count() + 1);
+        auto& squad = manager.CloneListElement<UiDataStorageNodeCell>(*panel, squads, number);
+        squad.FirstComponent<UiDataStorageNodeText>()->text.SetValue("Squad " + number);
+        squad.FindNode<UiDataStorageNodeButton>(&templateHire)->pressedAction.Subscribe([&title, number] {
+            title.text.SetValue("Hired squad " + number);
+        });
+    });
+    Frame();
+    EXPECT_EQ(TextOf(Find("Card/Title")), "Squads");
+    for (int press = 0; press < 3; ++press)
+        Tap(CentreOf(Find("Card/Add")));
+    Frame(); // layout of the new rows
+    const auto& rows = Find("Card/List").GetComponent<Torvane::Ui::UiListPopulator>()->Elements();
+    ASSERT_EQ(rows.size(), 3u);
+    Engine::SceneObject& second = rows[1].second->GetSceneObject();
+    EXPECT_EQ(TextOf(second.GetTransform().Find("Name")->GetSceneObject()), "Squad 2");
+    Tap(CentreOf(second.GetTransform().Find("Hire")->GetSceneObject()));
+    EXPECT_EQ(TextOf(Find("Card/Title")), "Hired squad 2");
+}
+
+} // namespace BindingTest
