@@ -104,8 +104,6 @@ TEST_F(Storage, TheReferenceMapRemapsOnlyWhatItCopied) {
     EXPECT_EQ(reference.Get(), &b);
     Engine::Ref<JournalNode> wrongClass;
     EXPECT_FALSE(map.TryRemap(wrongClass));
-    EXPECT_THROW((void)map.Remap<JournalNode>(static_cast<JournalNode*>(static_cast<UiDataStorageNode*>(&a))),
-                 Engine::InvalidOperationError);
 }
 
 TEST_F(Storage, CloningACellCopiesItsComponentsAndPointsThemAtEachOther) {

@@ -131,12 +131,13 @@ TEST_F(Panels, ClosingShutsTheDataDownAndTheNextVisitStartsFromTheAuthoredNodes)
     EXPECT_EQ(panel->Data().UiAsset()->UiDataStorage().size(), authored + 3);
     bool shutdown = false;
     data.title->shutdownEvent.Subscribe([&] { shutdown = true; });
+    const auto title = data.title; // the panel's data goes with the panel
     panel->Close();
     EXPECT_TRUE(shutdown);
     EXPECT_FALSE(manager->HasPanel("uiscene_shop"));
     Frame();
     EXPECT_EQ(notes, (Strings{"uiscene_shop opened", "uiscene_shop closed"}));
-    EXPECT_FALSE(data.title); // unloaded
+    EXPECT_FALSE(title); // unloaded
     std::shared_ptr<TestPanel> again = LoadPanel<TestPanel>(*manager, "uiscene_shop");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Data().UiAsset()->UiDataStorage().size(), authored);
