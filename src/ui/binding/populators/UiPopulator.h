@@ -28,6 +28,8 @@ public:
     using StringBoolPairValue = ElementValue<StringBoolPair>;
     using StringIntPairValue = ElementValue<StringIntPair>;
     using StringFloatPairValue = ElementValue<StringFloatPair>;
+    class LocalisationValue;
+    class RectTransformChildValue;
 
     [[nodiscard]] bool WasSetup() const { return wasSetup; }
     /// False: the populator polls its node every frame.
@@ -151,6 +153,24 @@ private:
     bool defaultChanged = true;
     bool wasAssigned = false;
     std::array<Engine::SubscriptionId, 3> observation{}; // changed, set, unset
+};
+
+/// A localised text whose default is given as a key, translated through the node value's converter.
+class UiPopulator::LocalisationValue final : public ElementValue<std::shared_ptr<LocalisationString>> {
+public:
+    LocalisationValue(Ui::LocalisationValue* value, const UiDataStorageNode* owner, std::string defaultKey)
+        : ElementValue(value, owner,
+                       std::make_shared<LocalisationString>(value ? value->Converter() : nullptr,
+                                                            std::move(defaultKey))) {}
+};
+
+/// A descendant of a rectangle transform, whose default is the transform itself.
+class UiPopulator::RectTransformChildValue final : public ElementValue<RectTransformChild> {
+public:
+    RectTransformChildValue(DataValue<RectTransformChild>* value, const UiDataStorageNode* owner,
+                            Engine::RectTransform* defaultTransform)
+        : ElementValue(value, owner,
+                       RectTransformChild(Engine::Ref<Engine::RectTransform>(defaultTransform), {})) {}
 };
 
 template <typename T>

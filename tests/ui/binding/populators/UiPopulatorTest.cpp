@@ -123,3 +123,36 @@ TEST_F(Populators, AnAnimatedNodeMakesItsPopulatorsAnimateBeforeRefreshing) {
 }
 
 } // namespace BindingTest
+
+namespace BindingTest {
+
+TEST_F(Populators, TypedElementValuesTakeTheirDefaultsInTheirOwnTerms) {
+    struct Converter final : Torvane::ILocalisationConverter {
+        [[nodiscard]] std::string Language() const override { return "en"; }
+        [[nodiscard]] std::string LanguageCode() const override { return "en"; }
+        [[nodiscard]] std::string ConvertLocalisationText(const std::string& key) override {
+            return "<" + key + ">";
+        }
+    } converter;
+    values.title.Initialise(&converter);
+    Torvane::Ui::UiPopulator::LocalisationValue title(&values.title, &values, "loc_default");
+    EXPECT_EQ(title.Value()->Value(), "<loc_default>");
+    values.title.SetValue(Torvane::LocalisationString("loc_set"));
+    EXPECT_EQ(title.Value()->Value(), "<loc_set>");
+
+    Engine::SceneObject& root = Engine::SceneObject::Create("Root");
+    auto& rect = root.AddComponent<Engine::RectTransform>();
+    Engine::SceneObject& child = Engine::SceneObject::Create("Icon");
+    auto& icon = child.AddComponent<Engine::RectTransform>();
+    icon.SetParent(&rect, false);
+    Torvane::Ui::UiPopulator::RectTransformChildValue place(nullptr, nullptr, &rect);
+    EXPECT_EQ(place.Value().RectTransform(), &rect);
+    const Torvane::Ui::RectTransformChild named(Engine::Ref<Engine::RectTransform>(rect), "Icon");
+    EXPECT_EQ(named.RectTransform(), &icon);
+    const Torvane::Ui::RectTransformChild missing(Engine::Ref<Engine::RectTransform>(rect), "Nothing");
+    EXPECT_EQ(missing.RectTransform(), &rect);
+    const Torvane::Ui::RectTransformChild itself(Engine::Ref<Engine::RectTransform>(rect), "Root");
+    EXPECT_EQ(itself.RectTransform(), &rect);
+}
+
+} // namespace BindingTest
