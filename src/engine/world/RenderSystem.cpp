@@ -1,6 +1,7 @@
 #include "engine/world/RenderSystem.h"
 
 #include "engine/app/Application.h"
+#include "engine/world/Effects.h"
 #include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
 
@@ -20,6 +21,12 @@ void RenderSystem::Draw() {
     list.Clear();
     for (const ModelRenderer* each : world.renderers)
         each->AppendItems(list);
+    if (const WorldEffects* effects = app.GetServices().Find<WorldEffects>()) {
+        for (const ParticleEmitter* each : effects->emitters)
+            each->AppendItems(list);
+        for (const TrailRenderer* each : effects->trails)
+            each->AppendItems(list);
+    }
     renderer.Render(world.cameras.front()->ToCamera(), list);
 }
 

@@ -9,7 +9,7 @@ namespace Engine {
 class Application;
 class GraphicsDevice;
 
-/// Draws the world each frame, at the drawing stage: every live model renderer as the main camera
+/// Draws the world each frame, at the drawing stage: every live model renderer and effect as the main camera
 /// sees it.
 class RenderSystem {
 public:
