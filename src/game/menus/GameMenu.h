@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/base/Colour.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Button;
+class Graphic;
+class RectTransform;
+class SceneObject;
+class SoundAsset;
+class TextLabel;
+class UiParticles;
+} // namespace Engine
+
+namespace Torvane {
+class SaveGameManager;
+}
+
+namespace Torvane::Ui {
+class TorvaneImage;
+}
+
+namespace Template {
+class IdleTemplateGameManager;
+enum class IdleUpgrade;
+} // namespace Template
+
+namespace Game {
+
+class GameMenuController;
+class TopPanelColourChanger;
+class UpgradeCell;
+
+/// The base of every slide-in menu: the localised pieces of shown numbers, the buy effect, the close
+/// button, the colour theme of the menu and of the HUD's top panel, and the rows it buys through.
+/// The menu controller sets it up once, then enables and disables it with each slide.
+class GameMenu : public Engine::Component {
+    VANTREL_TYPE(GameMenu, Engine::Component)
+public:
+    virtual void Setup(Template::IdleTemplateGameManager& gameManager);
+    virtual void OnMenuEnabled();
+    virtual void OnMenuDisabled();
+    virtual void UpdateCell(UpgradeCell& cell, int index);
+    virtual void Close(bool focusingOnBuilding);
+    /// Buys what the row offers; the base plays the buy effect and a light haptic and answers true.
+    virtual bool BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleUpgrade upgrade);
+    virtual void UpdateCells();
+    /// The present value of an upgrade of an item, for info panels.
+    [[nodiscard]] virtual std::string FormatInfoText(Template::IdleUpgrade upgrade,
+                                                     const std::string& itemId);
+
+    void CloseFromClick() { Close(false); }
+    /// The buy effect at a position in world units of the screen.
+    void TriggerBuyEffect(glm::vec2 position);
+    [[nodiscard]] std::string Localise(const std::string& key, const std::string& sheet) const;
+
+    [[nodiscard]] Template::IdleTemplateGameManager& GameManager() const;
+    [[nodiscard]] bool HasGameManager() const;
+    [[nodiscard]] bool IsFullScreen() const { return fullScreen; }
+    [[nodiscard]] int UserData() const { return userData; }
+    void SetUserData(int value) { userData = value; }
+    [[nodiscard]] Torvane::SaveGameManager& SaveGameManager() const;
+    [[nodiscard]] const std::vector<Engine::Ref<UpgradeCell>>& UpgradeCells() const { return upgradeCells; }
+    /// The controller that shows this menu; set by the controller when it makes the menu.
+    void SetController(GameMenuController* value);
+    [[nodiscard]] GameMenuController* Controller() const;
+
+    bool fullScreen = true;
+    std::string buyVFX; // template of the buy effect; may be empty
+    std::vector<Engine::Ref<Engine::Graphic>> themedPanels;
+    std::vector<Engine::Ref<Engine::UiParticles>> themedVFX;
+    Engine::Ref<Engine::SoundAsset> closeSoundClip;
+    Engine::Ref<TopPanelColourChanger> topPanelColourChanger;
+    Engine::Colour topPanelColour = Engine::Colour::FromBytes(0x2F, 0x6F, 0xD0);
+    Engine::Ref<Torvane::Ui::TorvaneImage> topPanelImage;
+    Engine::Ref<Torvane::Ui::TorvaneImage> topPanelNotchImage;
+    Engine::Ref<Engine::Graphic> rightGradientImage;
+    Engine::Ref<Engine::Graphic> leftGradientImage;
+    Engine::Ref<Engine::SceneObject> arrowContainer;
+    std::string currencyPrefix;
+    std::string hardCurrencyPrefix;
+    std::string multiplierPrefix;
+    std::string secondsSuffix;
+    std::string lvPrefix;
+    std::string percentSuffix;
+    std::string capacity1Suffix;
+    std::string capacity2Suffix;
+    std::string prefabUpgradeCell; // template of the menu's rows
+    Engine::Ref<Engine::RectTransform> cellsParent;
+    Engine::Ref<Engine::TextLabel> titleText;
+    Engine::Ref<Engine::TextLabel> descriptionText;
+    Engine::Ref<Engine::Button> closeButton;
+
+protected:
+    /// A row made from `prefabUpgradeCell` under `cellsParent`, appended and given `OnInstantiate`.
+    UpgradeCell& CreateCell();
+    /// Destroys the first row and takes it out of the list.
+    void RemoveFirstCell();
+    /// Makes the number of rows `count`: rows added at the end, surplus rows taken from the front.
+    void MatchCellCount(std::size_t count);
+    void OnCurrencyHasChanged(double previous, double next);
+
+    std::vector<Engine::Ref<UpgradeCell>> upgradeCells;
+
+private:
+    static void Describe(Engine::TypeBuilder<GameMenu>& type);
+
+    Template::IdleTemplateGameManager* gameManager =
+        nullptr; // the idle economy, a manager that outlives the scene
+    Engine::Ref<GameMenuController> controller;
+    int userData = 0;
+    std::uint64_t currencySubscription = 0;
+    bool subscribed = false;
+};
+
+} // namespace Game

@@ -1,0 +1,227 @@
+#include "game/menus/GameMenuController.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Errors.h"
+#include "engine/content/Resources.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/types/Register.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/world/ViewCamera.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuKeys.h"
+#include "ui/binding/manager/UiManager.h"
+#include "ui/widgets/camera/MainCamera.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+VANTREL_REGISTER(Game::GameMenuController)
+
+namespace Game {
+
+void GameMenuController::MenuEntry::Describe(Engine::RecordBuilder<MenuEntry>& record) {
+    record.Field("key", &MenuEntry::key).Field("menuPrefab", &MenuEntry::menuPrefab);
+}
+
+void GameMenuController::Describe(Engine::TypeBuilder<GameMenuController>& type) {
+    type.Field("root", &GameMenuController::root)
+        .Field("transitionDuration", &GameMenuController::transitionDuration)
+        .Field("slideInCurve", &GameMenuController::slideInCurve)
+        .Field("slideOutCurve", &GameMenuController::slideOutCurve)
+        .Field("menuPrefabs", &GameMenuController::menuPrefabs);
+}
+
+void GameMenuController::Setup(Template::IdleTemplateGameManager& manager) {
+    gameManager = &manager;
+    canvas = Engine::Ref<Engine::Canvas>(GetSceneObject().GetComponentInParent<Engine::Canvas>(true));
+    if (Engine::ViewCamera* camera = Torvane::MainCamera(App()))
+        cullingMask = camera->layerMask;
+}
+
+Template::IdleTemplateGameManager* GameMenuController::GameManager() const { return gameManager; }
+
+std::string GameMenuController::GetMenuPrefab(const std::string& key) const {
+    const auto found = std::find_if(menuPrefabs.begin(), menuPrefabs.end(),
+                                    [&](const MenuEntry& entry) { return entry.key == key; });
+    return found == menuPrefabs.end() ? std::string() : found->menuPrefab;
+}
+
+GameMenu* GameMenuController::CachedMenu(const std::string& key) const {
+    const auto found = menuInstances.find(key);
+    return found == menuInstances.end() ? nullptr : found->second.Get();
+}
+
+GameMenu* GameMenuController::CreateMenu(const std::string& panel) {
+    // The panel's scene is built at once; its menu moves into the controller's scene and the rest
+    // of the panel goes with its scene.
+    Engine::Scene& scene = App().GetResources().LoadScene(Torvane::Ui::UiManager::PanelSceneName(panel));
+    GameMenu* menu = nullptr;
+    for (Engine::SceneObject* each : scene.Roots())
+        if (!menu)
+            menu = each->GetComponentInChildren<GameMenu>(true);
+    if (!menu) {
+        App().UnloadScene(scene);
+        throw Engine::KeyNotFoundError("The panel '" + panel + "' holds no menu");
+    }
+    menu->GetTransform().SetParent(root ? &root->GetTransform() : &GetTransform(), true);
+    App().UnloadScene(scene);
+    menu->SetController(this);
+    return menu;
+}
+
+GameMenu* GameMenuController::Acquire(const std::string& menuId, bool stretch) {
+    if (GameMenu* cached = CachedMenu(menuId))
+        return cached;
+    const std::string panel = GetMenuPrefab(menuId);
+    if (panel.empty())
+        return nullptr;
+    GameMenu* menu = CreateMenu(panel);
+    if (gameManager)
+        menu->Setup(*gameManager);
+    menuInstances[menuId] = Engine::Ref<GameMenu>(menu);
+    if (stretch)
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&menu->GetTransform())) {
+            rect->SetLocalScale(glm::vec3(1));
+            rect->SetOffsetMin({0, 0});
+            rect->SetOffsetMax({0, 0});
+        }
+    return menu;
+}
+
+GameMenu* GameMenuController::Open(const std::string& menuId, GameMenu& menu) {
+    (void)menuId;
+    // Opening the current menu again slides nothing out: it would slide out against itself and end
+    // hidden while still current.
+    GameMenu* outgoing = currentMenu.Get() == &menu ? nullptr : currentMenu.Get();
+    currentMenu = Engine::Ref<GameMenu>(&menu);
+    Transition(&menu, outgoing);
+    return &menu;
+}
+
+GameMenu* GameMenuController::OpenMenu(const std::string& menuId, int userData) {
+    if (animating)
+        return nullptr;
+    GameMenu* menu = Acquire(menuId, true);
+    if (!menu)
+        return nullptr;
+    menu->SetUserData(userData);
+    return Open(menuId, *menu);
+}
+
+void GameMenuController::CloseMenu() {
+    if (animating)
+        return;
+    GameMenu* outgoing = currentMenu.Get();
+    currentMenu = {};
+    Transition(nullptr, outgoing);
+}
+
+void GameMenuController::ForceCloseMenu() {
+    GameMenu* menu = currentMenu.Get();
+    if (!menu)
+        return;
+    menu->GetSceneObject().SetActive(false);
+    SetCameraMask(cullingMask);
+    currentMenu = {};
+}
+
+void GameMenuController::Transition(GameMenu* slideIn, GameMenu* slideOut) {
+    StartRoutine(TransitionCoroutine(Engine::Ref<GameMenu>(slideIn), Engine::Ref<GameMenu>(slideOut)));
+}
+
+bool GameMenuController::MenuOpen() const { return currentMenu.Get() != nullptr; }
+bool GameMenuController::MenuFullyOpened() const { return MenuOpen() && !animating; }
+bool GameMenuController::MenuFullyClosed() const { return !MenuOpen() && !animating; }
+
+bool GameMenuController::IsMenuOfTypeOpen(const std::type_info& menuType) const {
+    const GameMenu* menu = currentMenu.Get();
+    return menu && typeid(*menu) == menuType;
+}
+
+void GameMenuController::RefreshMenu() {
+    if (GameMenu* menu = currentMenu.Get())
+        menu->UpdateCells();
+}
+
+void GameMenuController::DestroyMenu(const std::string& menuId) {
+    const auto found = menuInstances.find(menuId);
+    if (found == menuInstances.end() || found->second.Get() == currentMenu.Get())
+        return;
+    if (GameMenu* menu = found->second.Get())
+        App().Destroy(menu->GetSceneObject());
+    menuInstances.erase(found);
+}
+
+void GameMenuController::FlushUI() {
+    std::vector<std::string> keys;
+    for (const auto& [key, menu] : menuInstances)
+        if (menu.Get() != currentMenu.Get())
+            keys.push_back(key);
+    for (const std::string& key : keys)
+        DestroyMenu(key);
+}
+
+// The engine keeps what it loaded until the run ends, so the cached menus are all there is to free.
+void GameMenuController::OnLowMemory() { FlushUI(); }
+
+float GameMenuController::SlideHeight() const {
+    const Engine::Canvas* surface = canvas.Get();
+    if (!surface)
+        surface = GetSceneObject().GetComponentInParent<Engine::Canvas>(true);
+    const auto* rect =
+        surface ? dynamic_cast<const Engine::RectTransform*>(&surface->GetTransform()) : nullptr;
+    return rect ? -rect->GetRect().height : 0.0f;
+}
+
+void GameMenuController::SetCameraMask(std::int64_t mask) const {
+    if (Engine::ViewCamera* camera = Torvane::MainCamera(App()))
+        camera->layerMask = mask;
+}
+
+namespace {
+
+void PlaceVertically(Engine::RectTransform* rect, float y) {
+    if (rect)
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+}
+
+Engine::RectTransform* RectOf(const Engine::Ref<GameMenu>& menu) {
+    GameMenu* live = menu.Get();
+    return live ? dynamic_cast<Engine::RectTransform*>(&live->GetTransform()) : nullptr;
+}
+
+} // namespace
+
+Engine::Routine GameMenuController::TransitionCoroutine(Engine::Ref<GameMenu> slideInMenu,
+                                                        Engine::Ref<GameMenu> slideOutMenu) {
+    const float height = SlideHeight();
+    if (GameMenu* incoming = slideInMenu.Get()) {
+        incoming->GetSceneObject().SetActive(true);
+        incoming->OnMenuEnabled();
+    }
+    SetCameraMask(cullingMask);
+    PlaceVertically(RectOf(slideInMenu), height);
+    animating = true;
+    double elapsed = 0;
+    while (elapsed <= transitionDuration) {
+        const float t = glm::clamp(static_cast<float>(elapsed / transitionDuration), 0.0f, 1.0f);
+        PlaceVertically(RectOf(slideInMenu), glm::mix(height, 0.0f, slideInCurve.Evaluate(t)));
+        PlaceVertically(RectOf(slideOutMenu), glm::mix(0.0f, height, slideOutCurve.Evaluate(t)));
+        elapsed += App().GetTime().unscaledDeltaTime;
+        co_await Engine::EndOfFrame();
+    }
+    PlaceVertically(RectOf(slideInMenu), 0);
+    PlaceVertically(RectOf(slideOutMenu), height);
+    if (GameMenu* outgoing = slideOutMenu.Get()) {
+        outgoing->GetSceneObject().SetActive(false);
+        outgoing->OnMenuDisabled();
+    }
+    animating = false;
+    if (GameMenu* current = currentMenu.Get(); current && current->IsFullScreen())
+        SetCameraMask(0);
+    TransitionDoneAction.Invoke(currentMenu.Get());
+}
+
+} // namespace Game
