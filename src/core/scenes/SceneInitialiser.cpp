@@ -32,6 +32,7 @@ void SceneInitialiser::OnInitialise() {
     Initialiser::OnInitialise();
     sceneManager = AcquireManager<SceneManager>();
     assetManager = AcquireManager<AssetManagement::AssetManager>();
+    debugManager = AcquireManager<DebugManager>();
     const Engine::Ref<SceneInitialiser> self(this);
     sceneManager->SetPrepareLoadAssetsAction([self](std::function<void(bool)> callback) {
         if (SceneInitialiser* initialiser = self.Get())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/AssetManager.h"
+#include "core/logging/DebugManager.h"
 #include "core/managers/AssetPhase.h"
 #include "core/managers/Initialiser.h"
 #include "core/scenes/SceneManager.h"
@@ -12,10 +13,10 @@
 
 namespace Torvane::Hierarchy {
 
-/// The initialiser every scene's initialiser derives from. It acquires the SceneManager and the
-/// AssetManager, drives the scene's asset phase through them: loads the scene's asset scene (when it
-/// names one) and lets every acquired manager load what the scene needs under one handle, so that the
-/// scene goes on only once all of it has loaded.
+/// The initialiser every scene's initialiser derives from. It acquires the SceneManager, the
+/// AssetManager and the DebugManager, drives the scene's asset phase through them: loads the scene's asset
+/// scene (when it names one) and lets every acquired manager load what the scene needs under one handle, so
+/// that the scene goes on only once all of it has loaded.
 class SceneInitialiser : public Initialiser {
     VANTREL_TYPE(SceneInitialiser, Initialiser)
 public:
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] const std::shared_ptr<IScene>& AssetScene() const { return assetScene; }
     [[nodiscard]] SceneManager* GetSceneManager() const { return sceneManager.Get(); }
     [[nodiscard]] AssetManagement::AssetManager* GetAssetManager() const { return assetManager.Get(); }
+    [[nodiscard]] DebugManager* GetDebugManager() const { return debugManager.Get(); }
 
     /// Empty when the scene has no asset scene.
     [[nodiscard]] const std::string& AssetSceneName() const { return assetSceneName; }
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<IAssetHandle> loadHandle;
     Engine::Ref<SceneManager> sceneManager;
     Engine::Ref<AssetManagement::AssetManager> assetManager;
+    Engine::Ref<DebugManager> debugManager;
 };
 
 /// The initialiser's own scene as the framework hands scenes out; it cannot be unloaded, kept or
