@@ -2,6 +2,7 @@
 
 #include "app/drive/Preview.h"
 #include "app/drive/ScreenQuery.h"
+#include "core/logging/DebugManager.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
 #include "engine/render/GraphicsDevice.h"
@@ -136,6 +137,9 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
     } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
+    } else if (name == "cheat") {
+        Expect(command, 1);
+        Cheat(command.arguments[0], command.arguments.size() > 1 ? command.arguments[1] : std::string());
     } else if (name == "preview") {
         Expect(command, 2);
         Preview(host.App(), Device(), command.arguments[0], command.arguments[1],
@@ -187,6 +191,22 @@ void Driver::Relaunch(double seconds) {
 void Driver::Kill() {
     host.Kill();
     Launch();
+    Step();
+}
+
+// The debug switches live on the debug manager of the scene that is running; the latest one wins.
+void Driver::Cheat(const std::string& option, const std::string& value) {
+    Torvane::DebugManager* debug = nullptr;
+    host.App().ForEachSceneObject(
+        [&](Engine::SceneObject& object) {
+            if (auto* found = object.GetComponent<Torvane::DebugManager>())
+                debug = found;
+        },
+        false);
+    if (!debug)
+        throw Failure("the game has no debug switches yet");
+    if (!debug->SetOption(option, value))
+        throw Failure(fmt::format("the game has no debug switch '{}'", option));
     Step();
 }
 

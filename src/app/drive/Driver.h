@@ -43,6 +43,7 @@ private:
     void Away(double seconds);
     void Relaunch(double seconds);
     void Kill();
+    void Cheat(const std::string& option, const std::string& value);
     void PrintStats(std::ostream& out);
     void PrintScreen(std::ostream& out);
     /// Where a command's target is, in screenshot pixels: `X Y` or a text or object name.
