@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/space/FollowRig.h"
+#include "engine/ui/input/InputState.h"
+
+#include <array>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class BoxCollider;
+class ViewCamera;
+} // namespace Engine
+
+namespace Game {
+
+/// The player's view of the base: a camera rig that follows a point on the ground from a fixed
+/// offset, keeping a world width in view. One finger drags the point with release inertia, two
+/// pinch to zoom and twist to turn; the point stays inside an authored box; the game can pan it to
+/// a target, make it follow something, or change the zoom. Works after all updates.
+class DragCameraController : public Engine::Component {
+    VANTREL_TYPE(DragCameraController, Engine::Component)
+public:
+    [[nodiscard]] bool InputEnabled() const { return inputEnabled; }
+    /// Also forgets the fingers that were down.
+    void SetInputEnabled(bool value);
+    [[nodiscard]] glm::vec3 FollowPosition() const;
+    /// The follow point.
+    [[nodiscard]] Engine::Transform& MainTransform() const;
+
+    /// Moves the follow point to `target` over `duration` seconds of unscaled time; ignored while a
+    /// pan runs. Input is off meanwhile.
+    void PanToTarget(Engine::Transform& target, float duration, std::function<void()> onComplete = nullptr);
+    void FollowTransform(Engine::Transform& object, bool overwrite);
+    /// Pans to the object, then follows it.
+    void FollowTransform(Engine::Transform& object, float duration, bool overwrite);
+    void StopFollowing();
+    [[nodiscard]] bool Tracking() const { return tracking; }
+    [[nodiscard]] Engine::Transform* FollowOverride() const;
+
+    void SetZoomLevel(float width);
+    void ResetZoomDamping();
+    void ResetZoomLevel();
+    [[nodiscard]] float ZoomWidth() const { return rig.Width(); }
+    [[nodiscard]] float ZoomDamping() const { return rig.Settings().zoomDamping; }
+    void SetZoomDamping(float seconds);
+    [[nodiscard]] float ZoomMinimum() const { return zoomMinimum; }
+    [[nodiscard]] float ZoomMaximum() const { return zoomMaximum; }
+    void SetOrthographic(bool value);
+    void SetExperimentValues(float maxFieldOfView, float nearClip, float farClip,
+                             const glm::vec3& followOffset, const glm::vec3& followDamping);
+    [[nodiscard]] const glm::vec3& ReleaseVelocity() const { return releaseVelocity; }
+    [[nodiscard]] const Engine::FollowRig& Rig() const { return rig; }
+
+    /// Zoom width below which progress meters show; shared by every camera of the run.
+    [[nodiscard]] bool ShowProgressMeters() const { return showProgressMeters; }
+
+    Engine::Event<> RefreshProgressTimers; // the view turned
+    Engine::Event<> ZoomLevelChanged;      // ShowProgressMeters flipped
+
+    static constexpr int MAX_TOUCHES = 2;
+
+    void OnStarted() override;
+    void LateUpdate() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<DragCameraController>& type);
+    void ResetTouches();
+    void UpdateTouches();
+    [[nodiscard]] bool GetPinchIndices(int& first, int& second) const;
+    void Drag(float delta);
+    void DragByRays(glm::vec2 delta, float seconds);
+    void DragOnScreen(glm::vec2 delta, float seconds);
+    void Coast(float seconds);
+    void KeepInLimit();
+    void PinchAndTwist();
+    void PlaceCamera(float seconds);
+    [[nodiscard]] bool GroundHit(glm::vec2 screen, glm::vec3& point) const;
+    void SetWidth(float width);
+    Engine::Routine PanToTargetCoroutine(glm::vec3 start, Engine::Ref<Engine::Transform> target,
+                                         float duration, Engine::Ref<Engine::Transform> follow);
+    [[nodiscard]] Engine::ViewCamera* MainCam() const;
+
+    bool useRaycasting = true;
+    std::int64_t touchLayer = 1; // layer mask of the ground
+    float minZoomtouchScale = 48;
+    float maxZoomtouchScale = 15;
+    float pinchSensitivity = 40;
+    float maxDistance = 10; // metres: a longer drag step is a ray that slipped to far ground
+    float inertia = 0.8f;   // per frame
+    Engine::Ref<Engine::BoxCollider> limitCollider;
+    float ProgressMetersHideTreshold = 70;
+    float zoomMinimum = 12, zoomMaximum = 90; // metres across the view
+    Engine::FollowRigSettings rigSettings;
+    Engine::Ref<Engine::SceneObject> followPoint; // the point the rig follows; this object when unset
+
+    bool showProgressMeters = true;
+    bool inputEnabled = true;
+    Engine::FollowRig rig;
+    std::array<Engine::Touch, MAX_TOUCHES> touches{};
+    int activeTouches = 0;
+    float lastPinch = 0;
+    glm::vec2 lastAngleVector{0};
+    glm::vec3 releaseVelocity{0}; // metres a second
+    bool active = false;
+    Engine::Ref<Engine::Transform> followOverride;
+    bool tracking = false;
+    Engine::RoutineHandle trackCoroutine{};
+    std::function<void()> trackComplete;
+    float initialZoomLevel = 35, initialZoomDamping = 0.5f;
+};
+
+} // namespace Game
