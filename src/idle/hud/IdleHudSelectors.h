@@ -79,13 +79,17 @@ enum class IdleUnlockState : std::uint8_t { Locked = 0, Purchase = 1, Unlocked =
 class UiDataStorageNodeSelectorIdleMenuState
     : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<IdleMenuState> {
     VANTREL_TYPE(UiDataStorageNodeSelectorIdleMenuState, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleMenuState>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleMenuState>& type) {
+        DescribeState(type);
+    }
 };
 
 class UiDataStorageNodeSelectorIdleSettings
     : public Torvane::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<IdleSettingsLayout> {
     VANTREL_TYPE(UiDataStorageNodeSelectorIdleSettings, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleSettings>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleSettings>& type) {
+        DescribeState(type);
+    }
 };
 
 class UiDataStorageNodeSelectorIdleSocialMediaSettings
@@ -99,7 +103,9 @@ class UiDataStorageNodeSelectorIdleSocialMediaSettings
 class UiDataStorageNodeSelectorIdleMenu
     : public Torvane::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<IdleMenuLayout> {
     VANTREL_TYPE(UiDataStorageNodeSelectorIdleMenu, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleMenu>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleMenu>& type) {
+        DescribeState(type);
+    }
 };
 
 class UiDataStorageNodeSelectorIdleOfflineState
@@ -110,18 +116,24 @@ class UiDataStorageNodeSelectorIdleOfflineState
     }
 };
 
-class UiDataStorageNodeSelectorIdleSpinType : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<IdleSpinType> {
+class UiDataStorageNodeSelectorIdleSpinType
+    : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<IdleSpinType> {
     VANTREL_TYPE(UiDataStorageNodeSelectorIdleSpinType, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleSpinType>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleSpinType>& type) {
+        DescribeState(type);
+    }
 };
 
-class UiDataStorageNodeSelectorIdleUnlock : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<IdleUnlockState> {
+class UiDataStorageNodeSelectorIdleUnlock
+    : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<IdleUnlockState> {
     VANTREL_TYPE(UiDataStorageNodeSelectorIdleUnlock, Torvane::Ui::UiDataStorageNodeSelector)
 public:
     using State = IdleUnlockState;
 
 private:
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleUnlock>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorIdleUnlock>& type) {
+        DescribeState(type);
+    }
 };
 
 } // namespace Template

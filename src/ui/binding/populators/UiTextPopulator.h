@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
-#include "ui/binding/text/UiDataStorageNodeRawText.h"
 #include "ui/binding/populators/UiPopulator.h"
+#include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 namespace Engine {
 class TextLabel;

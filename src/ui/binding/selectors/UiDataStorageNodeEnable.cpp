@@ -15,7 +15,8 @@ void UiDataStorageNodeEnable::Describe(Engine::TypeBuilder<UiDataStorageNodeEnab
 void UiDataStorageNodeEnable::OnInitialise(UiDataStorageNode* original) {
     UiDataStorageNodeSelectorEnumeration::OnInitialise(original);
     setSubscription = enabledSelf.onSet.Subscribe([this](const bool& value) { Follow(value); });
-    changeSubscription = enabledSelf.onChanged.Subscribe([this](const bool&, const bool& value) { Follow(value); });
+    changeSubscription =
+        enabledSelf.onChanged.Subscribe([this](const bool&, const bool& value) { Follow(value); });
     unsetSubscription = enabledSelf.onUnset.Subscribe([this] { SetCurrentState(State::Default); });
 }
 

@@ -14,7 +14,8 @@ namespace Torvane::Ui {
 const Engine::EnumInfo& SelectorDetail::EnumOf(const std::type_info& type) {
     if (const Engine::EnumInfo* found = Engine::TypeRegistry::Instance().FindEnum(std::type_index(type)))
         return *found;
-    throw Engine::InvalidOperationError(std::string("A selector's enumeration is not registered: ") + type.name());
+    throw Engine::InvalidOperationError(std::string("A selector's enumeration is not registered: ") +
+                                        type.name());
 }
 
 std::string SelectorDetail::NameOf(const std::type_info& type, std::int64_t value) {

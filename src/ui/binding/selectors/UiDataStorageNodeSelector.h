@@ -196,7 +196,9 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorToggle>& type) { DescribeState(type); }
 };
 
-inline bool UiDataStorageNodeSelectorToggle::CurrentBooleanState() const { return CurrentState() == State::On; }
+inline bool UiDataStorageNodeSelectorToggle::CurrentBooleanState() const {
+    return CurrentState() == State::On;
+}
 inline void UiDataStorageNodeSelectorToggle::SetCurrentBooleanState(bool on) {
     SetCurrentState(on ? State::On : State::Off);
 }
@@ -222,7 +224,9 @@ private:
 class UiDataStorageNodeSelectorDevice : public UiDataStorageNodeSelector {
     VANTREL_TYPE(UiDataStorageNodeSelectorDevice, UiDataStorageNodeSelector)
 public:
-    [[nodiscard]] std::vector<std::string> StateStringList() const override { return {"iOS", "Android", "Unknown"}; }
+    [[nodiscard]] std::vector<std::string> StateStringList() const override {
+        return {"iOS", "Android", "Unknown"};
+    }
     [[nodiscard]] const std::string& CurrentStateString() const override;
     void SetCurrentStateString(const std::string&) override {}
 };

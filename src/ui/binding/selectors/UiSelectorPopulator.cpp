@@ -88,7 +88,8 @@ bool UiSelectorPopulatorSlide::Setup() {
             continue;
         // The authored position is recorded before the panel is hidden, so that it is never lost.
         Panel made{entry.state, entry.transform, entry.transform->LocalPosition()};
-        auto same = std::find_if(panels.begin(), panels.end(), [&](const Panel& p) { return p.state == entry.state; });
+        auto same = std::find_if(panels.begin(), panels.end(),
+                                 [&](const Panel& p) { return p.state == entry.state; });
         if (same != panels.end())
             *same = made;
         else

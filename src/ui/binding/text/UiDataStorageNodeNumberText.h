@@ -70,6 +70,9 @@ public:
     [[nodiscard]] double StartValue() const { return startValue; }
     [[nodiscard]] double TargetValue() const { return targetValue; }
     [[nodiscard]] UiDataStorageNodeAnimate* Animate() const { return animateCountDataStorage.Get(); }
+    void SetAnimate(UiDataStorageNodeAnimate* value) {
+        animateCountDataStorage = Engine::Ref<UiDataStorageNodeAnimate>(value);
+    }
 
 protected:
     void FormatText(const std::string& input, std::string& output) const override;
@@ -88,7 +91,9 @@ private:
 class UiDataStorageNodeCount : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeCount, UiDataStorageNode)
 public:
-    [[nodiscard]] virtual int Count() const { return countValue.Assigned() ? countValue.Value() : defaultValue; }
+    [[nodiscard]] virtual int Count() const {
+        return countValue.Assigned() ? countValue.Value() : defaultValue;
+    }
     virtual void SetCount(int value) { countValue.SetValue(value); }
 
     IntegerValue countValue;

@@ -35,7 +35,7 @@ public:
 
     void OnShutdown() override;
 
-    Vector3Value screenPosition;                                    // screen pixels
+    Vector3Value screenPosition; // screen pixels
     Engine::Event<const std::string&, UiDataStorageNodeTransform&> registerInstanceEvent;
 
 private:

@@ -19,7 +19,8 @@ bool UiTransformPopulator::Setup() {
     if (!transformData)
         return false;
     home = GetTransform().Position();
-    screenPosition = std::make_unique<Vector3Value>(&transformData->screenPosition, transformData.Get(), home);
+    screenPosition =
+        std::make_unique<Vector3Value>(&transformData->screenPosition, transformData.Get(), home);
     return true;
 }
 
