@@ -1,11 +1,5 @@
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 
+#include "engine/types/Register.h"
+
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeText)
-
-namespace Torvane::Ui {
-
-void UiDataStorageNodeText::Describe(Engine::TypeBuilder<UiDataStorageNodeText>& type) {
-    type.Field("text", &UiDataStorageNodeText::text);
-}
-
-} // namespace Torvane::Ui

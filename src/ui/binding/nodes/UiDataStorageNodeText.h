@@ -1,17 +1,12 @@
 #pragma once
 
-#include "ui/binding/core/UiDataStorageNodeValue.h"
+#include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 namespace Torvane::Ui {
 
-/// A text of a screen.
-class UiDataStorageNodeText : public UiDataStorageNode {
-    VANTREL_TYPE(UiDataStorageNodeText, UiDataStorageNode)
-public:
-    StringValue text;
-
-private:
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeText>& type);
+/// A text of a screen that its authors write in the screen's language.
+class UiDataStorageNodeText : public UiDataStorageNodeRawText {
+    VANTREL_TYPE(UiDataStorageNodeText, UiDataStorageNodeRawText)
 };
 
 } // namespace Torvane::Ui

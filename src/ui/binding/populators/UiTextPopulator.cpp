@@ -25,9 +25,14 @@ bool UiTextPopulator::Setup() {
 }
 
 void UiTextPopulator::Refresh() {
-    if (textValue->AcquireDataChanged())
-        if (Engine::TextLabel* label = text.Get())
-            label->SetText(textValue->Value());
+    const bool changed = textValue->AcquireDataChanged();
+    const UiDataStorageNodeRawText* node = textData.Get();
+    Engine::TextLabel* label = text.Get();
+    if (!label || !node || (!changed && !node->Dynamic()))
+        return;
+    node->Format(textValue->Value(), formatted);
+    if (formatted != label->Text())
+        label->SetText(formatted);
 }
 
 } // namespace Torvane::Ui

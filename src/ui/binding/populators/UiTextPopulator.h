@@ -2,6 +2,7 @@
 
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/populators/UiPopulator.h"
+#include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 namespace Engine {
 class TextLabel;
@@ -9,7 +10,9 @@ class TextLabel;
 
 namespace Torvane::Ui {
 
-/// Writes a text node into the text label on its object; the label's own text is the authored look.
+/// Writes a text node of any kind (texts, numbers, versions) into the text label on its object,
+/// formatted by the node; the label's own text is the authored look. Kinds whose text rolls on its
+/// own are formatted every frame, the others when their text changes.
 class UiTextPopulator : public UiPopulator {
     VANTREL_TYPE(UiTextPopulator, UiPopulator)
 public:
@@ -23,7 +26,8 @@ protected:
 private:
     static void Describe(Engine::TypeBuilder<UiTextPopulator>& type);
 
-    Engine::Ref<UiDataStorageNodeText> textData;
+    Engine::Ref<UiDataStorageNodeRawText> textData;
+    std::string formatted;
     Engine::Ref<Engine::TextLabel> text;
     std::unique_ptr<StringValue> textValue;
 };

@@ -95,7 +95,7 @@ TEST_F(PanelFormat, MistakesAreErrorsWithFileLineAndName) {
         {"nodes:\n  A: { class: ValuesNode, nodes: {} }\n", "only cells hold nodes"},
         {"nodes:\n  B: UiDataStorageNodeText\n  A: { class: UiDataStorageNodeButton }\nobjects:\n"
          "  - name: T\n    components: { TextLabel: {}, UiTextPopulator: { textData: A } }\n",
-         "the node 'A' is a UiDataStorageNodeButton, not a UiDataStorageNodeText"},
+         "the node 'A' is a UiDataStorageNodeButton, not a UiDataStorageNodeRawText"},
         {"nodes:\n  X: { class: UiDataStorageNodeCell, nodes: { N: ValuesNode } }\n"
          "  Y: { class: UiDataStorageNodeCell, nodes: { N: ValuesNode } }\n  Z: { class: ValuesNode, "
          "partner: N }\n",

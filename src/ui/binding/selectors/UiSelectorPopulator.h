@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/ui/core/RectTransform.h"
+#include "ui/binding/populators/UiPopulator.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
+
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Torvane::Ui {
+
+/// The base of populators that show a selector's state: they poll the state's name once per frame
+/// and match it, exactly, against the names of their authored entries.
+class UiSelectorPopulator : public UiPopulator {
+    VANTREL_TYPE(UiSelectorPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return selectorData.Get(); }
+    void Register(UiDataStorageNode& node) override { RegisterNode(selectorData, node); }
+    [[nodiscard]] UiDataStorageNodeSelector* Selector() const { return selectorData.Get(); }
+
+protected:
+    bool Setup() override { return static_cast<bool>(selectorData); }
+    /// The selector's state; empty when the node is gone.
+    [[nodiscard]] const std::string& StateString() const;
+
+    static void Describe(Engine::TypeBuilder<UiSelectorPopulator>& type);
+
+    Engine::Ref<UiDataStorageNodeSelector> selectorData;
+};
+
+/// Activates the objects listed under the current state and deactivates those listed under the
+/// others. A state of several names separated by commas (a set of flags) chooses every entry it
+/// names; an object listed under several entries is active while any of them is chosen.
+class UiSelectorPopulatorEnable : public UiSelectorPopulator {
+    VANTREL_TYPE(UiSelectorPopulatorEnable, UiSelectorPopulator)
+public:
+    struct Entry {
+        std::string state;
+        std::vector<Engine::Ref<Engine::SceneObject>> enableList;
+        static void Describe(Engine::RecordBuilder<Entry>& record);
+    };
+
+    void Refresh() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiSelectorPopulatorEnable>& type);
+    [[nodiscard]] bool Chosen(const Engine::SceneObject& object, const std::string& state) const;
+
+    std::vector<Entry> stateList;
+    bool invert = false;
+    std::optional<std::string> previousState;
+};
+
+/// Slides panels: the current state's panel comes in from `offset` to where it was laid out while
+/// the previous one leaves towards the opposite side (the same side with `reverse`), over
+/// `duration` seconds of UI time. It reports the start and the completion of each state's
+/// presentation to the selector. A change of state during a slide is taken up when it has ended.
+class UiSelectorPopulatorSlide : public UiSelectorPopulator {
+    VANTREL_TYPE(UiSelectorPopulatorSlide, UiSelectorPopulator)
+public:
+    struct Entry {
+        std::string state;
+        Engine::Ref<Engine::RectTransform> transform;
+        static void Describe(Engine::RecordBuilder<Entry>& record);
+    };
+
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+
+private:
+    /// Runtime record of one entry: where it was laid out.
+    struct Panel {
+        std::string state;
+        Engine::Ref<Engine::RectTransform> transform;
+        glm::vec3 origin{0};
+    };
+
+    static void Describe(Engine::TypeBuilder<UiSelectorPopulatorSlide>& type);
+    Panel* Find(const std::string& state);
+    void SetPanelActive(Panel& panel, bool active);
+    void Place(Panel& panel, float fraction, float sign);
+    [[nodiscard]] static bool Same(const Panel* a, const Panel* b);
+
+    std::vector<Entry> stateList;
+    glm::vec3 offset{0, -1920, 0};
+    float duration = 0.25f; // seconds
+    bool reverse = false;
+    std::vector<Panel> panels;
+    Panel* previous = nullptr;
+    Panel* current = nullptr;
+    float timer = 0;
+};
+
+} // namespace Torvane::Ui
