@@ -1,9 +1,8 @@
-#include "engine/world/Effects.h"
-
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/RenderItem.h"
+#include "engine/world/Effects.h"
 
 #include <gtest/gtest.h>
 

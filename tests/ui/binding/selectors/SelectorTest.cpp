@@ -33,10 +33,14 @@ protected:
     /// Writes every event of `selector` into `events`.
     void Listen(UiDataStorageNodeSelector& selector) {
         selector.stateSetAction.Subscribe([this] { events.push_back("set"); });
-        selector.StateChangeHasStarted.Subscribe([this](const std::string& s) { events.push_back("started " + s); });
-        selector.StateChangeHasEnded.Subscribe([this](const std::string& s) { events.push_back("ended " + s); });
-        selector.stateStartedAction.Subscribe([this](const std::string& s) { events.push_back("shown " + s); });
-        selector.stateCompleteAction.Subscribe([this](const std::string& s) { events.push_back("complete " + s); });
+        selector.StateChangeHasStarted.Subscribe(
+            [this](const std::string& s) { events.push_back("started " + s); });
+        selector.StateChangeHasEnded.Subscribe(
+            [this](const std::string& s) { events.push_back("ended " + s); });
+        selector.stateStartedAction.Subscribe(
+            [this](const std::string& s) { events.push_back("shown " + s); });
+        selector.stateCompleteAction.Subscribe(
+            [this](const std::string& s) { events.push_back("complete " + s); });
     }
     Strings events;
 };

@@ -24,11 +24,11 @@ TEST_F(NumberTexts, RoundingSendsHalvesToTheEvenNeighbour) {
         Rounding option;
         double in, out;
     };
-    for (const Case& each : {Case{Rounding::Floor, 2.9, 2}, Case{Rounding::Floor, -2.1, -3},
-                             Case{Rounding::Ceiling, 2.1, 3}, Case{Rounding::Round, 0.5, 0},
-                             Case{Rounding::Round, 1.5, 2}, Case{Rounding::Round, -1.5, -2},
-                             Case{Rounding::RoundToNearest10, 15, 20}, Case{Rounding::RoundToNearest10, 25, 20},
-                             Case{Rounding::None, 2.25, 2.25}}) {
+    for (const Case& each :
+         {Case{Rounding::Floor, 2.9, 2}, Case{Rounding::Floor, -2.1, -3}, Case{Rounding::Ceiling, 2.1, 3},
+          Case{Rounding::Round, 0.5, 0}, Case{Rounding::Round, 1.5, 2}, Case{Rounding::Round, -1.5, -2},
+          Case{Rounding::RoundToNearest10, 15, 20}, Case{Rounding::RoundToNearest10, 25, 20},
+          Case{Rounding::None, 2.25, 2.25}}) {
         number.SetRoundingOption(each.option);
         EXPECT_EQ(number.Round(each.in), each.out) << each.in;
     }
@@ -40,10 +40,12 @@ TEST_F(NumberTexts, PatternsGiveFixedOptionalAndGroupedDigits) {
         const char* pattern;
         const char* text;
     };
-    for (const Case& each : {Case{1234.5, "", "1234.5"}, Case{1234.5, "0", "1234"}, Case{1234.56, "0.0", "1234.6"},
-                             Case{2.5, "0.##", "2.5"}, Case{2, "0.##", "2"}, Case{1234567, "#,##0", "1,234,567"},
-                             Case{-1234.5, "N1", "-1,234.5"}, Case{3.14159, "F2", "3.14"}, Case{999, "N0", "999"}})
-        EXPECT_EQ(UiDataStorageNodeNumberText::FormatNumber(each.value, each.pattern), each.text) << each.pattern;
+    for (const Case& each :
+         {Case{1234.5, "", "1234.5"}, Case{1234.5, "0", "1234"}, Case{1234.56, "0.0", "1234.6"},
+          Case{2.5, "0.##", "2.5"}, Case{2, "0.##", "2"}, Case{1234567, "#,##0", "1,234,567"},
+          Case{-1234.5, "N1", "-1,234.5"}, Case{3.14159, "F2", "3.14"}, Case{999, "N0", "999"}})
+        EXPECT_EQ(UiDataStorageNodeNumberText::FormatNumber(each.value, each.pattern), each.text)
+            << each.pattern;
 }
 
 TEST_F(NumberTexts, PrefixSuffixAndEmptyWhenZero) {
