@@ -3,8 +3,8 @@
 #include "engine/types/Register.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
-#include "ui/binding/nodes/UiDataStorageNodeEnable.h"
-#include "ui/binding/nodes/UiDataStorageNodeSelector.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <string>
 #include <vector>

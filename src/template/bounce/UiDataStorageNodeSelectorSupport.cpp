@@ -29,28 +29,42 @@ bool UiDataStorageNodeSelectorSupport::IsFeatureSupported(Feature feature) const
     return answers && answers->IsTemplateFeatureSupported(feature);
 }
 
+namespace {
+
+const Engine::EnumInfo& Features() { return Torvane::Ui::SelectorDetail::EnumOf(typeid(SupportFeature)); }
+
+} // namespace
+
 bool UiDataStorageNodeSelectorSupport::RebuildFeatureSet() {
-    bool changed = false;
-    for (const Engine::EnumInfo::Value& each : Info().Values()) {
-        const auto feature = static_cast<Feature>(each.value);
-        const bool supported = IsFeatureSupported(feature);
-        if (supported == HasState(feature))
-            continue;
-        if (supported)
-            flagSet.push_back(feature);
-        else
-            std::erase(flagSet, feature);
-        changed = true;
-    }
-    if (changed)
-        Publish();
-    return changed;
+    std::vector<Feature> supported;
+    for (const Engine::EnumInfo::Value& each : Features().Values())
+        if (IsFeatureSupported(static_cast<Feature>(each.value)))
+            supported.push_back(static_cast<Feature>(each.value));
+    if (supported == featureSet)
+        return false;
+    featureSet = std::move(supported);
+    return true;
 }
 
-std::string UiDataStorageNodeSelectorSupport::CurrentStateString() const {
-    if (const_cast<UiDataStorageNodeSelectorSupport*>(this)->RebuildFeatureSet())
-        cachedCurrentStateString = currentStateString;
+const std::string& UiDataStorageNodeSelectorSupport::CurrentStateString() const {
+    if (!const_cast<UiDataStorageNodeSelectorSupport*>(this)->RebuildFeatureSet())
+        return cachedCurrentStateString;
+    cachedCurrentStateString.clear();
+    for (const Feature feature : featureSet)
+        cachedCurrentStateString += (cachedCurrentStateString.empty() ? "" : "|") +
+                                    Features().NameOf(static_cast<std::int64_t>(feature));
     return cachedCurrentStateString;
+}
+
+void UiDataStorageNodeSelectorSupport::SetCurrentStateString(const std::string&) {
+    throw Engine::InvalidOperationError("The supported features follow the game manager");
+}
+
+std::vector<std::string> UiDataStorageNodeSelectorSupport::StateStringList() const {
+    std::vector<std::string> names;
+    for (const Engine::EnumInfo::Value& each : Features().Values())
+        names.push_back(each.name);
+    return names;
 }
 
 } // namespace Template

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/binding/nodes/UiDataStorageNodeSelector.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <string>
 #include <vector>
@@ -34,8 +34,7 @@ public:
 /// afresh every time the state is read, so that a screen can show parts by feature. It asks the
 /// manager of its screen's initialiser that answers for the features; with none, nothing is
 /// supported.
-class UiDataStorageNodeSelectorSupport
-    : public Torvane::Ui::UiDataStorageNodeSelectorBitmaskEnumerationOf<SupportFeature> {
+class UiDataStorageNodeSelectorSupport : public Torvane::Ui::UiDataStorageNodeSelector {
     VANTREL_TYPE(UiDataStorageNodeSelectorSupport, Torvane::Ui::UiDataStorageNodeSelector)
 public:
     using Feature = SupportFeature;
@@ -43,8 +42,12 @@ public:
     [[nodiscard]] bool IsFeatureSupported(Feature feature) const;
     /// Brings the set in line with the manager's answers, in enumeration order; true when it changed.
     bool RebuildFeatureSet();
-    [[nodiscard]] std::string CurrentStateString() const override;
-    [[nodiscard]] const std::vector<Feature>& FeatureSet() const { return flagSet; }
+    /// The supported features' names joined by "|", in enumeration order.
+    [[nodiscard]] const std::string& CurrentStateString() const override;
+    /// The state follows the manager only: an InvalidOperationError.
+    void SetCurrentStateString(const std::string& value) override;
+    [[nodiscard]] std::vector<std::string> StateStringList() const override;
+    [[nodiscard]] const std::vector<Feature>& FeatureSet() const { return featureSet; }
 
     /// The support answers, for screens outside an initialiser (previews, tests).
     void SetSupport(const ITemplateFeatureSupport* value) { support = value; }
@@ -53,6 +56,7 @@ private:
     [[nodiscard]] const ITemplateFeatureSupport* Support() const;
 
     const ITemplateFeatureSupport* support = nullptr; // outlives the screen
+    std::vector<Feature> featureSet;                  // in enumeration order
     mutable std::string cachedCurrentStateString;
 };
 

@@ -3,7 +3,6 @@
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSwitch)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeTextEntryButton)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeUrlButton)
-VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeRawText)
 
 namespace Torvane::Ui {
 

@@ -54,9 +54,4 @@ private:
     std::string url;
 };
 
-/// A text shown as written, never looked up as a key.
-class UiDataStorageNodeRawText : public UiDataStorageNodeText {
-    VANTREL_TYPE(UiDataStorageNodeRawText, UiDataStorageNodeText)
-};
-
 } // namespace Torvane::Ui

@@ -9,52 +9,12 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/graphics/UiImage.h"
 
-VANTREL_REGISTER(Torvane::Ui::UiEnablePopulator)
 VANTREL_REGISTER(Torvane::Ui::UiCanvasPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiImagePopulator)
 VANTREL_REGISTER(Torvane::Ui::UiSwitchPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiTextEntryPopulator)
 
 namespace Torvane::Ui {
-
-// Enable.
-
-void UiEnablePopulator::Describe(Engine::TypeBuilder<UiEnablePopulator>& type) {
-    type.Field("enableData", &UiEnablePopulator::enableData).Field("element", &UiEnablePopulator::element);
-}
-
-void UiEnablePopulator::Register(UiDataStorageNode& node) {
-    RegisterNode(enableData, node);
-    if (enabledValue)
-        enabledValue = std::make_unique<BooleanValue>(&enableData->enabledSelf, enableData.Get(),
-                                                      enabledValue->Default());
-}
-
-bool UiEnablePopulator::Setup() {
-    if (!enableData)
-        return false;
-    bool shown = true;
-    if (element)
-        shown = element->ActiveSelf();
-    else if (!GetTransform().Children().empty())
-        shown = GetTransform().Children().front()->GetSceneObject().ActiveSelf();
-    enabledValue = std::make_unique<BooleanValue>(&enableData->enabledSelf, enableData.Get(), shown);
-    return true;
-}
-
-void UiEnablePopulator::Show(bool visible) const {
-    if (Engine::SceneObject* target = element.Get()) {
-        target->SetActive(visible);
-        return;
-    }
-    for (Engine::Transform* child : GetTransform().Children())
-        child->GetSceneObject().SetActive(visible);
-}
-
-void UiEnablePopulator::Refresh() {
-    if (enabledValue->AcquireDataChanged())
-        Show(enabledValue->Value());
-}
 
 // Canvas.
 

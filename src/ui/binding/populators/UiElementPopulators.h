@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/binding/nodes/UiDataStorageNodeEnable.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/nodes/UiDataStorageNodeSwitch.h"
 #include "ui/binding/populators/UiPopulator.h"
 
@@ -14,26 +14,6 @@ class UiImage;
 } // namespace Engine
 
 namespace Torvane::Ui {
-
-/// Shows or hides `element` (by default every child of its own object) as its node says.
-class UiEnablePopulator : public UiPopulator {
-    VANTREL_TYPE(UiEnablePopulator, UiPopulator)
-public:
-    [[nodiscard]] UiDataStorageNode* Node() const override { return enableData.Get(); }
-    void Register(UiDataStorageNode& node) override;
-    void Refresh() override;
-
-protected:
-    bool Setup() override;
-
-private:
-    static void Describe(Engine::TypeBuilder<UiEnablePopulator>& type);
-    void Show(bool visible) const;
-
-    Engine::Ref<UiDataStorageNodeEnable> enableData;
-    Engine::Ref<Engine::SceneObject> element;
-    std::unique_ptr<BooleanValue> enabledValue;
-};
 
 /// Switches a canvas (its own object's, else the nearest above it) off while its node is disabled.
 class UiCanvasPopulator : public UiPopulator {

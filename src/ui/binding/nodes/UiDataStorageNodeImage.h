@@ -4,16 +4,6 @@
 
 namespace Torvane::Ui {
 
-/// Shows or hides one element of a screen.
-class UiDataStorageNodeEnable : public UiDataStorageNode {
-    VANTREL_TYPE(UiDataStorageNodeEnable, UiDataStorageNode)
-public:
-    BooleanValue enabledSelf;
-
-private:
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeEnable>& type);
-};
-
 /// A whole canvas of a screen: `disabled` hides it and everything drawn on it.
 class UiDataStorageNodeCanvas : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeCanvas, UiDataStorageNode)
@@ -35,10 +25,6 @@ public:
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeImage>& type);
 };
-
-} // namespace Torvane::Ui
-
-namespace Torvane::Ui {
 
 /// A sprite shared by many values, by its name in the content's sprites.
 class UiDataStorageNodeSpriteValue : public UiDataStorageNodeValue<std::string> {

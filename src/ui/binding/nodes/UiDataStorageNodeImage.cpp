@@ -1,15 +1,10 @@
-#include "ui/binding/nodes/UiDataStorageNodeEnable.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 
-VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeEnable)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCanvas)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeImage)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSpriteValue)
 
 namespace Torvane::Ui {
-
-void UiDataStorageNodeEnable::Describe(Engine::TypeBuilder<UiDataStorageNodeEnable>& type) {
-    type.Field("enabledSelf", &UiDataStorageNodeEnable::enabledSelf);
-}
 
 void UiDataStorageNodeCanvas::Describe(Engine::TypeBuilder<UiDataStorageNodeCanvas>& type) {
     type.Field("disabled", &UiDataStorageNodeCanvas::disabled);
