@@ -38,6 +38,9 @@ public:
     void AddClip(AnimationClip& value, std::string name);
     [[nodiscard]] AnimationClip* GetClip(std::string_view name) const;
 
+    /// Whether enabling the player starts its clip from the beginning (the default).
+    [[nodiscard]] bool PlayOnEnable() const { return playOnEnable; }
+    void SetPlayOnEnable(bool value) { playOnEnable = value; }
     [[nodiscard]] float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     [[nodiscard]] bool Loops() const;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
+#include "ui/binding/nodes/UiDataStorageNodeSwitch.h"
+#include "ui/binding/populators/UiPopulator.h"
+
+#include <memory>
+
+namespace Engine {
+class Canvas;
+class InputField;
+class Toggle;
+class UiImage;
+} // namespace Engine
+
+namespace Torvane::Ui {
+
+/// Switches a canvas (its own object's, else the nearest above it) off while its node is disabled.
+class UiCanvasPopulator : public UiPopulator {
+    VANTREL_TYPE(UiCanvasPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return canvasData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiCanvasPopulator>& type);
+
+    Engine::Ref<UiDataStorageNodeCanvas> canvasData;
+    Engine::Ref<Engine::Canvas> canvas;
+    std::unique_ptr<BooleanValue> disabledValue;
+};
+
+/// Writes an image node's sprite, colour and visibility into the image on its object.
+class UiImagePopulator : public UiPopulator {
+    VANTREL_TYPE(UiImagePopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return imageData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiImagePopulator>& type);
+    void MakeValues();
+
+    Engine::Ref<UiDataStorageNodeImage> imageData;
+    Engine::Ref<Engine::UiImage> image;
+    std::unique_ptr<StringValue> spriteValue;
+    std::unique_ptr<ColourValue> colourValue;
+    std::unique_ptr<BooleanValue> disabledValue;
+    std::string authoredSprite;
+    Engine::Colour authoredColour;
+};
+
+/// Binds a switch node to the toggle on its object, both ways.
+class UiSwitchPopulator : public UiPopulator {
+    VANTREL_TYPE(UiSwitchPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return switchData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+    void Shutdown() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiSwitchPopulator>& type);
+    void MakeValues(bool isOn, bool interactable);
+
+    Engine::Ref<UiDataStorageNodeSwitch> switchData;
+    Engine::Ref<Engine::Toggle> toggle;
+    std::unique_ptr<BooleanValue> stateValue;
+    std::unique_ptr<BooleanValue> pressEnabledValue;
+    Engine::SubscriptionId toggledSubscription = 0;
+};
+
+/// Binds a text-entry node to the input field on its object: the node's text shows in the field,
+/// and the player's edits reach the node.
+class UiTextEntryPopulator : public UiPopulator {
+    VANTREL_TYPE(UiTextEntryPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return entryData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+    void Shutdown() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiTextEntryPopulator>& type);
+
+    Engine::Ref<UiDataStorageNodeTextEntryButton> entryData;
+    Engine::Ref<Engine::InputField> field;
+    std::unique_ptr<StringValue> textValue;
+    Engine::SubscriptionId changedSubscription = 0;
+};
+
+} // namespace Torvane::Ui
