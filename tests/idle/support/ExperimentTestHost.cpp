@@ -1,0 +1,44 @@
+#include "idle/support/ExperimentTestHost.h"
+
+#include "data/save/SaveGameManager.h"
+#include "engine/types/Register.h"
+#include "idle/experiments/IdleTemplateExperimentManager.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
+
+#include <nlohmann/json.hpp>
+
+VANTREL_REGISTER(IdleTest::ExperimentTestHost)
+
+namespace IdleTest {
+
+void ManualRemoteConfiguration::Publish(std::string json) {
+    content = std::move(json);
+    ready = true;
+    RemoteConfigsUpdated.Invoke();
+}
+
+std::string ManualRemoteConfiguration::RemoteConfigValue(const std::string& key) const {
+    const auto json = nlohmann::json::parse(content, nullptr, false);
+    if (!json.is_object() || !json.contains(key))
+        return {};
+    return json[key].is_string() ? json[key].get<std::string>() : json[key].dump();
+}
+
+void ExperimentTestHost::OnInitialise() {
+    Initialiser::OnInitialise();
+    AcquireManager<Torvane::SaveGameManager>();
+    AcquireManager<Template::TemplateAnalyticsManager>();
+    data->SetInitialiser(this);
+    AcquireManager<Template::IdleTemplateExperimentManager>().Initialise({}, {});
+}
+
+Template::IdleExperimentChoice& ExperimentTestHost::Choice() {
+    if (!choice)
+        choice = std::make_unique<Template::IdleExperimentChoice>(
+            *this, Template::IdleExperimentChoice::Context{
+                       GetManager<Torvane::SaveGameManager>(),
+                       GetManager<Template::IdleTemplateExperimentManager>(), firstSession});
+    return *choice;
+}
+
+} // namespace IdleTest
