@@ -4,10 +4,13 @@
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
 #include "idle/experiments/IdleTemplateExperimentManager.h"
+#include "idle/experiments/UiDataStorageNodeSelectorIdleExperiment.h"
 #include "idle/support/ExperimentTestHost.h"
 #include "platform/store/FileSystem.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/TempFolder.h"
+#include "ui/binding/core/UiDataStorageAsset.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,30 @@ TEST_F(IdleExperimentTest, TheDebugChoiceIsStoredAndStopsSaving) {
     EXPECT_EQ(Choice().DebugExperimentName(), "Alpha BuildingConstruction");
     EXPECT_EQ(Choice().DebugExperiment(), 0);
     EXPECT_FALSE(save->SavingEnabled());
+}
+
+TEST_F(IdleExperimentTest, TheSelectorShowsTheRunningExperimentAndCannotBeSet) {
+    data->forceExperimentOnNewPlayers = true;
+    AddExperiment("BuildingConstruction");
+    Start(true);
+    auto& node = Engine::DataAsset::Create<Torvane::Ui::UiDataStorageNodeSelectorIdleExperiment>();
+    auto& asset = Engine::DataAsset::Create<Torvane::Ui::UiDataStorageAsset>();
+    asset.AddAuthoredNode(node);
+    EXPECT_EQ(node.CurrentStateString(), "default"); // not yet in a panel
+    asset.Initialise(host->GetManager<IdleTest::SilentUiManager>());
+    EXPECT_EQ(node.StateStringList(), (std::vector<std::string>{"default", "BuildingConstruction"}));
+    EXPECT_EQ(node.CurrentStateString(), "Alpha BuildingConstruction");
+    EXPECT_THROW(node.SetCurrentStateString("default"), Engine::InvalidOperationError);
+}
+
+TEST_F(IdleExperimentTest, TheSelectorShowsDefaultForAControlGroup) {
+    data->individualPercentage = 0;
+    Start(true);
+    auto& node = Engine::DataAsset::Create<Torvane::Ui::UiDataStorageNodeSelectorIdleExperiment>();
+    auto& asset = Engine::DataAsset::Create<Torvane::Ui::UiDataStorageAsset>();
+    asset.AddAuthoredNode(node);
+    asset.Initialise(host->GetManager<IdleTest::SilentUiManager>());
+    EXPECT_EQ(node.CurrentStateString(), "default");
 }
 
 } // namespace

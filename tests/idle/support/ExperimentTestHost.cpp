@@ -4,10 +4,12 @@
 #include "engine/types/Register.h"
 #include "idle/experiments/IdleTemplateExperimentManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <nlohmann/json.hpp>
 
 VANTREL_REGISTER(IdleTest::ExperimentTestHost)
+VANTREL_REGISTER(IdleTest::SilentUiManager)
 
 namespace IdleTest {
 
@@ -24,10 +26,15 @@ std::string ManualRemoteConfiguration::RemoteConfigValue(const std::string& key)
     return json[key].is_string() ? json[key].get<std::string>() : json[key].dump();
 }
 
+Torvane::BaseManager* ExperimentTestHost::GetSaveGameManager() const {
+    return GetManager<Torvane::SaveGameManager>();
+}
+
 void ExperimentTestHost::OnInitialise() {
-    Initialiser::OnInitialise();
+    SceneInitialiser::OnInitialise();
     AcquireManager<Torvane::SaveGameManager>();
     AcquireManager<Template::TemplateAnalyticsManager>();
+    AcquireManager<SilentUiManager>();
     data->SetInitialiser(this);
     AcquireManager<Template::IdleTemplateExperimentManager>().Initialise({}, {});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/managers/Initialiser.h"
+#include "core/scenes/SceneInitialiser.h"
 #include "idle/initialiser/IdleExperimentChoice.h"
 #include "platform/analytics/GameplayAnalyticsService.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <memory>
 #include <string>
@@ -36,11 +37,20 @@ private:
     std::string content;
 };
 
-/// An initialiser with a save game, the template's analytics and the idle experiment manager, that
-/// chooses the player's experiment from `data` as the idle initialiser does, in phase "Alpha".
-class ExperimentTestHost final : public Torvane::Initialiser, public Template::IIdleExperimentHost {
-    VANTREL_TYPE(ExperimentTestHost, Torvane::Initialiser)
+/// A UI manager without sounds.
+class SilentUiManager final : public Torvane::Ui::UiManager {
+    VANTREL_TYPE(SilentUiManager, Torvane::Ui::UiManager)
 public:
+    [[nodiscard]] Torvane::Ui::IUiSoundPlayer* SoundManager() const override { return nullptr; }
+};
+
+/// An initialiser with a save game, a UI manager, the template's analytics and the idle experiment manager,
+/// that chooses the player's experiment from `data` as the idle initialiser does, in phase "Alpha".
+class ExperimentTestHost final : public Torvane::Hierarchy::SceneInitialiser,
+                                 public Template::IIdleExperimentHost {
+    VANTREL_TYPE(ExperimentTestHost, Torvane::Hierarchy::SceneInitialiser)
+public:
+    [[nodiscard]] Torvane::BaseManager* GetSaveGameManager() const override;
     Template::IdleTemplateInitialiserData* data = nullptr;
     bool firstSession = true;
 
