@@ -144,4 +144,11 @@ void ModelRenderer::AppendItems(RenderList& list) const {
     }
 }
 
+void ModelRenderer::SetSeen(bool value) {
+    if (seen == value)
+        return;
+    seen = value;
+    VisibilityChanged.Invoke(value);
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Colour.h"
+#include "engine/base/Event.h"
 #include "engine/object/Component.h"
 #include "engine/render/RenderItem.h"
 #include "engine/world/ModelAsset.h"
@@ -28,6 +29,13 @@ public:
     /// Moves the parts on by the frame's time, as the playing clip has them.
     void AdvanceClip(float seconds);
 
+    /// Whether the main camera saw any of its parts when the world was last drawn; true until then.
+    [[nodiscard]] bool IsVisible() const { return seen; }
+    /// Set by the drawing stage; raises `VisibilityChanged` when the answer changes.
+    void SetSeen(bool value);
+    /// Raised with the new answer of `IsVisible`.
+    Event<bool> VisibilityChanged;
+
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
@@ -45,6 +53,7 @@ private:
     float clipTime = 0;
     const ModelClip* playing = nullptr;
     std::vector<Ref<Transform>> parts; // one per model node; node 0 is this object
+    bool seen = true;
 };
 
 /// The renderers and cameras that are live, for the systems that draw them.

@@ -19,8 +19,12 @@ void RenderSystem::Draw() {
     if (world.cameras.empty())
         return;
     list.Clear();
-    for (const ModelRenderer* each : world.renderers)
+    firstItems.clear();
+    for (const ModelRenderer* each : world.renderers) {
+        firstItems.push_back(list.items.size());
         each->AppendItems(list);
+    }
+    firstItems.push_back(list.items.size());
     if (const WorldEffects* effects = app.GetServices().Find<WorldEffects>()) {
         for (const ParticleEmitter* each : effects->emitters)
             each->AppendItems(list);
@@ -28,6 +32,20 @@ void RenderSystem::Draw() {
             each->AppendItems(list);
     }
     renderer.Render(world.cameras.front()->ToCamera(), list);
+    ReportVisibility(world.renderers);
+}
+
+void RenderSystem::ReportVisibility(const std::vector<ModelRenderer*>& renderers) {
+    const std::span<const std::uint8_t> seen = renderer.Visibility();
+    // Reporting may run game code that adds or removes renderers: go over a copy.
+    const std::vector<Ref<ModelRenderer>> drawn(renderers.begin(), renderers.end());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        bool any = false;
+        for (std::size_t item = firstItems[i]; item < firstItems[i + 1] && item < seen.size(); ++item)
+            any = any || seen[item] != 0;
+        if (ModelRenderer* each = drawn[i].Get(); each && firstItems[i] < firstItems[i + 1])
+            each->SetSeen(any);
+    }
 }
 
 } // namespace Engine

@@ -27,6 +27,8 @@ class ProgressMeter : public Engine::Component {
 public:
     /// Fill changes smaller than this below 90 % are skipped.
     static constexpr float UPDATE_THRESHOLD = 0.02f;
+    /// The name of the object under which every meter of a scene lives.
+    static constexpr const char* RootName = "Progress Meters";
 
     [[nodiscard]] float Progress() const;
     void SetProgress(float value);
@@ -56,9 +58,16 @@ private:
     /// Whether the camera is close enough for meters; true without a camera controller.
     [[nodiscard]] bool ShowProgressMeters() const;
     [[nodiscard]] Engine::Transform& ProgressRoot();
+    void FindCamera();
+    void SetFill(float value);
+    void PlaceAtAnchor();
+    [[nodiscard]] bool BackgroundShown() const;
+    void ShowBackground(bool show);
+    void ShowAnimation(bool show);
 
     Engine::Ref<Engine::SceneObject> background;
     Engine::Ref<Engine::UiImage> progressImage;
+    Engine::Ref<Engine::Transform> progressBar; // a bar in the world, stretched on x by the fill
     Engine::Ref<Engine::SceneObject> animation; // the money pop, on its own object
     Engine::Ref<Engine::TextLabel> coinsShadow;
     Engine::Ref<Engine::TextLabel> coins;
@@ -68,6 +77,8 @@ private:
     bool visible = true;
     float fill = 0; // the bar's fill when there is no image
     Engine::Ref<DragCameraController> dragCameraController;
+    Engine::SubscriptionId rotationSubscription = 0;
+    Engine::SubscriptionId zoomSubscription = 0;
 };
 
 /// Tells a meter when the model it belongs to leaves or enters the screen.
