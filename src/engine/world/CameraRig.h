@@ -23,6 +23,11 @@ public:
     void SetFocus(glm::vec3 value) { focus = value; }
     [[nodiscard]] glm::vec3 Focus() const { return focus; }
     void SetViewWidth(float metres) { viewWidth = metres; }
+    void SetOffset(glm::vec3 value) { offset = value; }
+    [[nodiscard]] glm::vec3 Offset() const { return offset; }
+    /// Seconds in which it makes up most of the way to its pose.
+    void SetDamping(float seconds) { damping = seconds; }
+    [[nodiscard]] float Damping() const { return damping; }
     [[nodiscard]] float ViewWidth() const { return viewWidth; }
     /// Goes to the pose it is easing towards, at once.
     void Snap();

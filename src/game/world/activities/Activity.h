@@ -60,6 +60,10 @@ public:
     [[nodiscard]] Engine::Transform* CharacterPosition() const { return characterPosition.Get(); }
     [[nodiscard]] Engine::Transform* EndNode() const { return endNode.Get(); }
 
+    // Characters
+    /// A group activity whose recruits walk to places of their own rather than being placed.
+    [[nodiscard]] bool WalkToIndividualActivityPositions() const;
+
     Engine::Event<> ActivityStarted;
     Engine::Event<> ActivityEnded;
 

@@ -3,7 +3,6 @@
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/space/FollowRig.h"
 #include "engine/ui/input/InputState.h"
 
 #include <array>
@@ -13,6 +12,7 @@
 
 namespace Engine {
 class BoxCollider;
+class CameraRig;
 class ViewCamera;
 } // namespace Engine
 
@@ -43,18 +43,20 @@ public:
     [[nodiscard]] Engine::Transform* FollowOverride() const;
 
     void SetZoomLevel(float width);
+    /// The zoom width alone, at the present damping.
+    void SetZoomWidth(float width);
     void ResetZoomDamping();
     void ResetZoomLevel();
-    [[nodiscard]] float ZoomWidth() const { return rig.Width(); }
-    [[nodiscard]] float ZoomDamping() const { return rig.Settings().zoomDamping; }
-    void SetZoomDamping(float seconds);
+    [[nodiscard]] float ZoomWidth() const { return zoomWidth; }
+    [[nodiscard]] float ZoomDamping() const { return zoomDamping; }
+    void SetZoomDamping(float seconds) { zoomDamping = seconds; }
     [[nodiscard]] float ZoomMinimum() const { return zoomMinimum; }
     [[nodiscard]] float ZoomMaximum() const { return zoomMaximum; }
     void SetOrthographic(bool value);
-    void SetExperimentValues(float maxFieldOfView, float nearClip, float farClip,
-                             const glm::vec3& followOffset, const glm::vec3& followDamping);
+    /// The widest zoom, the lens's clip planes, the rig's offset and its damping in seconds.
+    void SetExperimentValues(float maxWidth, float nearClip, float farClip, const glm::vec3& followOffset,
+                             float followDamping);
     [[nodiscard]] const glm::vec3& ReleaseVelocity() const { return releaseVelocity; }
-    [[nodiscard]] const Engine::FollowRig& Rig() const { return rig; }
 
     /// Zoom width below which progress meters show; shared by every camera of the run.
     [[nodiscard]] bool ShowProgressMeters() const { return showProgressMeters; }
@@ -72,15 +74,18 @@ private:
     void ResetTouches();
     void UpdateTouches();
     [[nodiscard]] bool GetPinchIndices(int& first, int& second) const;
-    void Drag(float delta);
+    void MoveFreely(float seconds);
     void DragByRays(glm::vec2 delta, float seconds);
     void DragOnScreen(glm::vec2 delta, float seconds);
     void Coast(float seconds);
     void KeepInLimit();
     void PinchAndTwist();
-    void PlaceCamera(float seconds);
+    void Turn(float degrees);
+    void EaseZoom(float seconds);
+
     [[nodiscard]] bool GroundHit(glm::vec2 screen, glm::vec3& point) const;
-    void SetWidth(float width);
+    [[nodiscard]] glm::vec2 ScreenSize() const;
+    [[nodiscard]] Engine::CameraRig* Rig() const;
     Engine::Routine PanToTargetCoroutine(glm::vec3 start, Engine::Ref<Engine::Transform> target,
                                          float duration, Engine::Ref<Engine::Transform> follow);
     [[nodiscard]] Engine::ViewCamera* MainCam() const;
@@ -94,13 +99,14 @@ private:
     float inertia = 0.8f;   // per frame
     Engine::Ref<Engine::BoxCollider> limitCollider;
     float ProgressMetersHideTreshold = 70;
-    float zoomMinimum = 12, zoomMaximum = 90; // metres across the view
-    Engine::FollowRigSettings rigSettings;
-    Engine::Ref<Engine::SceneObject> followPoint; // the point the rig follows; this object when unset
+    float zoomMinimum = 12, zoomMaximum = 90;   // metres across the view
+    float zoomDampingAuthored = 0.5f;           // seconds
+    Engine::Ref<Engine::Transform> followPoint; // the point the rig follows; made at start when unset
 
     bool showProgressMeters = true;
     bool inputEnabled = true;
-    Engine::FollowRig rig;
+    float zoomWidth = 35;     // metres across the view, where the zoom is going
+    float zoomDamping = 0.5f; // seconds
     std::array<Engine::Touch, MAX_TOUCHES> touches{};
     int activeTouches = 0;
     float lastPinch = 0;
@@ -111,6 +117,8 @@ private:
     bool tracking = false;
     Engine::RoutineHandle trackCoroutine{};
     std::function<void()> trackComplete;
+    bool inputSetDuringPan = false;
+    bool inputDuringPan = true;
     float initialZoomLevel = 35, initialZoomDamping = 0.5f;
 };
 

@@ -26,6 +26,7 @@ namespace Game {
 class Activity;
 class Building;
 class BuildingsController;
+class DragCameraController;
 class Queue;
 class WorldExitController;
 
@@ -148,6 +149,9 @@ protected:
     [[nodiscard]] Engine::Animator* Controller() const;
     [[nodiscard]] float BaseWalkSpeed() const { return baseWalkSpeed; }
     virtual bool IsCivilian() const { return false; }
+    [[nodiscard]] const std::vector<WorldExitController*>* WorldExitList() const { return worldExits; }
+    /// A soldier that takes a civilian's place also takes its place as the one the tutorial follows.
+    void HandOverFirstCharacter(Character& successor);
 
 private:
     static void Describe(Engine::TypeBuilder<Character>& type);
@@ -158,6 +162,8 @@ private:
     void GoOnFromBuilding();
     void JoinSoldiers();
     void LeaveSoldiers();
+    /// The building's area pays for one product of this character.
+    void PayProduct(Building& building);
 
     int searchRetries = 0;
     std::vector<Template::AreaId> areasToVisit;
@@ -196,6 +202,7 @@ public:
 
 protected:
     bool IsCivilian() const override { return true; }
+    void WalkedOff();
 
 private:
     static void Describe(Engine::TypeBuilder<Civilian>& type);
@@ -215,6 +222,7 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<VIPCharacter>& type);
+    [[nodiscard]] DragCameraController* Camera() const;
 
     float walkZoom = 15;
     float activityZoom = 7;

@@ -53,7 +53,8 @@ private:
     void UpdateArriving(float delta);
     void UpdateUnloading();
     void UpdateLeaving(float delta);
-    void PlaceAlong(Engine::SplinePath* path, float fraction, Engine::Transform* from, Engine::Transform* to);
+    void PlaceAlong(Engine::SplinePath* path, float fraction, Engine::SceneObject* from,
+                    Engine::SceneObject* to);
     void ShowModel(bool shown);
     void ShowMeter(bool shown);
     void SetMeter(float fraction);

@@ -40,6 +40,11 @@ public:
 private:
     static void Describe(Engine::TypeBuilder<Entrance>& type);
     void CollectBooths();
+    void HookGates();
+    void GatherGates();
+    void OpenGates(int gates);
+    void ShowExpress(std::size_t gate);
+    [[nodiscard]] int GateIndex(const Queue& queue) const;
 
     std::vector<Engine::Ref<Engine::Animator>> booths;
     std::vector<Engine::Ref<WalkOffPoint>> walkOffPoints;

@@ -94,7 +94,6 @@ private:
     void UpdateWalkingIn();
     void ShowProgress(float fraction);
     void ReleaseHead(Character& head);
-    void ReportCrowd();
     [[nodiscard]] bool ExpressCheckinHolds() const;
 
     float waitTime = 0; // seconds

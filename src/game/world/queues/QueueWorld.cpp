@@ -1,31 +1,51 @@
+#include "engine/content/Instantiate.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
+#include "game/world/entrance/Entrance.h"
 #include "game/world/levels/ProgressMeter.h"
 #include "game/world/queues/Queue.h"
 
 namespace Game {
 
-// What a queue tells the buildings, meters and offers around it.
+// What a queue tells the buildings and meters around it.
 
-void Queue::SetUp(Building& owner, BuildingsController&) {
+void Queue::SetUp(Building& owner, BuildingsController& buildingsController) {
     if (building)
         return;
     building = &owner;
+    entrance = buildingsController.GetEntrance();
+    isEntranceQueue = entrance && entrance.Get() == &owner;
+    if (waitTime <= 0)
+        return;
+    if (const ProgressMeter* prefab = buildingsController.ProgressMeterPrefab()) {
+        ProgressMeter& meter = Engine::Instantiate(*prefab, &GetTransform());
+        meter.SetExtraOffset(meter.ExtraOffset() + 3.5f);
+        meter.SetPosition(GetTransform().Position());
+        progressMeter = &meter;
+    }
 }
 
 Building* Queue::GetBuilding() const { return building.Get(); }
 ProgressMeter* Queue::GetProgressMeter() const { return progressMeter.Get(); }
 void Queue::SetProgressMeter(ProgressMeter* meter) { progressMeter = meter; }
 
-void Queue::ShowProgress(float) {}
+// A queue without a meter shows nothing.
+void Queue::ShowProgress(float fraction) {
+    if (ProgressMeter* meter = progressMeter.Get())
+        meter->SetProgress(fraction);
+}
 
 void Queue::ReleaseHead(Character& head) {
     if (Building* owner = building.Get())
         head.FinishedWaiting(*owner);
 }
 
-void Queue::ReportCrowd() {}
-
-bool Queue::ExpressCheckinHolds() const { return false; }
+bool Queue::ExpressCheckinHolds() const {
+    const Entrance* gateOf = entrance.Get();
+    return isEntranceQueue && gateOf && gateOf->GetExpressCheckinActive();
+}
 
 } // namespace Game

@@ -50,6 +50,8 @@ private:
     Engine::Routine SpawnRoutine();
     Character& SpawnAt(const Engine::SceneObject& prefab, const Engine::Transform& point);
     [[nodiscard]] const Engine::SceneObject& PickPrefab(int index);
+    /// On the tutorial's first phase the first recruit off the bus is the one the tutorial follows.
+    void OfferAsFirstCharacter(Character& character);
 
     bool random = true;
     int numberToSpawn = 16;
