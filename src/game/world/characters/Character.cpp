@@ -165,11 +165,6 @@ void Character::JoinQueue(Queue& queue) {
     queue.Enqueue(*this);
 }
 
-void Character::QueueJoined(Queue& queue) {
-    targetQueue = &queue;
-    currentState = State::Queueing;
-}
-
 void Character::OverrideActivity(Activity& activity) {
     if (currentState == State::Queueing)
         targetActivity = &activity;

@@ -1,0 +1,127 @@
+#include "../WorldFixture.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/input/Input.h"
+#include "engine/world/CameraRig.h"
+#include "engine/world/Colliders.h"
+#include "engine/world/ViewCamera.h"
+#include "game/world/camera/DragCameraController.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace {
+
+using GameTests::WorldFixture;
+
+class DragCameraTest : public WorldFixture {
+protected:
+    DragCameraTest() {
+        Engine::SceneObject& ground = Engine::SceneObject::Create("Floor");
+        ground.SetActive(false);
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<Engine::BoxCollider>().size = {400, 1, 400};
+        ground.SetActive(true);
+        Engine::UiSystem::Of(app).SetScreenSize({540, 960});
+        Engine::SceneObject& rigObject = Engine::SceneObject::Create("Camera");
+        rigObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(50, 45, 0))));
+        rigObject.AddComponent<Engine::ViewCamera>();
+        rigObject.AddComponent<Engine::CameraRig>();
+        camera = &rigObject.AddComponent<Game::DragCameraController>();
+        Frames(2);
+    }
+
+    Engine::InputState& Fingers() { return Engine::Input::Of(app).State(); }
+
+    /// One finger drags from `from` in `steps` equal moves of `step` pixels, one a frame.
+    void Drag(glm::vec2 from, glm::vec2 step, int steps) {
+        Fingers().FingerDown(0, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Fingers().FingerMove(0, from + step * static_cast<float>(i));
+            Frames(1);
+        }
+        Fingers().FingerUp(0, from + step * static_cast<float>(steps));
+        Frames(1);
+    }
+
+    Game::DragCameraController* camera = nullptr;
+};
+
+TEST_F(DragCameraTest, TheGroundUnderTheFingerStaysUnderItAndTheCameraCoastsAfterwards) {
+    const glm::vec3 before = camera->FollowPosition();
+    Drag({270, 480}, {0, 8}, 5);
+    const glm::vec3 after = camera->FollowPosition();
+    EXPECT_GT(glm::distance(before, after), 0.5f);
+    const float speed = glm::length(camera->ReleaseVelocity());
+    ASSERT_GT(speed, 0);
+    Frames(1);
+    EXPECT_NEAR(glm::length(camera->ReleaseVelocity()), speed * 0.8f, speed * 0.01f) << "80 % each frame";
+    EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(DragCameraTest, ADragAtTimeScaleZeroLeavesNoVelocity) {
+    app.SetTimeScale(0);
+    Drag({270, 480}, {0, 8}, 5);
+    const glm::vec3 velocity = camera->ReleaseVelocity();
+    EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.z));
+    EXPECT_EQ(velocity, glm::vec3(0));
+    EXPECT_TRUE(std::isfinite(camera->FollowPosition().x));
+}
+
+TEST_F(DragCameraTest, AStepOfTenMetresOrMoreIsDropped) {
+    const glm::vec3 before = camera->FollowPosition();
+    Drag({270, 100}, {0, 700}, 1); // a ray that slips to far ground
+    EXPECT_NEAR(glm::distance(before, camera->FollowPosition()), 0, 1e-3f);
+}
+
+TEST_F(DragCameraTest, PansIgnoreASecondPanArriveAtOnceWithZeroDurationAndRestoreInput) {
+    Engine::SceneObject& goal = Engine::SceneObject::Create("Goal");
+    goal.GetTransform().SetPosition({10, 0, 4});
+    int done = 0;
+    camera->PanToTarget(goal.GetTransform(), 0, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "a pan of no time arrives and calls back at once";
+    EXPECT_EQ(camera->FollowPosition(), glm::vec3(10, 0, 4));
+    EXPECT_TRUE(camera->InputEnabled());
+
+    Engine::SceneObject& other = Engine::SceneObject::Create("Other");
+    camera->PanToTarget(other.GetTransform(), 1, [&] { ++done; });
+    camera->PanToTarget(goal.GetTransform(), 1, [&] { done += 10; });
+    EXPECT_FALSE(camera->InputEnabled());
+    camera->SetInputEnabled(false); // switched off by someone else during the pan
+    Frames(45);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(camera->InputEnabled()) << "the last switch stands, not the value from before the pan";
+}
+
+TEST_F(DragCameraTest, APanWhoseTargetGoesEndsWhereTheCameraStands) {
+    Engine::SceneObject& goal = Engine::SceneObject::Create("Goal");
+    goal.GetTransform().SetPosition({20, 0, 0});
+    bool done = false;
+    camera->FollowTransform(goal.GetTransform(), 1.0f, true);
+    camera->PanToTarget(goal.GetTransform(), 1, [&] { done = true; });
+    Frames(10);
+    app.DestroyImmediate(goal);
+    Frames(3);
+    EXPECT_FALSE(camera->Tracking());
+    EXPECT_TRUE(camera->InputEnabled());
+    EXPECT_EQ(camera->FollowOverride(), nullptr);
+    EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(DragCameraTest, PinchingInWidensTheViewToItsMaximumAndFlipsTheMetersOnce) {
+    camera->SetZoomWidth(60);
+    int flips = 0;
+    camera->ZoomLevelChanged.Subscribe([&] { ++flips; });
+    Fingers().FingerDown(0, {20, 480});
+    Fingers().FingerDown(1, {520, 480});
+    Frames(1);
+    for (int i = 1; i <= 40; ++i) { // 490 pixels closer: 36 metres wider at 40 per screen width
+        Fingers().FingerMove(0, {20.0f + 6.125f * static_cast<float>(i), 480});
+        Fingers().FingerMove(1, {520.0f - 6.125f * static_cast<float>(i), 480});
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(camera->ZoomWidth(), camera->ZoomMaximum());
+    EXPECT_FALSE(camera->ShowProgressMeters());
+    EXPECT_EQ(flips, 1);
+}
+
+} // namespace
