@@ -276,6 +276,10 @@ Object* ObjectBuilder::ResolveReference(const Node& node, const TypeInfo& expect
     SceneObject* target = FindByPath(text);
     if (!target && text.find('/') == std::string::npos)
         target = FindAnywhere(text);
+    // Failing that, a template of the content folder by its name: what spawners and pools copy.
+    if (!target && text.starts_with("templates/") &&
+        resources.Index().Find(text, Content::ResourceKind::Yaml))
+        target = resources.LoadTemplate(text, node.GetLocation());
     if (!target)
         node.Fail(fmt::format("no object named '{}'", text));
     if (expected.IsA(SceneObject::StaticType()))

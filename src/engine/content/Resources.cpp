@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/content/ObjectBuilder.h"
@@ -7,6 +8,7 @@
 #include "engine/object/DataAsset.h"
 #include "engine/object/Scene.h"
 #include "engine/types/Codecs.h"
+#include "engine/world/ModelAsset.h"
 
 #include <fmt/format.h>
 
@@ -123,7 +125,20 @@ Object* Resources::LoadExact(std::string_view name, const TypeInfo& type) {
     return AsRequested(made, type);
 }
 
+// "people/recruit#walk" is the clip "walk" stored with the model "people/recruit", so that animator
+// controllers can play the clips that models carry.
+Object* Resources::LoadModelClip(std::string_view name, const TypeInfo& type) {
+    const std::size_t hash = name.find('#');
+    if (!AnimationClip::StaticType().IsA(type))
+        return nullptr;
+    auto* model = static_cast<ModelAsset*>(Load(name.substr(0, hash), ModelAsset::StaticType()));
+    const ModelClip* clip = model ? model->Get().FindClip(name.substr(hash + 1)) : nullptr;
+    return clip ? &AnimationClip::FromModelClip(*clip) : nullptr;
+}
+
 Object* Resources::LoadFromFiles(std::string_view name, const TypeInfo& type) {
+    if (name.find('#') != std::string_view::npos)
+        return LoadModelClip(name, type);
     if (const Content::Resource* file = index.Find(name, Content::ResourceKind::Yaml)) {
         const Node& node = *ReadYaml(name);
         if (node.IsMapping() && node.Find("class"))

@@ -113,6 +113,7 @@ private:
 
     Object* LoadDataAsset(const Content::Resource& file, const Content::Node& node, const TypeInfo& type);
     Object* LoadWithLoader(const Content::Resource& file, const TypeInfo& type);
+    Object* LoadModelClip(std::string_view name, const TypeInfo& type);
     [[nodiscard]] const Content::Resource* FindScene(std::string_view name);
     /// The file of a scene of a registered format, and the format; null when `name` is none of those.
     [[nodiscard]] const Content::Resource* FindFormatScene(std::string_view name, const SceneFormat*& format);
