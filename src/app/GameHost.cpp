@@ -20,6 +20,8 @@
 #include "platform/device/Haptics.h"
 #include "platform/device/Opener.h"
 #include "platform/social/SocialNetwork.h"
+#include "template/analytics/AttributionService.h"
+#include "template/initialiser/LaunchIntent.h"
 
 #include <cstdio>
 
@@ -139,6 +141,7 @@ void GameHost::InstallOutsideServices(Engine::Services& services) {
         Engine::Random& random = application->GetRandom();
         return (std::uint64_t{random.NextUInt()} << 32) | random.NextUInt();
     });
+    services.Set(advertisingId); // the installation's id
     services.Set<Platform::IAdvertisingIdentifierService>(
         std::make_shared<Platform::LocalAdvertisingIdentifierService>(
             *application, [advertisingId] { return advertisingId->Id(); }));
@@ -152,6 +155,12 @@ void GameHost::InstallOutsideServices(Engine::Services& services) {
             *application,
             Platform::JsonLinesFile(settings.folders.state / "analytics-gameplay.jsonl", AnalyticsLogBytes),
             settings.folders.data / "remote-configuration.json", utcSeconds));
+    services.Set<Template::IAttributionService>(std::make_shared<Template::LocalAttributionService>(
+        Platform::JsonLinesFile(settings.folders.state / "attribution.jsonl", AnalyticsLogBytes),
+        utcSeconds));
+    auto intent = std::make_shared<Template::LaunchIntent>();
+    intent->data = settings.deepLink;
+    services.Set(intent);
 }
 
 void GameHost::Quit() {

@@ -13,6 +13,7 @@
 #include "data/rows/DataStorageAsset.h"
 #include "data/save/PreferencesHelper.h"
 #include "engine/app/Application.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Version.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -28,6 +29,8 @@
 #include "template/data/TemplateDataManager.h"
 #include "template/experiments/BaseTemplateExperimentManager.h"
 #include "template/experiments/PlayerSegments.h"
+#include "template/initialiser/LaunchIntent.h"
+#include "template/initialiser/TemplateAdvertAcquisition.h"
 #include "template/manager/BaseTemplateGameManager.h"
 #include "template/ui/TemplateUiManager.h"
 #include "template/wallet/PurchaseManager.h"
@@ -65,6 +68,10 @@ std::optional<std::string> SchemeOf(const std::string& uri) {
 }
 
 } // namespace
+
+void BaseTemplateInitialiser::Describe(Engine::TypeBuilder<BaseTemplateInitialiser>& type) {
+    type.Field("templateMetaData", &BaseTemplateInitialiser::templateMetaData);
+}
 
 // Managers.
 TemplateSaveGameManager* BaseTemplateInitialiser::GetTemplateSaveGameManager() const {
@@ -161,7 +168,11 @@ void BaseTemplateInitialiser::OnInitialise() {
     templateSaveGameManager = AcquireManager<TemplateSaveGameManager>();
     SetFirstLaunchTime(FirstLaunchTime());
     deepLinkList.clear();
-    // The launching link and the links of a running game come from the host, not from the device.
+    if (auto* intent = Engine::Application::Current().GetServices().Find<LaunchIntent>()) {
+        RegisterDeviceDeepLink(intent->data);
+        deviceDeepLinkSubscription = intent->LinkOpened.Subscribe(
+            Token(), [this](const std::string& url) { RegisterDeviceDeepLink(url); });
+    }
     cacheManager = AcquireManager<Torvane::CacheManager>();
     dataManager = AcquireManager<TemplateDataManager>();
     uiManager = AcquireManager<TemplateUiManager>();
@@ -170,6 +181,7 @@ void BaseTemplateInitialiser::OnInitialise() {
     socialManager = AcquireManager<Torvane::Social::SocialManager>();
     screenCaptureManager = AcquireManager<Torvane::ScreenCaptureManager>();
     keyboardManager = AcquireManager<Torvane::KeyboardManager>();
+    advertManager = Engine::Ref(AcquireAdvertManager());
     crashlyticsManager = AcquireManager<Torvane::FirebaseCrashlyticsManager>();
     InitialiseInstallReferrer();
     BaseTemplateExperimentManager& experiments = BaseExperimentManager();
@@ -181,6 +193,10 @@ void BaseTemplateInitialiser::OnInitialise() {
     if (templateMetaData && !templateMetaData->GetDataStorage<MetaDataStorageIdlePiggyBank>().empty())
         piggyBankManager = AcquireManager<TemplatePiggyBankManager>();
     purchaseManager = AcquireManager<Template::PurchaseManager>();
+}
+
+Torvane::Utilities::Adverts::AdvertManager* BaseTemplateInitialiser::AcquireAdvertManager() {
+    return AcquireTemplateAdvertManager(*this);
 }
 
 void BaseTemplateInitialiser::InitialiseInstallReferrer() {

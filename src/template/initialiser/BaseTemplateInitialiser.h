@@ -169,6 +169,8 @@ protected:
     virtual void AcquireGameExperimentManager() {}
     /// Creates the game's own experiment variables; none here.
     virtual void CreateGameExperimentVariables() {}
+    /// Acquires the advert manager in its place in the order; null when the game has none.
+    virtual Torvane::Utilities::Adverts::AdvertManager* AcquireAdvertManager();
     /// Whether the remote configuration has arrived, for the first-session wait.
     [[nodiscard]] virtual bool RemoteConfigurationReady() const;
 
@@ -183,6 +185,7 @@ private:
     void SendCrashReport(const std::string& report) const;
     [[nodiscard]] ILogoSplashView* LogoSplashView() const;
     [[nodiscard]] double LocalNow() const;
+    static void Describe(Engine::TypeBuilder<BaseTemplateInitialiser>& type);
 
     Engine::Ref<Torvane::DataStorage> templateMetaData;
     Engine::Ref<TemplateSaveGameManager> templateSaveGameManager;
