@@ -216,8 +216,41 @@ void PreviewTemplate(Engine::Application& app, Engine::GraphicsDevice& device, c
     app.UnloadScene(stage);
 }
 
+void PreviewPanel(Engine::Application& app, Engine::GraphicsDevice& device, const std::string& name,
+                  const std::filesystem::path& file, const std::string& show) {
+    Engine::Scene& scene = app.GetResources().LoadScene(name);
+    Engine::SceneObject& root = *scene.Roots().front();
+    // A look that starts hidden (a message box, a boot error) shows when its path is given.
+    if (!show.empty()) {
+        Engine::Transform* found = root.GetTransform().Find(show);
+        if (!found)
+            throw Engine::KeyNotFoundError(fmt::format("panel '{}' has no object '{}'", name, show));
+        for (Engine::Transform* at = found; at && at != &root.GetTransform(); at = at->Parent())
+            at->GetSceneObject().SetActive(true);
+    }
+    Engine::RenderTarget target(glm::ivec2(540, 960), 4);
+    device.Bind(&target);
+    Engine::UiSystem& ui = Engine::UiSystem::Of(app);
+    const glm::vec2 size = ui.ScreenSize();
+    ui.SetScreenSize({540, 960});
+    for (int pass = 0; pass < 2; ++pass) // texts laid out in the first pass settle in the second
+        ui.Update();
+    std::vector<const Engine::UiDrawList*> lists;
+    for (const Engine::UiDrawList* list : ui.BuildDrawLists())
+        if (list->canvas && &list->canvas->GetSceneObject().GetScene() == &scene)
+            lists.push_back(list);
+    device.Clear({0.55f, 0.78f, 0.34f, 1}); // the grass of the base, which panels lie over
+    Engine::UiRenderer(app, device).Draw(lists, {540, 960});
+    ui.SetScreenSize(size);
+    Engine::SavePng(device.ReadPixels(&target), file);
+    device.Bind(nullptr);
+    app.UnloadScene(scene);
+}
+
 void Preview(Engine::Application& app, Engine::GraphicsDevice& device, const std::string& name,
              const std::filesystem::path& file, const std::string& clip) {
+    if (name.rfind("uiscene_", 0) == 0)
+        return PreviewPanel(app, device, name, file, clip);
     Engine::Resources& resources = app.GetResources();
     const auto has = [&](const std::string& candidate, Engine::Content::ResourceKind kind) {
         return resources.Index().Find(candidate, kind) != nullptr;

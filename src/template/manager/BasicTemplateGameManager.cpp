@@ -63,6 +63,8 @@ void BasicTemplateGameManager::OnCreated() {
 
 void BasicTemplateGameManager::OnInitialise() {
     BaseTemplateGameManager::OnInitialise();
+    if (showDebugAdverts)
+        SeedDebugAdverts();
     videoRewardButtonMap.clear();
     videoRewardAvailableSet.clear();
     videoRewardSubscription = VideoRewardAvailabilityHasChanged.Subscribe(
@@ -200,6 +202,8 @@ Torvane::UpdateState BasicTemplateGameManager::OnUpdate() {
         RequestAdverts();
         advertRequestTimer = 0;
     }
+    if (showDebugAdverts)
+        UpdateDebugAdverts(deltaTime);
     gdprBannerDisabled = BlockGdprBanner();
     return Torvane::UpdateState::Updating;
 }

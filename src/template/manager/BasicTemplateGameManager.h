@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/execution/UpdateTypes.h"
+#include "core/util/VersionNumber.h"
+#include "engine/base/Colour.h"
 #include "engine/base/Event.h"
 #include "engine/routine/Routine.h"
 #include "services/adverts/AdvertTypes.h"
@@ -146,6 +148,28 @@ public:
     [[nodiscard]] float AdvertShownTime() const { return advertShownTime; }
     void SetAdvertShownTime(float time) { advertShownTime = time; }
     void RequestAdverts();
+    /// Blocked by the remote experiments.
+    [[nodiscard]] bool IsAdvertBlocked(AdType adType);
+    [[nodiscard]] bool HasAdvert(AdType adType);
+    /// True when the display started; a closed interstitial completes.
+    bool ShowInterstitial(AdvertServedReason reason, std::function<void()> onComplete,
+                          std::function<void(const std::string&)> onFailed);
+    /// One advert with the busy blocker, the mute and the analytics around it; no rule is consulted.
+    bool DisplayAdvert(AdType adType, AdvertServedReason reason, std::function<void()> completeAction,
+                       std::function<void()> cancelledAction, std::function<void(const std::string&)> failedAction,
+                       const std::string& placement);
+    void RequestAdvert(AdType adType);
+    /// After `delay` seconds of game time; at most one waits at a time, later ones are dropped.
+    void RequestAdvert(AdType adType, float delay);
+    void ResetAdvertShownTime();
+    [[nodiscard]] bool BannerVisible();
+    void SetBannerVisible(bool visible);
+    [[nodiscard]] float BannerHeight() const;
+    void RegisterVideoRewardButton(const std::string& placement);
+    [[nodiscard]] bool HasSeenInterstitial();
+    void SetHasSeenInterstitial(bool value);
+    [[nodiscard]] bool ShowDebugAdverts() const { return showDebugAdverts; }
+    void SetShowDebugAdverts(bool value);
 
     // Consent.
     [[nodiscard]] bool CompletedGdpr();
@@ -156,14 +180,59 @@ public:
     void OnAdvertIdentifierReady();
     void LoadGdprBanner(std::function<void()> completionAction);
     [[nodiscard]] bool GdprBannerDisabled() const { return gdprBannerDisabled; }
+    [[nodiscard]] std::string GameManagerGdprAgeKey() const { return GameManagerKey() + "_" + GdprAgeKey; }
+    [[nodiscard]] std::string GameManagerGdprAnalyticsKey() const { return GameManagerKey() + "_" + GdprAnalyticsKey; }
+    [[nodiscard]] std::string GameManagerGdprAdsKey() const { return GameManagerKey() + "_" + GdprAdsKey; }
+    [[nodiscard]] std::string GameManagerGdprCompletedKey() const { return GameManagerKey() + "_" + GdprConfirmedKey; }
+    [[nodiscard]] std::string GameManagerCcpaDoNotSellKey() const { return GameManagerKey() + "_" + CcpaDoNotSellKey; }
+    // Each setter stores its choice and saves the game at once.
+    [[nodiscard]] bool GdprAgeConfirmed();
+    void SetGdprAgeConfirmed(bool value);
+    [[nodiscard]] bool AcceptedGdprAnalytics();
+    void SetAcceptedGdprAnalytics(bool value);
+    [[nodiscard]] bool AcceptedGdprAds();
+    void SetAcceptedGdprAds(bool value);
+    void SetCompletedGdpr(bool value);
+    [[nodiscard]] bool CcpaDoNotSell();
+    void SetCcpaDoNotSell(bool value);
+    /// Opens the GDPR settings where GDPR applies (true), the CCPA settings where CCPA does.
+    bool ShowGdprSettings(std::function<void()> onComplete);
+    void ShowCcpa(std::function<void()> onComplete);
+    void LoadGdpr(GdprMode mode, std::function<void()> completionAction);
+    void CloseGdpr();
+    void UpdateCcpa();
+    /// The mailbox of data requests, a setting of the game's manager.
+    [[nodiscard]] const std::string& GdprRequestEmail() const { return gdprRequestEmail; }
+    void SetGdprRequestEmail(std::string value) { gdprRequestEmail = std::move(value); }
+    [[nodiscard]] GdprPanel* CurrentGdprPanel() const { return gdprPanel.get(); }
 
     // Panels.
     void SkipChangelog();
     /// Shows the busy panel, holding no blocker: the restart takes the scene away.
     void ShowBusyForRestart();
+    /// Shows the busy panel until every blocker returned is disposed; solid stays solid.
+    [[nodiscard]] std::shared_ptr<BusyBlocker> SetBusy(bool solid, const std::string& message);
+    [[nodiscard]] bool Busy() const { return !busyBlockerSet.empty(); }
+    void UnsetBusy(BusyBlocker& blocker);
+    void SetBannerBackgroundVisible(bool visible);
+    void SetBannerBackgroundColour(const Engine::Colour& colour);
+    void ResetBannerBackgroundColour();
+    void ShowMessage(const std::string& title, const std::string& body, const std::string& button);
+    /// Shows the entries not yet seen, then records the running version.
+    void ShowChangelog(std::function<void()> onComplete);
+    [[nodiscard]] bool ChangelogAvailable();
+    [[nodiscard]] Torvane::VersionNumber ChangelogVersionNumber();
+    void SetChangelogVersionNumber(const Torvane::VersionNumber& version);
+    void SetDebugShowTestMessage(bool value);
+    void SetDebugHideTestMessage(bool value);
+    void SetDebugShowChangelog(bool value);
+    [[nodiscard]] BusyPanel* GetBusyPanel() const { return busyPanel.get(); }
+    [[nodiscard]] OverlayPanel* GetOverlayPanel() const { return overlayPanel.get(); }
 
     // Reminders.
     void ScheduleReminderNotifications();
+    [[nodiscard]] bool ScheduledReminderNotifications();
+    void SetScheduledReminderNotifications(bool value);
 
     Engine::Event<AdType, bool> AdvertAvailabilityHasChanged;
     Engine::Event<bool> VideoRewardAvailabilityHasChanged;
@@ -187,6 +256,22 @@ protected:
     void StopRequestAdvertDelayed();
 
 private:
+    static void Describe(Engine::TypeBuilder<BasicTemplateGameManager>& type);
+    // Advert rules.
+    Engine::Routine RunRequestAdvertDelayed(AdType adType, float delay);
+    Engine::Routine RunBypassedVideoReward(std::function<void()> onComplete);
+    Engine::Routine RunDebugAdvert(AdType adType, std::string placement, std::function<void()> completeAction,
+                                   std::function<void()> cancelledAction, std::shared_ptr<SoundMute> mute);
+    [[nodiscard]] bool CanShowDebugAdvert(AdType adType);
+    void UpdateDebugAdverts(float deltaTime);
+    void SeedDebugAdverts();
+    // Consent.
+    Engine::Routine RunGdprBanner(std::function<void()> completionAction);
+    // Panels.
+    [[nodiscard]] OverlayPanel& RequiredOverlay() const;
+    // Reminders.
+    void ScheduleReminder(int hours, std::uint32_t id, const std::string& suffix, bool reschedule);
+
     Engine::Routine WaitForInitialise(Torvane::IScene* scene);
     /// Runs a step of the game's start, handing its error to the initialiser's handler first.
     void StartStep(const std::function<void()>& step);
@@ -222,6 +307,9 @@ private:
     float debugAdvertOverrideTimer = 0;
     float debugBannerRequestTime = 0;
     Engine::RoutineHandle debugAdvertCoroutine;
+    bool requestAdvertDelayedPending = false;
+    bool debugAdvertRunning = false;
+    std::string gdprRequestEmail; // a setting, authored on the manager
 
     // Panels.
     std::shared_ptr<BusyPanel> busyPanel;

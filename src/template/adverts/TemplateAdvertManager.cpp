@@ -1,0 +1,135 @@
+#include "template/adverts/TemplateAdvertManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/types/Register.h"
+#include "platform/adverts/AdvertMediation.h"
+#include "services/adverts/MediationAdvertPlatform.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/config/RuntimeConfiguration.h"
+#include "template/experiments/BaseTemplateExperimentManager.h"
+#include "template/initialiser/BaseTemplateInitialiser.h"
+
+VANTREL_REGISTER(Template::TemplateAdvertManager)
+
+namespace Template {
+
+using Torvane::Utilities::Adverts::AdTestDeviceType;
+using Torvane::Utilities::Adverts::MediationAdvertPlatform;
+
+void TemplateAdvertManager::Describe(Engine::TypeBuilder<TemplateAdvertManager>& type) {
+    type.Field("mediationSdkKey", &TemplateAdvertManager::mediationSdkKey);
+}
+
+BaseTemplateInitialiser* TemplateAdvertManager::TemplateInitialiser() const {
+    return dynamic_cast<BaseTemplateInitialiser*>(GetInitialiser());
+}
+
+Template::RuntimeConfiguration* TemplateAdvertManager::RuntimeConfiguration() const {
+    BaseTemplateInitialiser* initialiser = TemplateInitialiser();
+    return initialiser ? initialiser->RuntimeConfiguration() : nullptr;
+}
+
+Template::TemplateConfiguration* TemplateAdvertManager::TemplateConfiguration() {
+    return TemplateConfiguration::GetInstance();
+}
+
+TemplateAnalyticsManager* TemplateAdvertManager::AnalyticsManager() const {
+    Torvane::Initialiser* initialiser = GetInitialiser();
+    return initialiser ? initialiser->GetManager<TemplateAnalyticsManager>() : nullptr;
+}
+
+BaseTemplateExperimentManager* TemplateAdvertManager::ExperimentManager() const {
+    BaseTemplateInitialiser* initialiser = TemplateInitialiser();
+    return initialiser ? &initialiser->BaseExperimentManager() : nullptr;
+}
+
+std::string TemplateAdvertManager::CustomSegment() const {
+    BaseTemplateInitialiser* initialiser = TemplateInitialiser();
+    return initialiser ? initialiser->Segment() : std::string();
+}
+
+Torvane::VersionNumber TemplateAdvertManager::TransparencyTrackingVersion() const {
+    return appTransparencyTrackingVersion ? appTransparencyTrackingVersion->Value()
+                                          : Torvane::VersionNumber("14.5");
+}
+
+void TemplateAdvertManager::OnInitialise() {
+    noInterstitialSegmentSet.clear();
+    if (BaseTemplateExperimentManager* experiments = ExperimentManager())
+        appTransparencyTrackingVersion =
+            &experiments->CreateVersionNumberVariable(TransparencyTrackingVersionKey, {14, 5}, true);
+    AdvertManager::OnInitialise();
+}
+
+void TemplateAdvertManager::OnShutdown() { AdvertManager::OnShutdown(); }
+
+bool TemplateAdvertManager::Activate(std::function<void(bool)> onActivated,
+                                     std::unique_ptr<IAdvertPlatform>& advertPlatform) {
+    auto* service = Engine::Application::Current().GetServices().Find<::Platform::IAdvertMediation>();
+    Template::RuntimeConfiguration* configuration = RuntimeConfiguration();
+    if (!service || !configuration)
+        return false;
+    // The service belongs to the application, which outlives every manager.
+    auto platform = std::make_unique<MediationAdvertPlatform>(
+        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service), mediationSdkKey);
+    const AdvertConfiguration& adverts = configuration->advertConfiguration;
+    noInterstitialSegmentSet.insert(adverts.noInterstitialSegmentList.begin(),
+                                    adverts.noInterstitialSegmentList.end());
+    if (Template::TemplateConfiguration* templateConfiguration = TemplateConfiguration())
+        for (const std::string& device : templateConfiguration->adMobTestDevices)
+            platform->AddTestDevice(AdTestDeviceType::Mediation, device);
+    platform->SetSegment(false, 0, CustomSegment());
+    if (BaseTemplateInitialiser* initialiser = TemplateInitialiser())
+        platform->SetUserId(initialiser->DeviceId());
+    if (!platform->Initialise(*this, adverts.advertisingIdAndroid, adverts.advertisingSecretAndroid,
+                              adverts.bannerIdAndroid, adverts.interstitialIdAndroid, adverts.rewardedIdAndroid,
+                              std::move(onActivated)))
+        return false;
+    const Engine::OwnerToken owner = Token();
+    clickedSubscription = platform->ClickedEvent.Subscribe(
+        owner, [this](AdType adType, std::string placement) { OnAdvertClicked(adType, placement); });
+    revenueSubscription = platform->RevenueEvent.Subscribe(
+        owner, [this](Torvane::Analytics::RevenueData revenueData) { OnRevenue(revenueData); });
+    advertPlatform = std::move(platform);
+    return true;
+}
+
+void TemplateAdvertManager::Deactivate(IAdvertPlatform& advertPlatform) {
+    advertPlatform.ClickedEvent.Unsubscribe(clickedSubscription);
+    advertPlatform.RevenueEvent.Unsubscribe(revenueSubscription);
+}
+
+bool TemplateAdvertManager::AdvertBlocked(AdType adType) {
+    if (AdvertManager::AdvertBlocked(adType))
+        return true;
+    if (adType != AdType::Interstitial && adType != AdType::Banner)
+        return false;
+    return noInterstitialSegmentSet.contains(CustomSegment());
+}
+
+void TemplateAdvertManager::SetDebugShowDebugger(bool value) {
+    (void)value;
+    if (Ready())
+        ShowDebugger();
+}
+
+// The platform may report from any thread: only the arguments are taken here.
+void TemplateAdvertManager::OnAdvertClicked(AdType adType, const std::string& placement) {
+    Engine::Ref<TemplateAdvertManager> self(*this);
+    GetExecutionManager().EnqueueExecution([self, adType, placement] {
+        if (TemplateAdvertManager* live = self.Get())
+            if (TemplateAnalyticsManager* analytics = live->AnalyticsManager())
+                analytics->LogAdvertClicked(adType, placement);
+    });
+}
+
+void TemplateAdvertManager::OnRevenue(const Torvane::Analytics::RevenueData& revenueData) {
+    Engine::Ref<TemplateAdvertManager> self(*this);
+    GetExecutionManager().EnqueueExecution([self, revenueData] {
+        if (TemplateAdvertManager* live = self.Get())
+            if (TemplateAnalyticsManager* analytics = live->AnalyticsManager())
+                analytics->LogAdvertRevenue(revenueData);
+    });
+}
+
+} // namespace Template
