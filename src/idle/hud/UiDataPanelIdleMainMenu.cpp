@@ -1,5 +1,6 @@
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
 
+#include "engine/base/Errors.h"
 #include "engine/types/Register.h"
 
 #include <algorithm>
@@ -191,6 +192,44 @@ void UiDataPanelIdleMainMenu::Describe(Engine::TypeBuilder<UiDataPanelIdleMainMe
         .Field("ornamentSpriteList", &UiDataPanelIdleMainMenu::ornamentSpriteList)
         .Field("worldSpriteList", &UiDataPanelIdleMainMenu::worldSpriteList)
         .Field("zoneSpriteList", &UiDataPanelIdleMainMenu::zoneSpriteList);
+}
+
+Torvane::Ui::UiDataStorageNode*
+UiDataPanelIdleMainMenu::UpgradeSprites::GetSprite(IdleUpgrade upgrade) const {
+    switch (upgrade) {
+    case IdleUpgrade::InputRate:
+        return inputRateSprite.Get();
+    case IdleUpgrade::InputCapacity1:
+        return inputCapacity1Sprite.Get();
+    case IdleUpgrade::InputCapacity2:
+        return inputCapacity2Sprite.Get();
+    case IdleUpgrade::Product:
+        return productSprite.Get();
+    case IdleUpgrade::ProcessingRate:
+        return processingRateSprite.Get();
+    case IdleUpgrade::ProcessingCapacity1:
+        return processingCapacity1Sprite.Get();
+    case IdleUpgrade::ProcessingCapacity2:
+        return processingCapacity2Sprite.Get();
+    case IdleUpgrade::OutputRate:
+        return outputRateSprite.Get();
+    case IdleUpgrade::OutputCapacity1:
+        return outputCapacity1Sprite.Get();
+    case IdleUpgrade::OutputCapacity2:
+        return outputCapacity2Sprite.Get();
+    case IdleUpgrade::DeliveryRate:
+        return deliveryRateSprite.Get();
+    case IdleUpgrade::DeliveryCapacity1:
+        return deliveryCapacity1Sprite.Get();
+    case IdleUpgrade::DeliveryCapacity2:
+        return deliveryCapacity2Sprite.Get();
+    default:
+        throw Engine::NotSupportedError("Upgrade type: " +
+                                        Engine::TypeRegistry::Instance()
+                                            .FindEnum(typeid(IdleUpgrade))
+                                            ->NameOf(static_cast<std::int64_t>(upgrade)) +
+                                        ": is not yet implemented");
+    }
 }
 
 Torvane::Ui::UiDataStorageNode* UiDataPanelIdleMainMenu::GetOrnamentSprite(const std::string& id) const {

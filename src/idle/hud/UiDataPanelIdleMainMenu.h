@@ -1,6 +1,9 @@
 #pragma once
 
 #include "idle/hud/IdleHudSelectors.h"
+#include "idle/hud/UiDataStorageNodeIdleVersionText.h"
+#include "idle/upgrades/IdleUpgrade.h"
+#include "template/bounce/UiDataStorageNodeBounce.h"
 #include "ui/binding/core/UiDataStorageNodeValue.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
@@ -17,7 +20,6 @@
 namespace Template {
 
 class UiDataStorageNodeIdleVersionText;
-enum class IdleUpgrade;
 
 /// The nodes of the main-menu HUD. Each field names one node of the panel "uiscene_idle"; a field
 /// that the panel file does not write names the node of the same name.
@@ -70,7 +72,7 @@ public:
     NodeRef<Torvane::Ui::UiDataStorageNodeNumberCountText> currencyText;
     NodeRef<Torvane::Ui::UiDataStorageNodeStringValue> currencyPrefixString;
     NodeRef<Torvane::Ui::UiDataStorageNodeNumberCountText> hardCurrencyText;
-    AnyNode currencyBounce, hardCurrencyBounce;
+    NodeRef<UiDataStorageNodeBounce> currencyBounce, hardCurrencyBounce;
     RawText textAircrew;
     Toggle selectorAircrew;
     Toggle bannerSelector;
@@ -99,7 +101,7 @@ public:
     Text reviewGdprText;
     RawText gdprButtonText;
     NodeRef<Torvane::Ui::UiDataStorageNodeSelectorDevice> deviceSelector;
-    NodeRef<Torvane::Ui::UiDataStorageNodeVersionText> versionText;
+    NodeRef<UiDataStorageNodeIdleVersionText> versionText;
     List languageList;
     RawText languageCellText;
     Button languageCellButton;
@@ -141,10 +143,10 @@ public:
     NodeRef<UiDataStorageNodeSelectorIdleMenu> topRightSelector;
     Button multiplierAdvertButton, boostAdvertButton, rewardAdvertButton, upgradeMenu1Button,
         upgradeMenu2Button, ornamentsMenuButton, worldsMenuButton, zonesMenuButton, bounceAdvertButton;
-    AnyNode ornamentUpgradeEffectDelay, worldsMenuButtonBounce, zonesMenuButtonBounce, bounceAdvertSelector,
-        multiplierAdvertLayoutElement, multiplierAdvertDuration, multiplierTimerLayoutElement,
-        multiplierTimer, boostAdvertLayoutElement, boostProgress, earnList, aircrewBounce, levelUpProgress,
-        xpBoostAnimation, moneyBoostAnimation;
+    AnyNode ornamentUpgradeEffectDelay, bounceAdvertSelector, multiplierAdvertLayoutElement,
+        multiplierAdvertDuration, multiplierTimerLayoutElement, multiplierTimer, boostAdvertLayoutElement,
+        boostProgress, earnList, levelUpProgress, xpBoostAnimation, moneyBoostAnimation;
+    NodeRef<UiDataStorageNodeBounce> worldsMenuButtonBounce, zonesMenuButtonBounce, aircrewBounce;
     Text multiplierAdvertRewardText, multiplierAdvertTimerRewardText, levelText;
     NodeRef<Torvane::Ui::UiDataStorageNodeTransform> earnTransform, earnHardCurrencyUiTransform,
         earnBonusCurrencyUiTransform;

@@ -163,6 +163,14 @@ void UiDataStorageNodeNumberCountText::Describe(Engine::TypeBuilder<UiDataStorag
         .Field("perInterval", &UiDataStorageNodeNumberCountText::perInterval);
 }
 
+UiDataStorageNodeAnimate* UiDataStorageNodeNumberCountText::Animate() const {
+    return animateCountDataStorage.Get();
+}
+
+void UiDataStorageNodeNumberCountText::SetAnimate(UiDataStorageNodeAnimate* value) {
+    animateCountDataStorage = Engine::Ref<UiDataStorageNodeAnimate>(value);
+}
+
 void UiDataStorageNodeNumberCountText::SetCountValues(double start, double target) {
     startValue = start;
     targetValue = target;

@@ -69,10 +69,8 @@ public:
     [[nodiscard]] double CurrentValue() const;
     [[nodiscard]] double StartValue() const { return startValue; }
     [[nodiscard]] double TargetValue() const { return targetValue; }
-    [[nodiscard]] UiDataStorageNodeAnimate* Animate() const { return animateCountDataStorage.Get(); }
-    void SetAnimate(UiDataStorageNodeAnimate* value) {
-        animateCountDataStorage = Engine::Ref<UiDataStorageNodeAnimate>(value);
-    }
+    [[nodiscard]] UiDataStorageNodeAnimate* Animate() const;
+    void SetAnimate(UiDataStorageNodeAnimate* value);
 
 protected:
     void FormatText(const std::string& input, std::string& output) const override;

@@ -1,5 +1,6 @@
-// Every panel of the game's content opens, and every populator on it that is shown sets itself up:
-// in the game a populator that cannot set itself up switches itself off without a word.
+// Every panel of the game's content opens, with every class of the game linked, and every populator
+// on it that is shown sets itself up: in the game a populator that cannot set itself up switches
+// itself off without a word.
 
 #include "engine/content/Resources.h"
 #include "ui/binding/BindingFixture.h"
