@@ -92,9 +92,11 @@ TEST_F(HudPanel, EveryMenuStateInUseSlidesInItsOwnSheet) {
     EXPECT_FALSE(Find("Menus/Backdrop")->ActiveSelf());
     for (const Case& each : cases) {
         Show(each.state);
-        for (const Case& other : cases)
-            if (std::string(other.sheet) != each.sheet)
+        for (const Case& other : cases) {
+            if (std::string(other.sheet) != each.sheet) {
                 EXPECT_FALSE(Find(other.sheet)->ActiveSelf()) << other.sheet << " under " << each.sheet;
+            }
+        }
         EXPECT_TRUE(Find(each.sheet)->ActiveSelf()) << each.sheet;
         EXPECT_TRUE(Find("Menus/Backdrop")->ActiveSelf());
     }
@@ -107,10 +109,12 @@ TEST_F(HudPanel, EveryShownPopulatorSetsItselfUp) {
     Show(IdleMenuState::Settings);
     std::vector<Torvane::Ui::UiPopulator*> populators;
     panel->Scene().RootSceneObjectList().front()->GetComponentsInChildren(populators);
-    for (const Torvane::Ui::UiPopulator* populator : populators)
-        if (populator->GetSceneObject().ActiveInHierarchy())
+    for (const Torvane::Ui::UiPopulator* populator : populators) {
+        if (populator->GetSceneObject().ActiveInHierarchy()) {
             EXPECT_TRUE(populator->WasSetup())
                 << populator->Type().Name() << " of " << populator->GetSceneObject().Name();
+        }
+    }
 }
 
 TEST_F(HudPanel, DrawsEachLook) {
