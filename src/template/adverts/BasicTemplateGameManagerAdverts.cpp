@@ -79,7 +79,8 @@ bool BasicTemplateGameManager::InterstitialApplicable() {
     const auto interval = static_cast<float>(experiments.AdvertInterval().Value());
     auto blockTime = static_cast<float>(experiments.AdvertBlockTime().Value());
     if (AnalyticsManager().FirstSession())
-        blockTime = std::max(blockTime, static_cast<float>(experiments.FirstSessionAdvertBlockTime().Value()));
+        blockTime =
+            std::max(blockTime, static_cast<float>(experiments.FirstSessionAdvertBlockTime().Value()));
     if (interval < 1.0f)
         return false;
     const float block = blockTime >= 1.0f ? blockTime : interval;
@@ -106,8 +107,8 @@ bool BasicTemplateGameManager::ShowInterstitial(AdvertServedReason reason, std::
 }
 
 bool BasicTemplateGameManager::ShowVideoReward(AdvertServedReason reason, std::function<void()> onComplete,
-                                               std::function<void()> onCancelled, std::function<void()> onFailed,
-                                               const std::string& placement) {
+                                               std::function<void()> onCancelled,
+                                               std::function<void()> onFailed, const std::string& placement) {
     RequestAdvert(AdType::Interstitial);
     RequestAdvert(AdType::VideoReward);
     if (BypassRewardedVideos()) {
@@ -151,8 +152,8 @@ bool BasicTemplateGameManager::DisplayAdvert(AdType adType, AdvertServedReason r
         if (!CanShowAdvert(adType))
             return false;
         debugAdvertRunning = true;
-        debugAdvertCoroutine = StartRoutine(
-            RunDebugAdvert(adType, placement, std::move(completeAction), std::move(cancelledAction), MuteSound()));
+        debugAdvertCoroutine = StartRoutine(RunDebugAdvert(adType, placement, std::move(completeAction),
+                                                           std::move(cancelledAction), MuteSound()));
         return true;
     }
     auto* adverts = AdvertManager();
@@ -173,7 +174,8 @@ bool BasicTemplateGameManager::DisplayAdvert(AdType adType, AdvertServedReason r
     };
     auto hold = std::make_shared<Hold>();
     Engine::Ref<BasicTemplateGameManager> self(*this);
-    const auto finish = [self, hold, adType, reason, placement](AdvertServedStatus status, const std::string& error) {
+    const auto finish = [self, hold, adType, reason, placement](AdvertServedStatus status,
+                                                                const std::string& error) {
         hold->Release();
         BasicTemplateGameManager* live = self.Get();
         if (!live)
@@ -311,14 +313,17 @@ void BasicTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
     for (const auto& [placement, since] : videoRewardButtonMap) {
         if (!CanShowVideoReward(placement))
             continue;
-        AnalyticsManager().LogRewardedAdvertButtonDelay(placement, static_cast<float>(RealEpochSeconds() - since));
+        AnalyticsManager().LogRewardedAdvertButtonDelay(placement,
+                                                        static_cast<float>(RealEpochSeconds() - since));
         videoRewardAvailableSet.insert(placement);
     }
     for (const std::string& placement : videoRewardAvailableSet)
         videoRewardButtonMap.erase(placement);
 }
 
-bool BasicTemplateGameManager::HasSeenInterstitial() { return SaveGameManager().GetBoolean(HasSeenInterstitialKey, false); }
+bool BasicTemplateGameManager::HasSeenInterstitial() {
+    return SaveGameManager().GetBoolean(HasSeenInterstitialKey, false);
+}
 
 void BasicTemplateGameManager::SetHasSeenInterstitial(bool value) {
     SaveGameManager().SetBoolean(HasSeenInterstitialKey, value);
@@ -345,7 +350,8 @@ bool BasicTemplateGameManager::CanShowDebugAdvert(AdType adType) {
         return false;
     const float now = Now();
     if (adType == AdType::Banner)
-        return debugAdvertRequestedSet.contains(AdType::Banner) && now - debugBannerRequestTime > DebugBannerBlockTime;
+        return debugAdvertRequestedSet.contains(AdType::Banner) &&
+               now - debugBannerRequestTime > DebugBannerBlockTime;
     if (debugAdvertOverrideTimer > 0)
         return true;
     return now > debugAdvertShownTimeMap[adType] + DebugAdvertBlockTime &&
@@ -361,7 +367,8 @@ void BasicTemplateGameManager::UpdateDebugAdverts(float deltaTime) {
         if (!debugAdvertRequestedSet.contains(each))
             continue;
         const bool available = CanShowAdvert(each);
-        const bool changed = available ? debugAdvertReadySet.insert(each).second : debugAdvertReadySet.erase(each) > 0;
+        const bool changed =
+            available ? debugAdvertReadySet.insert(each).second : debugAdvertReadySet.erase(each) > 0;
         if (changed)
             OnAdvertManagerAdvertAvailable(each, available);
     }
@@ -374,8 +381,9 @@ Engine::Routine BasicTemplateGameManager::RunDebugAdvert(AdType adType, std::str
     std::shared_ptr<BusyBlocker> blocker;
     if (busyPanel) {
         blocker = SetBusy(false, {});
-        busyPanel->SetMessage(Torvane::Utilities::Adverts::NameOf(adType) + "<br><size=75%>" +
-                              (placement.empty() ? std::string("default placement") : "\"" + placement + "\""));
+        busyPanel->SetMessage(
+            Torvane::Utilities::Adverts::NameOf(adType) + "<br><size=75%>" +
+            (placement.empty() ? std::string("default placement") : "\"" + placement + "\""));
     }
     const float end = Now() + 1.5f;
     bool cancelled = false;

@@ -82,8 +82,8 @@ bool TemplateAdvertManager::Activate(std::function<void(bool)> onActivated,
     if (BaseTemplateInitialiser* initialiser = TemplateInitialiser())
         platform->SetUserId(initialiser->DeviceId());
     if (!platform->Initialise(*this, adverts.advertisingIdAndroid, adverts.advertisingSecretAndroid,
-                              adverts.bannerIdAndroid, adverts.interstitialIdAndroid, adverts.rewardedIdAndroid,
-                              std::move(onActivated)))
+                              adverts.bannerIdAndroid, adverts.interstitialIdAndroid,
+                              adverts.rewardedIdAndroid, std::move(onActivated)))
         return false;
     const Engine::OwnerToken owner = Token();
     clickedSubscription = platform->ClickedEvent.Subscribe(

@@ -36,7 +36,9 @@ public:
     [[nodiscard]] TemplateAnalyticsManager* AnalyticsManager() const;
     [[nodiscard]] BaseTemplateExperimentManager* ExperimentManager() const;
     [[nodiscard]] std::string CustomSegment() const;
-    [[nodiscard]] const std::set<std::string>& NoInterstitialSegmentSet() const { return noInterstitialSegmentSet; }
+    [[nodiscard]] const std::set<std::string>& NoInterstitialSegmentSet() const {
+        return noInterstitialSegmentSet;
+    }
 
     /// Opens the platform's debugger when the layer is ready, whatever the value.
     void SetDebugShowDebugger(bool value);
@@ -45,7 +47,8 @@ public:
     void OnShutdown() override;
 
 protected:
-    bool Activate(std::function<void(bool)> onActivated, std::unique_ptr<IAdvertPlatform>& advertPlatform) override;
+    bool Activate(std::function<void(bool)> onActivated,
+                  std::unique_ptr<IAdvertPlatform>& advertPlatform) override;
     void Deactivate(IAdvertPlatform& advertPlatform) override;
     /// Interstitials and banners are blocked for the configured segments; nothing else is.
     [[nodiscard]] bool AdvertBlocked(AdType adType) override;

@@ -58,7 +58,8 @@ void UiDataPanelGdprBanner::Describe(Engine::TypeBuilder<UiDataPanelGdprBanner>&
 BasicTemplateGameManager::GdprPanel::GdprPanel(std::shared_ptr<Torvane::IScene> scene,
                                                Torvane::Ui::UiDataStorage& data,
                                                std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
-    : Panel(std::move(scene), data, std::move(secondaryDataList)), PanelData(GetPanelData<UiDataPanelGdpr>()) {
+    : Panel(std::move(scene), data, std::move(secondaryDataList)),
+      PanelData(GetPanelData<UiDataPanelGdpr>()) {
     if (!PanelData || !PanelData->modeSelector)
         throw Engine::InvalidOperationError("The consent panel has no UiDataPanelGdpr with a mode selector");
 }
@@ -68,10 +69,12 @@ Torvane::Utilities::Adverts::AdvertManager* BasicTemplateGameManager::GdprPanel:
     return manager ? manager->AdvertManager() : nullptr;
 }
 
-void BasicTemplateGameManager::GdprPanel::SetMode(GdprMode mode) { PanelData->modeSelector->SetCurrentState(mode); }
+void BasicTemplateGameManager::GdprPanel::SetMode(GdprMode mode) {
+    PanelData->modeSelector->SetCurrentState(mode);
+}
 
-bool BasicTemplateGameManager::GdprPanel::SwitchState(const Engine::Ref<Torvane::Ui::UiDataStorageNodeSwitch>& node,
-                                                     bool fallback) const {
+bool BasicTemplateGameManager::GdprPanel::SwitchState(
+    const Engine::Ref<Torvane::Ui::UiDataStorageNodeSwitch>& node, bool fallback) const {
     return node && node->state.Assigned() ? node->state.Value() : fallback;
 }
 
@@ -98,18 +101,23 @@ void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGame
     bind(nodes.deviceSettingsButton, &GdprPanel::OnDeviceSettings);
     for (const auto* button : {&nodes.forgetButton, &nodes.accessButton})
         if (*button)
-            (*button)->pressedActionShared.Subscribe(owner, [this](UiDataStorageNodeButton& pressed) { OnAccess(pressed); });
-    for (const auto* button : {&nodes.policyButton, &nodes.partnerButton, &nodes.iosResetButton, &nodes.androidResetButton})
+            (*button)->pressedActionShared.Subscribe(
+                owner, [this](UiDataStorageNodeButton& pressed) { OnAccess(pressed); });
+    for (const auto* button :
+         {&nodes.policyButton, &nodes.partnerButton, &nodes.iosResetButton, &nodes.androidResetButton})
         if (*button)
-            (*button)->pressedActionShared.Subscribe(owner, [this](UiDataStorageNodeButton& pressed) { OnUrl(pressed); });
+            (*button)->pressedActionShared.Subscribe(
+                owner, [this](UiDataStorageNodeButton& pressed) { OnUrl(pressed); });
     if (nodes.ageSwitch)
         nodes.ageSwitch->toggledAction.Subscribe(owner, [this](bool value) { OnAgeToggled(value); });
     if (nodes.adsSwitch)
         nodes.adsSwitch->toggledAction.Subscribe(owner, [this](bool value) { OnAdsToggled(value); });
     if (nodes.nameButton)
-        nodes.nameButton->changedActionWithValue.Subscribe(owner, [this](const std::string& text) { OnNameChanged(text); });
+        nodes.nameButton->changedActionWithValue.Subscribe(
+            owner, [this](const std::string& text) { OnNameChanged(text); });
     if (nodes.emailButton)
-        nodes.emailButton->changedActionWithValue.Subscribe(owner, [this](const std::string& text) { OnEmailChanged(text); });
+        nodes.emailButton->changedActionWithValue.Subscribe(
+            owner, [this](const std::string& text) { OnEmailChanged(text); });
     if (nodes.analyticsSwitch)
         nodes.analyticsSwitch->state.SetValue(ownerGameManager.AcceptedGdprAnalytics());
     if (nodes.adsSwitch)
@@ -118,8 +126,10 @@ void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGame
         nodes.ageSwitch->state.SetValue(ownerGameManager.GdprAgeConfirmed());
     ClearAdvertIdentifier();
     if (auto* adverts = Adverts()) {
-        identifierActions.push_back(adverts->RegisterIdentifierReadyAction([this] { RefreshAvailability(); }));
-        identifierActions.push_back(adverts->RegisterIdentifierReadyAction([this] { RefreshAdvertIdentifier(); }));
+        identifierActions.push_back(
+            adverts->RegisterIdentifierReadyAction([this] { RefreshAvailability(); }));
+        identifierActions.push_back(
+            adverts->RegisterIdentifierReadyAction([this] { RefreshAdvertIdentifier(); }));
     }
     if (nodes.acceptButton)
         nodes.acceptButton->pressEnabled.SetValue(ownerGameManager.GdprAgeConfirmed());
@@ -195,7 +205,8 @@ void BasicTemplateGameManager::GdprPanel::RefreshAvailability() {
 void BasicTemplateGameManager::GdprPanel::RefreshSend() {
     if (!PanelData->sendButton)
         return;
-    PanelData->sendButton->pressEnabled.SetValue(!name.empty() && Torvane::EmailHelper::ValidateAddress(email));
+    PanelData->sendButton->pressEnabled.SetValue(!name.empty() &&
+                                                 Torvane::EmailHelper::ValidateAddress(email));
 }
 
 void BasicTemplateGameManager::GdprPanel::OnReject() {
@@ -297,7 +308,8 @@ void BasicTemplateGameManager::GdprPanel::OnClose() {
     const bool analytics = SwitchState(nodes.analyticsSwitch, manager->AcceptedGdprAnalytics());
     const bool ads = SwitchState(nodes.adsSwitch, manager->AcceptedGdprAds());
     const bool allowSale = SwitchState(nodes.ccpaAllowSaleSwitch, !manager->CcpaDoNotSell());
-    const bool withdrawn = (!analytics && manager->AcceptedGdprAnalytics()) || (!ads && manager->AcceptedGdprAds());
+    const bool withdrawn =
+        (!analytics && manager->AcceptedGdprAnalytics()) || (!ads && manager->AcceptedGdprAds());
     const bool gdpr = manager->GdprApplicable();
     if (gdpr) {
         manager->SetAcceptedGdprAnalytics(analytics);
@@ -337,7 +349,8 @@ void BasicTemplateGameManager::GdprPanel::Close(std::function<void()> closeActio
     Engine::Ref<BasicTemplateGameManager> owner = gameManager;
     UiDataStorageNodeSelectorGdprMode* selector = PanelData->modeSelector.Get();
     *handler = selector->stateCompleteAction.Subscribe(
-        lifetime.Token(), [selector, handler, owner, action = std::move(closeAction)](const std::string& state) {
+        lifetime.Token(),
+        [selector, handler, owner, action = std::move(closeAction)](const std::string& state) {
             if (state != "None")
                 return;
             const std::function<void()> run = action; // the handler goes with the panel

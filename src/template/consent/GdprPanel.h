@@ -20,7 +20,9 @@ namespace Template {
 class UiDataStorageNodeSelectorGdprMode
     : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<BaseTemplateGameManager::GdprMode> {
     VANTREL_TYPE(UiDataStorageNodeSelectorGdprMode, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorGdprMode>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorGdprMode>& type) {
+        DescribeState(type);
+    }
 };
 
 /// The consent screen: its mode, its buttons and switches, the data request and the links.
@@ -43,7 +45,8 @@ public:
     Node<Torvane::Ui::UiDataStorageNodeRawText> nameText, emailText;
     Node<Button> sendButton;
     Node<Torvane::Ui::UiDataStorageNodeRawText> idfaText;
-    Node<Torvane::Ui::UiDataStorageNodeUrlButton> policyButton, partnerButton, iosResetButton, androidResetButton;
+    Node<Torvane::Ui::UiDataStorageNodeUrlButton> policyButton, partnerButton, iosResetButton,
+        androidResetButton;
     Node<Toggle> limitedSelector, attSelector;
     Node<Torvane::Ui::UiDataStorageNodeSelectorDevice> deviceSelector;
     Node<Button> deviceSettingsButton;
@@ -114,7 +117,8 @@ private:
     void RefreshAdvertIdentifier();
     void RefreshAvailability();
     void RefreshSend();
-    [[nodiscard]] bool SwitchState(const Engine::Ref<Torvane::Ui::UiDataStorageNodeSwitch>& node, bool fallback) const;
+    [[nodiscard]] bool SwitchState(const Engine::Ref<Torvane::Ui::UiDataStorageNodeSwitch>& node,
+                                   bool fallback) const;
 
     Engine::Ref<BasicTemplateGameManager> gameManager;
     Engine::Lifetime lifetime;

@@ -156,8 +156,8 @@ public:
                           std::function<void(const std::string&)> onFailed);
     /// One advert with the busy blocker, the mute and the analytics around it; no rule is consulted.
     bool DisplayAdvert(AdType adType, AdvertServedReason reason, std::function<void()> completeAction,
-                       std::function<void()> cancelledAction, std::function<void(const std::string&)> failedAction,
-                       const std::string& placement);
+                       std::function<void()> cancelledAction,
+                       std::function<void(const std::string&)> failedAction, const std::string& placement);
     void RequestAdvert(AdType adType);
     /// After `delay` seconds of game time; at most one waits at a time, later ones are dropped.
     void RequestAdvert(AdType adType, float delay);
@@ -181,10 +181,16 @@ public:
     void LoadGdprBanner(std::function<void()> completionAction);
     [[nodiscard]] bool GdprBannerDisabled() const { return gdprBannerDisabled; }
     [[nodiscard]] std::string GameManagerGdprAgeKey() const { return GameManagerKey() + "_" + GdprAgeKey; }
-    [[nodiscard]] std::string GameManagerGdprAnalyticsKey() const { return GameManagerKey() + "_" + GdprAnalyticsKey; }
+    [[nodiscard]] std::string GameManagerGdprAnalyticsKey() const {
+        return GameManagerKey() + "_" + GdprAnalyticsKey;
+    }
     [[nodiscard]] std::string GameManagerGdprAdsKey() const { return GameManagerKey() + "_" + GdprAdsKey; }
-    [[nodiscard]] std::string GameManagerGdprCompletedKey() const { return GameManagerKey() + "_" + GdprConfirmedKey; }
-    [[nodiscard]] std::string GameManagerCcpaDoNotSellKey() const { return GameManagerKey() + "_" + CcpaDoNotSellKey; }
+    [[nodiscard]] std::string GameManagerGdprCompletedKey() const {
+        return GameManagerKey() + "_" + GdprConfirmedKey;
+    }
+    [[nodiscard]] std::string GameManagerCcpaDoNotSellKey() const {
+        return GameManagerKey() + "_" + CcpaDoNotSellKey;
+    }
     // Each setter stores its choice and saves the game at once.
     [[nodiscard]] bool GdprAgeConfirmed();
     void SetGdprAgeConfirmed(bool value);

@@ -24,8 +24,8 @@ void BasicTemplateGameManager::SetupNotifications() {
     if (!ShowReminderNotifications())
         return;
     RegisterNotificationChannel(ReminderNotificationChannel, "reminder_name", "reminder_description",
-                                NotificationStyle::Popup, false, false, false, false, NotificationPrivacy::Public,
-                                std::nullopt);
+                                NotificationStyle::Popup, false, false, false, false,
+                                NotificationPrivacy::Public, std::nullopt);
 }
 
 bool BasicTemplateGameManager::ScheduledReminderNotifications() {
@@ -51,8 +51,9 @@ void BasicTemplateGameManager::ScheduleReminderNotifications() {
 void BasicTemplateGameManager::ScheduleReminder(int hours, std::uint32_t id, const std::string& suffix,
                                                 bool reschedule) {
     const std::string prefix = fmt::format("reminder_{:02}h_", hours);
-    ScheduleNotification(reschedule, ReminderNotificationChannel, id, hours * 3600.0, prefix + "title" + suffix,
-                         prefix + "body" + suffix, "reminder_small", "reminder_large");
+    ScheduleNotification(reschedule, ReminderNotificationChannel, id, hours * 3600.0,
+                         prefix + "title" + suffix, prefix + "body" + suffix, "reminder_small",
+                         "reminder_large");
 }
 
 } // namespace Template

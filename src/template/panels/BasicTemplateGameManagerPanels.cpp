@@ -19,29 +19,32 @@ using Torvane::VersionNumber;
 
 void BasicTemplateGameManager::LoadTemplatePanels(Torvane::IAssetHandle& parentHandle) {
     Engine::Ref<BasicTemplateGameManager> self(*this);
-    BaseUiManagerOf(UiManager()).Load<BusyPanel>(BusyPanelName,
-                                Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<BusyPanel>>(
-                                    [self](std::shared_ptr<BusyPanel> panel) {
+    BaseUiManagerOf(UiManager())
+        .Load<BusyPanel>(BusyPanelName,
+                         Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<BusyPanel>>(
+                             [self](std::shared_ptr<BusyPanel> panel) {
+                                 if (BasicTemplateGameManager* live = self.Get()) {
+                                     live->busyPanel = panel;
+                                     panel->Setup();
+                                 }
+                             }),
+                         &parentHandle);
+    auto changelog = std::make_shared<Engine::Ref<MetaDataStorageChangelog>>();
+    std::shared_ptr<Torvane::IAssetHandle> overlayHandle =
+        BaseUiManagerOf(UiManager())
+            .Load<OverlayPanel>(OverlayPanelName,
+                                Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<OverlayPanel>>(
+                                    [self](std::shared_ptr<OverlayPanel> panel) {
                                         if (BasicTemplateGameManager* live = self.Get()) {
-                                            live->busyPanel = panel;
-                                            panel->Setup();
+                                            live->overlayPanel = panel;
+                                            panel->Setup(*live);
                                         }
                                     }),
-                                &parentHandle);
-    auto changelog = std::make_shared<Engine::Ref<MetaDataStorageChangelog>>();
-    std::shared_ptr<Torvane::IAssetHandle> overlayHandle = BaseUiManagerOf(UiManager()).Load<OverlayPanel>(
-        OverlayPanelName,
-        Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<OverlayPanel>>(
-            [self](std::shared_ptr<OverlayPanel> panel) {
-                if (BasicTemplateGameManager* live = self.Get()) {
-                    live->overlayPanel = panel;
-                    panel->Setup(*live);
-                }
-            }),
-        &parentHandle, [self, changelog] {
-            if (BasicTemplateGameManager* live = self.Get(); live && live->overlayPanel)
-                live->overlayPanel->SetChangelog(changelog->Get());
-        });
+                                &parentHandle, [self, changelog] {
+                                    if (BasicTemplateGameManager* live = self.Get();
+                                        live && live->overlayPanel)
+                                        live->overlayPanel->SetChangelog(changelog->Get());
+                                });
     AssetManager().LoadAsset<MetaDataStorageChangelog>(
         MetaDataStorageChangelog::ResourceName,
         Torvane::DefaultAsynchronousOperationOf<MetaDataStorageChangelog*>(
@@ -53,8 +56,8 @@ void BasicTemplateGameManager::LoadTemplatePanels(Torvane::IAssetHandle& parentH
 
 // Busy.
 
-std::shared_ptr<BasicTemplateGameManager::BusyBlocker> BasicTemplateGameManager::SetBusy(bool solid,
-                                                                                         const std::string& message) {
+std::shared_ptr<BasicTemplateGameManager::BusyBlocker>
+BasicTemplateGameManager::SetBusy(bool solid, const std::string& message) {
     if (!busyPanel)
         throw Engine::InvalidOperationError("The busy panel has not been loaded");
     if (busyBlockerSet.empty())
@@ -87,7 +90,9 @@ void BasicTemplateGameManager::SetBannerBackgroundColour(const Engine::Colour& c
     RequiredOverlay().SetBannerBackgroundColour(colour);
 }
 
-void BasicTemplateGameManager::ResetBannerBackgroundColour() { RequiredOverlay().ResetBannerBackgroundColour(); }
+void BasicTemplateGameManager::ResetBannerBackgroundColour() {
+    RequiredOverlay().ResetBannerBackgroundColour();
+}
 
 void BasicTemplateGameManager::ShowMessage(const std::string& title, const std::string& body,
                                            const std::string& button) {

@@ -19,7 +19,8 @@ std::string Localise(const Torvane::Ui::UiDataStorageNode* node, const std::stri
 BasicTemplateGameManager::BusyPanel::BusyPanel(std::shared_ptr<Torvane::IScene> scene,
                                                Torvane::Ui::UiDataStorage& data,
                                                std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
-    : Panel(std::move(scene), data, std::move(secondaryDataList)), PanelData(GetPanelData<UiDataPanelBusy>()) {
+    : Panel(std::move(scene), data, std::move(secondaryDataList)),
+      PanelData(GetPanelData<UiDataPanelBusy>()) {
     if (!PanelData)
         throw Engine::InvalidOperationError("The busy panel has no UiDataPanelBusy");
     SetSolid(false);
@@ -54,9 +55,9 @@ void BasicTemplateGameManager::BusyBlocker::Dispose() {
 
 // The overlay panel.
 
-BasicTemplateGameManager::OverlayPanel::OverlayPanel(std::shared_ptr<Torvane::IScene> scene,
-                                                     Torvane::Ui::UiDataStorage& data,
-                                                     std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
+BasicTemplateGameManager::OverlayPanel::OverlayPanel(
+    std::shared_ptr<Torvane::IScene> scene, Torvane::Ui::UiDataStorage& data,
+    std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
     : Panel(std::move(scene), data, std::move(secondaryDataList)),
       PanelData(GetPanelData<UiDataPanelOverlay>()) {
     if (!PanelData)
@@ -68,8 +69,8 @@ void BasicTemplateGameManager::OverlayPanel::Setup(BasicTemplateGameManager& own
     SetBannerVisible(owner.BannerVisible());
     SetDebugBannerVisible(owner.showDebugAdverts);
     SetBannerBackgroundVisible(false);
-    bannerSubscription =
-        owner.BannerVisibilityHasChanged.Subscribe(lifetime.Token(), [this](bool visible) { SetBannerVisible(visible); });
+    bannerSubscription = owner.BannerVisibilityHasChanged.Subscribe(
+        lifetime.Token(), [this](bool visible) { SetBannerVisible(visible); });
     PanelData->messageButton->pressedAction.Subscribe(lifetime.Token(), [this] { SetMessageVisible(false); });
 }
 
@@ -121,7 +122,8 @@ void BasicTemplateGameManager::OverlayPanel::SetMessageButtonText(const std::str
 }
 
 void BasicTemplateGameManager::OverlayPanel::ShowMessage(const std::string& title, const std::string& body,
-                                                         const std::string& button, std::function<void()> onComplete) {
+                                                         const std::string& button,
+                                                         std::function<void()> onComplete) {
     SetMessageVisible(true);
     SetMessageTitle(title);
     SetMessageBody(body);
@@ -137,14 +139,15 @@ std::vector<MetaDataStorageNodeChangelog*> BasicTemplateGameManager::OverlayPane
     return storage->GetDataStorage<MetaDataStorageNodeChangelog>();
 }
 
-bool BasicTemplateGameManager::OverlayPanel::FormatChangelog(const Torvane::VersionNumber& previousVersionNumber,
-                                                             const Torvane::VersionNumber& currentVersionNumber,
-                                                             std::string& text) const {
+bool BasicTemplateGameManager::OverlayPanel::FormatChangelog(
+    const Torvane::VersionNumber& previousVersionNumber, const Torvane::VersionNumber& currentVersionNumber,
+    std::string& text) const {
     return Template::FormatChangelog(Rows(), previousVersionNumber, currentVersionNumber, text);
 }
 
 bool BasicTemplateGameManager::OverlayPanel::ChangelogAvailable(
-    const Torvane::VersionNumber& previousVersionNumber, const Torvane::VersionNumber& currentVersionNumber) const {
+    const Torvane::VersionNumber& previousVersionNumber,
+    const Torvane::VersionNumber& currentVersionNumber) const {
     for (const MetaDataStorageNodeChangelog* row : Rows()) {
         const Torvane::VersionNumber version = row->Version();
         if (version > previousVersionNumber && version <= currentVersionNumber)
@@ -153,9 +156,9 @@ bool BasicTemplateGameManager::OverlayPanel::ChangelogAvailable(
     return false;
 }
 
-void BasicTemplateGameManager::OverlayPanel::ShowChangelog(const Torvane::VersionNumber& previousVersionNumber,
-                                                           const Torvane::VersionNumber& currentVersionNumber,
-                                                           std::function<void()> onComplete) {
+void BasicTemplateGameManager::OverlayPanel::ShowChangelog(
+    const Torvane::VersionNumber& previousVersionNumber, const Torvane::VersionNumber& currentVersionNumber,
+    std::function<void()> onComplete) {
     std::string text;
     if (FormatChangelog(previousVersionNumber, currentVersionNumber, text)) {
         ShowMessage("loc_changelog_title", text, "loc_changelog_button", std::move(onComplete));

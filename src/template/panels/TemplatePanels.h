@@ -5,9 +5,9 @@
 #include "template/panels/PanelData.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
-#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 #include "ui/binding/nodes/UiDataStorageNodeSwitch.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,9 @@ namespace Template {
 class UiDataStorageNodeSelectorDebugMenuMode
     : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<BaseTemplateGameManager::DebugMenuMode> {
     VANTREL_TYPE(UiDataStorageNodeSelectorDebugMenuMode, Torvane::Ui::UiDataStorageNodeSelector)
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorDebugMenuMode>& type) { DescribeState(type); }
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorDebugMenuMode>& type) {
+        DescribeState(type);
+    }
 };
 
 /// The busy panel: visible exactly while anything holds the game busy.
@@ -92,7 +94,9 @@ public:
                        const Torvane::VersionNumber& currentVersionNumber, std::function<void()> onComplete);
 
     [[nodiscard]] MetaDataStorageChangelog* Changelog() const { return changelog.Get(); }
-    void SetChangelog(MetaDataStorageChangelog* value) { changelog = Engine::Ref<MetaDataStorageChangelog>(value); }
+    void SetChangelog(MetaDataStorageChangelog* value) {
+        changelog = Engine::Ref<MetaDataStorageChangelog>(value);
+    }
 
     Engine::Event<> MessageHasClosed;
     UiDataPanelOverlay* PanelData = nullptr;
