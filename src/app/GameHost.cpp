@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Version.h"
 #include "engine/content/Resources.h"
+#include "engine/object/Scene.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
@@ -50,7 +51,12 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     InstallServices();
     AttachGraphics();
     app->UseContent(settings.contentRoot);
-    app->GetResources().LoadScene(FirstScene);
+    // The first scene takes the place of the application's empty one, so that the game knows it by
+    // name when it restarts.
+    Engine::Scene& untitled = app->ActiveScene();
+    app->SetActiveScene(app->GetResources().LoadScene(FirstScene));
+    if (untitled.Roots().empty())
+        app->UnloadScene(untitled);
 }
 
 void GameHost::SetGraphics(Engine::GraphicsDevice* device) {

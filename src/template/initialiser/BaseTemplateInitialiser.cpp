@@ -33,6 +33,7 @@
 #include "template/initialiser/LaunchIntent.h"
 #include "template/initialiser/TemplateAdvertAcquisition.h"
 #include "template/manager/BaseTemplateGameManager.h"
+#include "template/splash/LogoSplash.h"
 #include "template/ui/TemplateUiManager.h"
 #include "template/wallet/PurchaseManager.h"
 
@@ -106,7 +107,7 @@ void BaseTemplateInitialiser::SetTemplateMetaData(Torvane::DataStorage* storage)
 Template::RuntimeConfiguration* BaseTemplateInitialiser::RuntimeConfiguration() const {
     return runtimeConfiguration.Get();
 }
-Engine::SceneObject* BaseTemplateInitialiser::LogoSplash() const { return logoSplash.Get(); }
+Template::LogoSplash* BaseTemplateInitialiser::LogoSplash() const { return logoSplash.Get(); }
 
 Torvane::BaseManager* BaseTemplateInitialiser::GetSaveGameManager() const {
     return templateSaveGameManager.Get();
@@ -221,8 +222,8 @@ void BaseTemplateInitialiser::InitialiseInstallReferrer() {
 
 void BaseTemplateInitialiser::OnActivate() {
     SceneInitialiser::OnActivate();
-    if (ILogoSplashView* view = LogoSplashView())
-        view->SetVersionText(VersionText());
+    if (Template::LogoSplash* splash = logoSplash.Get())
+        splash->SetVersionText(VersionText());
 }
 
 // The prepare step.
@@ -243,6 +244,17 @@ Engine::Routine BaseTemplateInitialiser::WaitForSubsytems(std::function<void(boo
 void BaseTemplateInitialiser::InitialiseTracking(std::function<void()> onComplete) {
     // This platform never asks for tracking at launch, so there is no prompt to wait for.
     onComplete();
+}
+
+void BaseTemplateInitialiser::OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) {
+    if (Activated())
+        SceneInitialiser::OnLoadSceneAssets(parentHandle);
+}
+
+void BaseTemplateInitialiser::OnAssetLoadingComplete(Torvane::IScene* scene) {
+    // A start that failed stops there, with its boot error on screen: the game does not start.
+    if (Activated())
+        SceneInitialiser::OnAssetLoadingComplete(scene);
 }
 
 // Facts of the run.
@@ -344,28 +356,16 @@ void BaseTemplateInitialiser::LoadLogoSplash() {
     const std::string path = runtimeConfiguration
                                  ? runtimeConfiguration->logoSplashPrefab
                                  : std::string(Template::RuntimeConfiguration::DefaultLogoSplashPrefab);
-    Engine::SceneObject* prefab =
-        Engine::Application::Current().GetResources().Load<Engine::SceneObject>(path);
+    auto* prefab = Engine::Application::Current().GetResources().Load<Template::LogoSplash>(path);
+
     if (prefab)
         logoSplash = Engine::Ref(&Engine::Instantiate(*prefab));
 }
 
 void BaseTemplateInitialiser::UnloadLogoSplash() {
-    if (Engine::SceneObject* splash = logoSplash.Get())
-        Engine::Application::Current().Destroy(*splash);
+    if (Template::LogoSplash* splash = logoSplash.Get())
+        Engine::Application::Current().Destroy(splash->GetSceneObject());
     logoSplash = nullptr;
-}
-
-ILogoSplashView* BaseTemplateInitialiser::LogoSplashView() const {
-    Engine::SceneObject* splash = logoSplash.Get();
-    if (!splash)
-        return nullptr;
-    std::vector<Engine::Component*> components;
-    splash->GetComponents(components);
-    for (Engine::Component* component : components)
-        if (auto* view = dynamic_cast<ILogoSplashView*>(component))
-            return view;
-    return nullptr;
 }
 
 // The restart.
@@ -382,8 +382,8 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr error
     SceneInitialiser::OnInitialisationException(error, marker);
     if (!runtimeConfiguration)
         return;
-    ILogoSplashView* view = LogoSplashView();
-    if (!view || runtimeConfiguration->supportEmail.empty())
+    Template::LogoSplash* splash = logoSplash.Get();
+    if (!splash || runtimeConfiguration->supportEmail.empty())
         return;
     std::string report;
     try {
@@ -394,7 +394,7 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr error
         report = TemplateSaveGameManager::Export(std::runtime_error("unknown error"), marker);
     }
     Engine::Ref<BaseTemplateInitialiser> self(this);
-    view->ShowBootError([self, report] {
+    splash->BootError([self, report] {
         if (BaseTemplateInitialiser* initialiser = self.Get())
             initialiser->SendCrashReport(report);
     });

@@ -37,21 +37,12 @@ namespace Template {
 
 class BaseTemplateExperimentManager;
 class BaseTemplateGameManager;
+class LogoSplash;
 class PurchaseManager;
 class RuntimeConfiguration;
 class TemplateAnalyticsManager;
 class TemplateDataManager;
 class TemplateUiManager;
-
-/// What the initialiser needs of the logo splash it shows during start-up: the version text, and the
-/// boot error with its one button.
-class ILogoSplashView {
-public:
-    virtual ~ILogoSplashView() = default;
-    virtual void SetVersionText(const std::string& text) = 0;
-    /// Shows that the game could not start; `onReport` runs when the player asks to report it.
-    virtual void ShowBootError(std::function<void()> onReport) = 0;
-};
 
 /// The first component of the game's first scene that drives anything. Its start routine loads the
 /// runtime configuration, shows the logo splash, settles whether this is the installation's first
@@ -135,7 +126,7 @@ public:
 
     void LoadLogoSplash();
     void UnloadLogoSplash();
-    [[nodiscard]] Engine::SceneObject* LogoSplash() const;
+    [[nodiscard]] Template::LogoSplash* LogoSplash() const;
     /// Flushes the preference store and hops through the scene "Restart".
     void Restart() override;
 
@@ -162,6 +153,9 @@ protected:
     Engine::Routine RunStart() override;
     void OnInitialisationException(std::exception_ptr error, const std::string& marker) override;
     void PrepareLoadAssets(std::function<void(bool)> completionAction) override;
+    /// Nothing of the asset phase reaches the managers after a failed set-up.
+    void OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) override;
+    void OnAssetLoadingComplete(Torvane::IScene* scene) override;
 
     /// Runs right after the runtime configuration was loaded; empty here.
     virtual void Configure() {}
@@ -183,7 +177,6 @@ private:
     Engine::Routine WaitForSubsytems(std::function<void(bool)> completionAction);
     void InvokeDeepLinkAction(const std::string& uri);
     void SendCrashReport(const std::string& report) const;
-    [[nodiscard]] ILogoSplashView* LogoSplashView() const;
     [[nodiscard]] double LocalNow() const;
     static void Describe(Engine::TypeBuilder<BaseTemplateInitialiser>& type);
 
@@ -203,7 +196,7 @@ private:
     Engine::Ref<Template::RuntimeConfiguration> runtimeConfiguration;
     bool firstSession = false;
     std::vector<std::string> deepLinkList;
-    Engine::Ref<Engine::SceneObject> logoSplash;
+    Engine::Ref<Template::LogoSplash> logoSplash;
     Engine::SubscriptionId deviceDeepLinkSubscription = 0;
 };
 
