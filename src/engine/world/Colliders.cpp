@@ -39,6 +39,17 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
         .Field("obstacle", &Collider::obstacle);
 }
 
+void Collider::SetRole(ColliderRole value) {
+    if (role == value)
+        return;
+    const bool live = IsLive();
+    if (live)
+        OnDisabled();
+    role = value;
+    if (live)
+        OnEnabled();
+}
+
 void Collider::OnEnabled() { Physics::Of(App()).Add(*this); }
 
 void Collider::OnDisabled() { Physics::Of(App()).Remove(*this); }

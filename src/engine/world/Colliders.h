@@ -20,6 +20,8 @@ class Collider : public Component {
     VANTREL_TYPE(Collider, Component)
 public:
     [[nodiscard]] ColliderRole Role() const { return role; }
+    /// Changes what the volume is for; a live one is registered again under its new role.
+    void SetRole(ColliderRole value);
     [[nodiscard]] const glm::vec3& Centre() const { return centre; }
     /// Whether walkers go round it when the walking surface is baked.
     [[nodiscard]] bool IsObstacle() const { return obstacle; }

@@ -104,3 +104,17 @@ TEST_F(World, WalkersGoRoundObstaclesAndStopDead) {
         << "a position written from outside is adopted";
     EXPECT_TRUE(app.Errors().empty());
 }
+
+TEST_F(World, AVolumeMadeAMoverWhileLiveSetsOffTriggers) {
+    Engine::SceneObject& gate = Box("gate", {0, 0, 0}, {2, 2, 2}, Engine::ColliderRole::Trigger);
+    Doorman& doorman = gate.AddComponent<Doorman>();
+    Engine::SceneObject& walker = Engine::SceneObject::Create("walker");
+    walker.GetTransform().SetPosition({0.5f, 0, 0});
+    auto& body = walker.AddComponent<Engine::SphereCollider>();
+    Frames(1);
+    EXPECT_EQ(doorman.entered, 0) << "a solid volume sets off nothing";
+    body.SetRole(Engine::ColliderRole::Mover);
+    EXPECT_EQ(body.Role(), Engine::ColliderRole::Mover);
+    Frames(1);
+    EXPECT_EQ(doorman.entered, 1);
+}

@@ -10,11 +10,14 @@
 #include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/draw/UiShaders.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/world/ModelRenderer.h"
+#include "engine/world/ViewCamera.h"
 
 #include <GLES3/gl3.h>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -64,6 +67,7 @@ void Upload(DeviceTexture& texture, const Bitmap& pixels, int revision) {
 struct UiRenderer::Impl {
     Application& app;
     GraphicsDevice& device;
+    const Camera* sceneCamera = nullptr; // for world-space canvases without a camera of their own
     GLuint program = 0;
     GLint viewProjection = -1;
     GLuint vertexArray = 0;
@@ -147,10 +151,11 @@ struct UiRenderer::Impl {
 
     glm::mat4 ViewProjectionOf(const UiDrawList& list, glm::vec2 pixels) const {
         const Canvas* canvas = list.canvas;
-        if (canvas && canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->WorldCamera()) {
-            const Camera& camera = *canvas->WorldCamera();
-            return camera.Projection(pixels.x / pixels.y) * camera.View();
-        }
+        const Camera* seenThrough = canvas && canvas->GetRenderMode() == RenderMode::WorldSpace
+                                        ? (canvas->WorldCamera() ? canvas->WorldCamera() : sceneCamera)
+                                        : nullptr;
+        if (seenThrough)
+            return seenThrough->Projection(pixels.x / pixels.y) * seenThrough->View();
         return glm::ortho(0.0f, pixels.x, 0.0f, pixels.y, -100000.0f, 100000.0f);
     }
 
@@ -190,7 +195,9 @@ UiRenderer::UiRenderer(Application& app, GraphicsDevice& device)
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(const std::vector<const UiDrawList*>& lists, glm::vec2 pixels) {
+void UiRenderer::Draw(const std::vector<const UiDrawList*>& lists, glm::vec2 pixels,
+                      const Camera* worldCamera) {
+    impl->sceneCamera = worldCamera;
     UiSystem& ui = UiSystem::Of(impl->app);
     const Sprite& white = ui.WhiteSprite();
     Impl::Follow(impl->spritePages, ui.Sprites().Pages());
@@ -223,7 +230,12 @@ void UiRenderSystem::Draw() {
     UiSystem& ui = UiSystem::Of(app);
     const glm::vec2 pixels(device.Size());
     ui.SetScreenSize(pixels);
-    renderer.Draw(ui.BuildDrawLists(), pixels);
+    // World-space canvases without a camera of their own are seen as the world is.
+    const WorldRenderables* world = app.GetServices().Find<WorldRenderables>();
+    std::optional<Camera> camera;
+    if (world && !world->cameras.empty())
+        camera = world->cameras.front()->ToCamera();
+    renderer.Draw(ui.BuildDrawLists(), pixels, camera ? &*camera : nullptr);
 }
 
 } // namespace Engine

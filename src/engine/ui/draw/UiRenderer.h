@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+struct Camera;
+
 class Application;
 class GraphicsDevice;
 struct UiDrawList;
@@ -21,8 +23,10 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    /// Draws over whatever the frame holds, into the bound target of `pixels` size.
-    void Draw(const std::vector<const UiDrawList*>& lists, glm::vec2 pixels);
+    /// Draws over whatever the frame holds, into the bound target of `pixels` size. World-space
+    /// canvases without a camera of their own are seen through `worldCamera` when there is one.
+    void Draw(const std::vector<const UiDrawList*>& lists, glm::vec2 pixels,
+              const Camera* worldCamera = nullptr);
 
 private:
     struct Impl;
