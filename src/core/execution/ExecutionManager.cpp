@@ -17,7 +17,7 @@ void RequireExecutable(const std::shared_ptr<IExecutable>& executable) {
 } // namespace
 
 // The queue exists from construction, before any hook, so that other threads never see it missing.
-ExecutionManager::ExecutionManager() : queue(std::make_unique<ExecutionQueue>()) {}
+ExecutionManager::ExecutionManager() : queue(std::make_shared<ExecutionQueue>()) {}
 
 ExecutionManager::~ExecutionManager() = default;
 

@@ -63,10 +63,13 @@ public:
     void RemoveExecution(std::shared_ptr<IExecutable> executable);
 
     void Update() override { queue->Process(); }
+    /// The queue itself, for work on other threads that may finish after this manager is gone:
+    /// what is queued then is never run.
+    [[nodiscard]] std::shared_ptr<ExecutionQueue> SharedQueue() const { return queue; }
     void OnShutdown() override;
 
 private:
-    std::unique_ptr<ExecutionQueue> queue;
+    std::shared_ptr<ExecutionQueue> queue;
 };
 
 } // namespace Torvane

@@ -4,6 +4,7 @@
 #include "core/managers/Initialiser.h"
 #include "data/device/ServiceSdk.h"
 #include "engine/app/Application.h"
+#include "engine/base/Errors.h"
 #include "engine/types/Register.h"
 #include "platform/device/DataFolders.h"
 
@@ -41,14 +42,21 @@ void FirebaseManager::OnActivate(bool firstActivation) {
     if (!firstActivation || checkStarted)
         return;
     checkStarted = true;
-    ExecutionManager* queue = executionManager;
+    const std::shared_ptr<ExecutionQueue> queue = executionManager->SharedQueue();
     const Engine::Ref<FirebaseManager> self(this);
-    // Runs on the SDK's thread: it only hands the outcome to the main thread.
+    // Runs on the SDK's thread, which may answer after a restart has destroyed both managers: it
+    // only hands the outcome to the main thread through the queue, which it keeps alive.
     Sdk().CheckAndFixDependencies([queue, self](IServiceSdk::DependencyStatus status) {
-        queue->EnqueueExecution([self, status] {
-            if (self)
-                self->ActivationComplete(status == IServiceSdk::DependencyStatus::Available);
-        });
+        if (queue->IsShutdown())
+            return;
+        try {
+            queue->Enqueue(std::make_shared<ExecutionManager::ExecutableAction>([self, status] {
+                if (self)
+                    self->ActivationComplete(status == IServiceSdk::DependencyStatus::Available);
+            }));
+        } catch (const Engine::InvalidOperationError&) {
+            // Shut down in the meantime: nobody is left to tell.
+        }
     });
 }
 

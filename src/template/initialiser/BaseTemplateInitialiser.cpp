@@ -191,8 +191,6 @@ void BaseTemplateInitialiser::OnInitialise() {
         experiments.Initialise(runtimeConfiguration ? runtimeConfiguration->experimentDefaults
                                                     : TemplateExperimentDefaults{},
                                [this] { CreateGameExperimentVariables(); });
-    // Adverts: after the experiments, whose variable of the tracking version it creates.
-    advertManager = AcquireManager<TemplateAdvertManager>();
     uiManager->SetDataMananger(*dataManager);
     if (templateMetaData && !templateMetaData->GetDataStorage<MetaDataStorageIdlePiggyBank>().empty())
         piggyBankManager = AcquireManager<TemplatePiggyBankManager>();

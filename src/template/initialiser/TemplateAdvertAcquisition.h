@@ -9,8 +9,8 @@ class AdvertManager;
 
 namespace Template {
 
-/// Acquires the template's advert manager for `initialiser` (inside its initialise step); null while
-/// the game has none, in which case the start goes on without adverts or consent.
+/// Acquires the template's advert manager for `initialiser` (inside its initialise step). The
+/// initialisers of the first scene and of the restart hop both keep it, so that it outlives a restart.
 Torvane::Utilities::Adverts::AdvertManager* AcquireTemplateAdvertManager(Torvane::Initialiser& initialiser);
 
 } // namespace Template
