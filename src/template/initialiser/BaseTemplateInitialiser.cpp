@@ -24,7 +24,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/social/SocialManager.h"
-#include "template/adverts/TemplateAdvertManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/config/RuntimeConfiguration.h"
 #include "template/data/TemplateDataManager.h"
@@ -191,8 +190,6 @@ void BaseTemplateInitialiser::OnInitialise() {
         experiments.Initialise(runtimeConfiguration ? runtimeConfiguration->experimentDefaults
                                                     : TemplateExperimentDefaults{},
                                [this] { CreateGameExperimentVariables(); });
-    // Adverts: after the experiments, whose variable of the tracking version it creates.
-    advertManager = AcquireManager<TemplateAdvertManager>();
     uiManager->SetDataMananger(*dataManager);
     if (templateMetaData && !templateMetaData->GetDataStorage<MetaDataStorageIdlePiggyBank>().empty())
         piggyBankManager = AcquireManager<TemplatePiggyBankManager>();

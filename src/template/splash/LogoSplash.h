@@ -3,7 +3,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/types/Codecs.h"
-#include "template/initialiser/BaseTemplateInitialiser.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +19,7 @@ namespace Template {
 /// The overlay shown from the first frame of start-up until the game has started: a loading text
 /// in the player's language and the version. When start-up fails it turns into the boot-error view,
 /// whose button composes the crash-report e-mail. Every element is optional.
-class LogoSplash : public Engine::Component, public ILogoSplashView {
+class LogoSplash : public Engine::Component {
     VANTREL_TYPE(LogoSplash, Engine::Component)
 public:
     /// One text in one language; the code is compared in lower case.
@@ -34,10 +33,9 @@ public:
     [[nodiscard]] static const std::string* Translate(const std::vector<Translation>& translations,
                                                       const std::string& language);
 
-    void SetVersionText(const std::string& value) override;
+    void SetVersionText(const std::string& value);
     /// Shows the boot-error view in the player's language; its button calls `onButtonPressed`.
     void BootError(std::function<void()> onButtonPressed);
-    void ShowBootError(std::function<void()> onReport) override { BootError(std::move(onReport)); }
 
     void OnCreated() override;
 
