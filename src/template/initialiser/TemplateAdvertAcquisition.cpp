@@ -1,12 +1,12 @@
 #include "template/initialiser/TemplateAdvertAcquisition.h"
 
 #include "core/managers/Initialiser.h"
+#include "template/adverts/TemplateAdvertManager.h"
 
 namespace Template {
 
 Torvane::Utilities::Adverts::AdvertManager* AcquireTemplateAdvertManager(Torvane::Initialiser& initialiser) {
-    (void)initialiser;
-    return nullptr;
+    return &initialiser.AcquireManager<TemplateAdvertManager>();
 }
 
 } // namespace Template
