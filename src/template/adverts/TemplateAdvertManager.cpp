@@ -48,17 +48,30 @@ std::string TemplateAdvertManager::CustomSegment() const {
     return initialiser ? initialiser->Segment() : std::string();
 }
 
+// Looked up on each read: the variable belongs to the experiment manager of the present run.
 Torvane::VersionNumber TemplateAdvertManager::TransparencyTrackingVersion() const {
-    return appTransparencyTrackingVersion ? appTransparencyTrackingVersion->Value()
-                                          : Torvane::VersionNumber("14.5");
+    BaseTemplateExperimentManager* experiments = ExperimentManager();
+    IVariable* found = experiments ? experiments->FindVariable(TransparencyTrackingVersionKey) : nullptr;
+    if (auto* variable = dynamic_cast<IVariableOf<Torvane::VersionNumber>*>(found))
+        return variable->Value();
+    return Torvane::VersionNumber("14.5");
+}
+
+void TemplateAdvertManager::CreateTrackingVersionVariable() {
+    BaseTemplateExperimentManager* experiments = ExperimentManager();
+    if (experiments && !experiments->FindVariable(TransparencyTrackingVersionKey))
+        experiments->CreateVersionNumberVariable(TransparencyTrackingVersionKey, {14, 5}, true);
 }
 
 void TemplateAdvertManager::OnInitialise() {
     noInterstitialSegmentSet.clear();
-    if (BaseTemplateExperimentManager* experiments = ExperimentManager())
-        appTransparencyTrackingVersion =
-            &experiments->CreateVersionNumberVariable(TransparencyTrackingVersionKey, {14, 5}, true);
+    CreateTrackingVersionVariable();
     AdvertManager::OnInitialise();
+}
+
+void TemplateAdvertManager::OnActivate(bool firstActivation) {
+    CreateTrackingVersionVariable();
+    AdvertManager::OnActivate(firstActivation);
 }
 
 void TemplateAdvertManager::OnShutdown() { AdvertManager::OnShutdown(); }

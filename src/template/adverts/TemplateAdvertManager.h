@@ -44,6 +44,9 @@ public:
     void SetDebugShowDebugger(bool value);
 
     void OnInitialise() override;
+    /// The manager outlives a restart, the experiment manager does not: the variable is made again
+    /// in each new one.
+    void OnActivate(bool firstActivation) override;
     void OnShutdown() override;
 
 protected:
@@ -57,9 +60,9 @@ private:
     static void Describe(Engine::TypeBuilder<TemplateAdvertManager>& type);
     void OnAdvertClicked(AdType adType, const std::string& placement);
     void OnRevenue(const Torvane::Analytics::RevenueData& revenueData);
+    void CreateTrackingVersionVariable();
 
     std::string mediationSdkKey; // a setting of the game's manager template, never logged
-    IVariableOf<Torvane::VersionNumber>* appTransparencyTrackingVersion = nullptr;
     std::set<std::string> noInterstitialSegmentSet;
     Engine::SubscriptionId clickedSubscription = 0;
     Engine::SubscriptionId revenueSubscription = 0;

@@ -24,7 +24,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/social/SocialManager.h"
-#include "template/adverts/TemplateAdvertManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/config/RuntimeConfiguration.h"
 #include "template/data/TemplateDataManager.h"

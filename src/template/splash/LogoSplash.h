@@ -3,7 +3,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/types/Codecs.h"
-#include "template/initialiser/BaseTemplateInitialiser.h"
 
 #include <functional>
 #include <string>
