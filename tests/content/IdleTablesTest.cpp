@@ -226,7 +226,7 @@ TEST_F(IdleTables, EveryDailySlotCanBeDrawnAndTheGemSlotsHaveGems) {
             ++candidates;
             std::string id;
             buffs += reward->GetType1Identifier(id) && id == "currency" ? 0 : 1;
-            gems += reward->type == Game::DailyCellType::Gems_ ? 1 : 0;
+            gems += reward->type == ::Game::DailyCellType::Gems_ ? 1 : 0;
         }
         EXPECT_GT(candidates, 0) << "slot " << slot;
         EXPECT_GT(buffs, 0) << "slot " << slot << " has a reward outside the currency families";

@@ -204,13 +204,13 @@ public:
     virtual void LogUnlockArea(const std::string& areaName) { (void)areaName; }
     /// Finds the game's controllers among the loaded scene's objects.
     virtual void LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects);
-    virtual void OnGraduate(Game::Character& character) { (void)character; }
+    virtual void OnGraduate(::Game::Character& character) { (void)character; }
     /// Asks the buildings controller to refresh its data.
     virtual void RefreshData();
     /// Remembers the area's building and opens "Entrance" for the entrance, else "Building".
     virtual void OpenPanel(AreaId area, int userData);
-    virtual void OpenVideoRewardPopup(Game::AdPowerUp& powerUp);
-    virtual void OpenRushConstructionPopUp(Game::Building& building);
+    virtual void OpenVideoRewardPopup(::Game::AdPowerUp& powerUp);
+    virtual void OpenRushConstructionPopUp(::Game::Building& building);
     virtual void HideVideoRewardPopup();
     virtual void OpenWarMenu() {}
     virtual void OpenDispatchMenu() {}
@@ -249,7 +249,7 @@ public:
     void SetMetaDataStorage(Torvane::MetaDataStorage* storage);
     [[nodiscard]] MetaDataStorageIdleGlobals& Globals();
     /// The initialiser's war manager, looked up once.
-    template <typename T = Game::WarManager>
+    template <typename T = ::Game::WarManager>
     [[nodiscard]] T* WarManager() {
         if (!cachedWarManager.template Get<T>())
             cachedWarManager.Set(GetInitialiser() ? GetInitialiser()->template GetManager<T>() : nullptr);
@@ -279,99 +279,99 @@ public:
 
     // The world's objects and controllers, kept here for everyone. Templates, so that this header
     // needs only their declarations: each accessor is made where its class is complete.
-    template <typename T = Game::TutorialController>
+    template <typename T = ::Game::TutorialController>
     [[nodiscard]] T* TutorialController() const {
         return tutorialController.template Get<T>();
     }
-    template <typename T = Game::TutorialController>
+    template <typename T = ::Game::TutorialController>
     void SetTutorialController(T* value) {
         tutorialController.Set(value);
     }
-    template <typename T = Game::GameMenuController>
+    template <typename T = ::Game::GameMenuController>
     [[nodiscard]] T* GameMenuController() const {
         return gameMenuController.template Get<T>();
     }
-    template <typename T = Game::GameMenuController>
+    template <typename T = ::Game::GameMenuController>
     void SetGameMenuController(T* value) {
         gameMenuController.Set(value);
     }
-    template <typename T = Game::BuildingsController>
+    template <typename T = ::Game::BuildingsController>
     [[nodiscard]] T* BuildingsController() const {
         return buildingsController.template Get<T>();
     }
-    template <typename T = Game::BuildingsController>
+    template <typename T = ::Game::BuildingsController>
     void SetBuildingsController(T* value) {
         buildingsController.Set(value);
     }
-    template <typename T = Game::DragCameraController>
+    template <typename T = ::Game::DragCameraController>
     [[nodiscard]] T* CameraController() const {
         return cameraController.template Get<T>();
     }
-    template <typename T = Game::DragCameraController>
+    template <typename T = ::Game::DragCameraController>
     void SetCameraController(T* value) {
         cameraController.Set(value);
     }
-    template <typename T = Game::AdsController>
+    template <typename T = ::Game::AdsController>
     [[nodiscard]] T* AdsController() const {
         return adsController.template Get<T>();
     }
-    template <typename T = Game::AdsController>
+    template <typename T = ::Game::AdsController>
     void SetAdsController(T* value) {
         adsController.Set(value);
     }
-    template <typename T = Game::AchievementsManager>
+    template <typename T = ::Game::AchievementsManager>
     [[nodiscard]] T* AchievementsManager() const {
         return achievementsManager.template Get<T>();
     }
-    template <typename T = Game::AchievementsManager>
+    template <typename T = ::Game::AchievementsManager>
     void SetAchievementsManager(T* value) {
         achievementsManager.Set(value);
     }
-    template <typename T = Game::Character>
+    template <typename T = ::Game::Character>
     [[nodiscard]] T* FirstCharacter() const {
         return firstCharacter.template Get<T>();
     }
-    template <typename T = Game::Character>
+    template <typename T = ::Game::Character>
     void SetFirstCharacter(T* value) {
         firstCharacter.Set(value);
     }
-    template <typename T = Game::Building>
+    template <typename T = ::Game::Building>
     [[nodiscard]] T* CurrentBuilding() const {
         return currentBuilding.template Get<T>();
     }
-    template <typename T = Game::Building>
+    template <typename T = ::Game::Building>
     void SetCurrentBuilding(T* value) {
         currentBuilding.Set(value);
     }
-    template <typename T = Game::BuffUIController>
+    template <typename T = ::Game::BuffUIController>
     [[nodiscard]] T* BuffUIController() const {
         return buffUIController.template Get<T>();
     }
-    template <typename T = Game::BuffUIController>
+    template <typename T = ::Game::BuffUIController>
     void SetBuffUIController(T* value) {
         buffUIController.Set(value);
     }
-    template <typename T = Game::RVHelicopter>
+    template <typename T = ::Game::RVHelicopter>
     [[nodiscard]] T* Helicopter() const {
         return helicopter.template Get<T>();
     }
-    template <typename T = Game::RVHelicopter>
+    template <typename T = ::Game::RVHelicopter>
     void SetHelicopter(T* value) {
         helicopter.Set(value);
     }
-    template <typename T = Game::RVFerry>
+    template <typename T = ::Game::RVFerry>
     [[nodiscard]] T* Ferry() const {
         return ferry.template Get<T>();
     }
-    template <typename T = Game::RVFerry>
+    template <typename T = ::Game::RVFerry>
     void SetFerry(T* value) {
         ferry.Set(value);
     }
-    template <typename T = Game::RVCrate>
+    template <typename T = ::Game::RVCrate>
     [[nodiscard]] T* Crate() const {
         return crate.template Get<T>();
     }
-    template <typename T = Game::RVCrate>
+    template <typename T = ::Game::RVCrate>
     void SetCrate(T* value) {
         crate.Set(value);
     }
@@ -595,13 +595,13 @@ public:
     void SelectWorld(int world);
 
     // Product sale and area navigation.
-    void ProcessProduct(AreaId area, Game::Character* character, int count, Engine::Object* reference,
+    void ProcessProduct(AreaId area, ::Game::Character* character, int count, Engine::Object* reference,
                         int zone);
     [[nodiscard]] MetaDataStorageIdleAreasModifier* GetLastArea();
-    [[nodiscard]] Game::Building& GetNextBuilding(Game::Building& current);
-    [[nodiscard]] Game::Building& GetPreviousBuilding(Game::Building& current);
-    [[nodiscard]] Game::BuildingTheme GetBuildingTheme(AreaId area) const;
-    [[nodiscard]] Game::BuildingTheme GetBuildingTheme(const std::string& themeName) const;
+    [[nodiscard]] ::Game::Building& GetNextBuilding(::Game::Building& current);
+    [[nodiscard]] ::Game::Building& GetPreviousBuilding(::Game::Building& current);
+    [[nodiscard]] ::Game::BuildingTheme GetBuildingTheme(AreaId area) const;
+    [[nodiscard]] ::Game::BuildingTheme GetBuildingTheme(const std::string& themeName) const;
 
     // Hard-currency items.
     [[nodiscard]] const std::vector<MetaDataStorageIdleHardCurrencyItem*>& HardCurrencyItemList();
@@ -707,27 +707,27 @@ protected:
     bool skipTutorial = false;
     std::map<int, MetaDataStorageIdleRewardedVideo*> rewardedVideoMap; // by video type
     double OpportunityShownTime = 0; // when an advert opportunity was last shown
-    DeclaredRef<Game::RVHelicopter> helicopter;
-    DeclaredRef<Game::RVFerry> ferry;
-    DeclaredRef<Game::RVCrate> crate;
+    DeclaredRef<::Game::RVHelicopter> helicopter;
+    DeclaredRef<::Game::RVFerry> ferry;
+    DeclaredRef<::Game::RVCrate> crate;
     double OnlineTime = 0;   // wall-clock seconds at the last return from offline
     double OnlineUptime = 0; // monotonic seconds at that return
-    DeclaredRef<Game::AchievementsManager> achievementsManager;
+    DeclaredRef<::Game::AchievementsManager> achievementsManager;
     Engine::Ref<MetaDataStorageIdleGlobals> cachedGlobals;
-    DeclaredRef<Game::WarManager> cachedWarManager;
+    DeclaredRef<::Game::WarManager> cachedWarManager;
     Engine::Ref<Engine::ViewCamera> mainCam;
     std::optional<std::vector<MetaDataStorageIdleWorld*>> cachedWorldList;
     std::optional<std::vector<MetaDataStorageIdleZone*>> cachedZoneList;
     std::optional<std::vector<MetaDataStorageIdleHardCurrencyItem*>> cachedHardCurrencyItemList;
     std::optional<std::vector<AreaId>> cachedAreaList;
-    DeclaredRef<Game::TutorialController> tutorialController;
-    DeclaredRef<Game::GameMenuController> gameMenuController;
-    DeclaredRef<Game::BuildingsController> buildingsController;
-    DeclaredRef<Game::DragCameraController> cameraController;
-    DeclaredRef<Game::AdsController> adsController;
-    DeclaredRef<Game::Character> firstCharacter;
+    DeclaredRef<::Game::TutorialController> tutorialController;
+    DeclaredRef<::Game::GameMenuController> gameMenuController;
+    DeclaredRef<::Game::BuildingsController> buildingsController;
+    DeclaredRef<::Game::DragCameraController> cameraController;
+    DeclaredRef<::Game::AdsController> adsController;
+    DeclaredRef<::Game::Character> firstCharacter;
     bool warMenuFirstOpen = false;
-    DeclaredRef<Game::Building> currentBuilding;
+    DeclaredRef<::Game::Building> currentBuilding;
     std::string currentCharacterClass;
     bool firstBoot = false;
     bool InputEnabled = false;
@@ -736,7 +736,7 @@ protected:
     int zone = 0; // the current zone; 0 at every start
     std::vector<MetaDataStorageIdleDailyReward*> dailyRewardList;
     std::vector<MetaDataStorageIdleDailyReward*> dailyChosenRewardList;
-    DeclaredRef<Game::BuffUIController> buffUIController;
+    DeclaredRef<::Game::BuffUIController> buffUIController;
 
     /// The wallet's notices of the two balances; from initialisation to shutdown.
     void RegisterCurrencyActions();
@@ -751,8 +751,8 @@ private:
     [[nodiscard]] int ItemOffset(IdleUpgrade kind);
     [[nodiscard]] int CapacityAt(IdleUpgrade kind, int level, int world, int zone);
     [[nodiscard]] MetaDataStorageIdleInput3Modifier& RequiredGate(const std::string& gateName) const;
-    [[nodiscard]] std::vector<Game::Building*> UnlockedBuildings();
-    [[nodiscard]] static Game::BuildingTheme RequiredTheme(const Game::BuildingTheme* theme);
+    [[nodiscard]] std::vector<::Game::Building*> UnlockedBuildings();
+    [[nodiscard]] static ::Game::BuildingTheme RequiredTheme(const ::Game::BuildingTheme* theme);
     void LogUpgradeAnalytics(IdleUpgrade kind, int level, double cost, CurrencyType currencyType);
     /// The template's advert rules may show an interstitial after a purchase or an unlock.
     void ShowUpgradeInterstitial();

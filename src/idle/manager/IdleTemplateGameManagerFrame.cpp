@@ -27,7 +27,7 @@ void IdleTemplateGameManager::OnPause(bool paused) {
 }
 
 void IdleTemplateGameManager::RefreshData() {
-    if (Game::BuildingsController* controller = BuildingsController())
+    if (::Game::BuildingsController* controller = BuildingsController())
         controller->RefreshData();
 }
 
@@ -81,8 +81,8 @@ double IdleTemplateGameManager::GetDailyRewardOffset(const std::string&) { retur
 
 // Menu openers and debug operations.
 void IdleTemplateGameManager::OpenPanel(AreaId, int) {}
-void IdleTemplateGameManager::OpenVideoRewardPopup(Game::AdPowerUp&) {}
-void IdleTemplateGameManager::OpenRushConstructionPopUp(Game::Building&) {}
+void IdleTemplateGameManager::OpenVideoRewardPopup(::Game::AdPowerUp&) {}
+void IdleTemplateGameManager::OpenRushConstructionPopUp(::Game::Building&) {}
 void IdleTemplateGameManager::HideVideoRewardPopup() {}
 void IdleTemplateGameManager::OpenPanel(const std::string&, int) {}
 void IdleTemplateGameManager::DebugUnlockArea(const std::string&) {}

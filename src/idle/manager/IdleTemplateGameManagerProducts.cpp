@@ -9,7 +9,7 @@
 
 namespace Template {
 
-void IdleTemplateGameManager::ProcessProduct(AreaId area, Game::Character*, int count,
+void IdleTemplateGameManager::ProcessProduct(AreaId area, ::Game::Character*, int count,
                                              Engine::Object* reference, int zoneIndex) {
     const double value = GetProductValue(Template::Name(area), zoneIndex);
     SetCurrency(Currency() + value * count);
@@ -25,9 +25,9 @@ MetaDataStorageIdleAreasModifier* IdleTemplateGameManager::GetLastArea() {
     return last;
 }
 
-std::vector<Game::Building*> IdleTemplateGameManager::UnlockedBuildings() {
-    std::vector<Game::Building*> buildings;
-    Game::BuildingsController* controller = BuildingsController();
+std::vector<::Game::Building*> IdleTemplateGameManager::UnlockedBuildings() {
+    std::vector<::Game::Building*> buildings;
+    ::Game::BuildingsController* controller = BuildingsController();
     if (!controller)
         throw Engine::InvalidOperationError("There is no buildings controller");
     for (const auto& [name, row] : areaModifyMap)
@@ -38,7 +38,7 @@ std::vector<Game::Building*> IdleTemplateGameManager::UnlockedBuildings() {
 
 namespace {
 
-std::size_t IndexOf(const std::vector<Game::Building*>& buildings, const Game::Building& current) {
+std::size_t IndexOf(const std::vector<::Game::Building*>& buildings, const ::Game::Building& current) {
     for (std::size_t i = 0; i < buildings.size(); ++i)
         if (buildings[i] && buildings[i]->GetAreaId() == current.GetAreaId())
             return i;
@@ -48,30 +48,30 @@ std::size_t IndexOf(const std::vector<Game::Building*>& buildings, const Game::B
 
 } // namespace
 
-Game::Building& IdleTemplateGameManager::GetNextBuilding(Game::Building& current) {
-    const std::vector<Game::Building*> buildings = UnlockedBuildings();
+::Game::Building& IdleTemplateGameManager::GetNextBuilding(::Game::Building& current) {
+    const std::vector<::Game::Building*> buildings = UnlockedBuildings();
     const std::size_t index = IndexOf(buildings, current);
-    Game::Building* next = buildings[(index + 1) % buildings.size()];
+    ::Game::Building* next = buildings[(index + 1) % buildings.size()];
     return next ? *next : current;
 }
 
-Game::Building& IdleTemplateGameManager::GetPreviousBuilding(Game::Building& current) {
-    const std::vector<Game::Building*> buildings = UnlockedBuildings();
+::Game::Building& IdleTemplateGameManager::GetPreviousBuilding(::Game::Building& current) {
+    const std::vector<::Game::Building*> buildings = UnlockedBuildings();
     const std::size_t index = IndexOf(buildings, current);
-    Game::Building* previous = buildings[(index + buildings.size() - 1) % buildings.size()];
+    ::Game::Building* previous = buildings[(index + buildings.size() - 1) % buildings.size()];
     return previous ? *previous : current;
 }
 
-Game::BuildingTheme IdleTemplateGameManager::GetBuildingTheme(AreaId area) const {
+::Game::BuildingTheme IdleTemplateGameManager::GetBuildingTheme(AreaId area) const {
     return RequiredTheme(BuildingsController() ? BuildingsController()->GetBuildingTheme(area) : nullptr);
 }
 
-Game::BuildingTheme IdleTemplateGameManager::GetBuildingTheme(const std::string& themeName) const {
+::Game::BuildingTheme IdleTemplateGameManager::GetBuildingTheme(const std::string& themeName) const {
     return RequiredTheme(BuildingsController() ? BuildingsController()->GetBuildingTheme(themeName)
                                                : nullptr);
 }
 
-Game::BuildingTheme IdleTemplateGameManager::RequiredTheme(const Game::BuildingTheme* theme) {
+::Game::BuildingTheme IdleTemplateGameManager::RequiredTheme(const ::Game::BuildingTheme* theme) {
     if (!theme)
         throw Engine::InvalidOperationError("The buildings controller has no building themes");
     return *theme;
