@@ -21,7 +21,7 @@ public:
     bool GetType1Identifier(std::string& text) const;
 
     std::string id;
-    Game::DailyCellType type = Game::DailyCellType::Coins;
+    ::Game::DailyCellType type = ::Game::DailyCellType::Coins;
     int level = 0; // the level at which it appears
     IdleUpgrade type1Upgrade = IdleUpgrade::InputRate;
     bool type1UpgradeHasValue = false;

@@ -1,0 +1,867 @@
+#pragma once
+
+#include "core/managers/Initialiser.h"
+#include "data/rows/DataStorage.h"
+#include "engine/base/Event.h"
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/world/ViewCamera.h"
+#include "idle/hud/IdleHudSelectors.h"
+#include "idle/rows/AreaId.h"
+#include "idle/upgrades/IdleUpgrade.h"
+#include "template/manager/BasicTemplateGameManager.h"
+#include "template/wallet/PurchaseManager.h"
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+} // namespace Engine
+namespace Game {
+class AchievementsManager;
+class AdsController;
+class AdPowerUp;
+class BuffUIController;
+class Building;
+class BuildingsController;
+class Character;
+class DragCameraController;
+class GameMenuController;
+class RVCrate;
+class RVFerry;
+class RVHelicopter;
+class TutorialController;
+class WarManager;
+struct BuildingTheme;
+} // namespace Game
+
+namespace Template {
+
+class IdleTemplateInitialiser;
+class MetaDataStorageIdleAchievements;
+class MetaDataStorageIdleAreasModifier;
+class MetaDataStorageIdleDailyReward;
+class MetaDataStorageIdleGlobals;
+class MetaDataStorageIdleHardCurrencyItem;
+class MetaDataStorageIdleInput3Modifier;
+class MetaDataStorageIdleModifier;
+class MetaDataStorageIdleRewardedVideo;
+class MetaDataStorageIdleUpgrade;
+class MetaDataStorageIdleWorld;
+class MetaDataStorageIdleZone;
+class MetaDataStorageNodeIdle;
+
+/// A reference to an engine object of a class that a header only declares: the accessors are made
+/// where the class is complete.
+template <typename T>
+class DeclaredRef {
+public:
+    template <typename U = T>
+    [[nodiscard]] U* Get() const {
+        return static_cast<U*>(ref.Get());
+    }
+    template <typename U = T>
+    void Set(U* object) {
+        ref = Engine::Ref<Engine::Object>(object);
+    }
+
+private:
+    Engine::Ref<Engine::Object> ref;
+};
+
+/// The manager that owns the idle economy: soft, hard and pending currency, upgrades priced from
+/// per-level tables, unlocks of areas and zones, product sale and hard-currency items. The game's own
+/// manager derives from it and fills the hooks through which it scales the economy.
+///
+/// Economy queries are computed afresh on every call from the stored levels, the tables built once
+/// at initialisation and the modifier chain; events are raised before the operation returns.
+class IdleTemplateGameManager : public BasicTemplateGameManager {
+    VANTREL_TYPE(IdleTemplateGameManager, BasicTemplateGameManager)
+public:
+    // Nested types.
+    class DeferredChange;
+    class DeferredCurrencyChange;
+    class DeferredHardCurrencyChange;
+    class ScreenCoveredHandle;
+    class MainMenuPanel;
+
+    enum class AreaUnlockState : std::int32_t { CanUnlock = 0, PreviousLocked = 1, TooExpensive = 2 };
+    // The HUD's enumerations, under the names the HUD's code uses here.
+    using MenuState = IdleMenuState;
+    using OfflineState = IdleOfflineState;
+    using MenuLayout = IdleMenuLayout;
+    using SettingsLayout = IdleSettingsLayout;
+    using SocialMediaSettingsLayout = IdleSocialMediaSettingsLayout;
+
+    /// The shared key of one level of one kind: all level tables are keyed by it.
+    using UpgradeTuple = std::pair<IdleUpgrade, int>;
+    /// (last milestone, next milestone).
+    using Milestones = std::pair<int, int>;
+    using Position = glm::vec3; // a world position
+
+    // The save-key vocabulary.
+    static constexpr const char* GameManagerKeyName = "IdleGameManager";
+    static constexpr const char* SoftCurrencyKeyName = "SoftCurrency";
+    static constexpr const char* HardCurrencyKeyName = "HardCurrency";
+    static constexpr const char* DeferredSoftCurrencyKeyName = "DeferredSoftCurrency";
+    static constexpr const char* DeferredHardCurrencyKeyName = "DeferredHardCurrency";
+    static constexpr const char* HardCurrencyPatchedKey = "HardCurrencyPatched_1.5.0";
+    static constexpr const char* ZoneUnlockedKeyName = "IdleGameManager_ZoneUnlocked_";
+    static constexpr const char* AreaUnlockedKeyName = "IdleGameManager_AreaUnlocked_";
+    static constexpr const char* AreaUnlockedTimeKeyName = "IdleGameManager_AreaUnlockedTime_";
+    static constexpr const char* HardCurrencyItemLevelKeyPrefix = "IdleGameManager_HardCurrencyItemLevel_";
+    static constexpr const char* OfflineTimeKey = "IdleGameManager_OfflineTime";
+    static constexpr const char* OfflineRealTimeKey = "IdleGameManager_OfflineRealTime";
+    static constexpr const char* OfflineUptimeKey = "IdleGameManager_OfflineUptime";
+    static constexpr const char* HasBeenOfflineKey = "IdleGameManager_HasBeenOffline";
+    static constexpr const char* HapticKey = "IdleGameManager_Haptic";
+    static constexpr const char* SoundEnabledKey = "IdleGameManager_SoundEnabled";
+    static constexpr const char* FirstLaunchDayKey = "IdleGameManager_FirstLaunchDay";
+    static constexpr const char* SessionDayKey = "IdleGameManager_SessionDay";
+    static constexpr const char* DailySessionCountKey = "IdleGameManager_DailySessionCount";
+    static constexpr const char* DailyLaunchTimeKey = "IdleGameManager_DailyLaunchTime";
+    static constexpr const char* CampaignEndTimeKey = "IdleGameManager_CampaignEndTime";
+    static constexpr const char* CampaignBonusAwardTimeKey = "IdleGameManager_CampaignBonusAwardTime";
+    static constexpr const char* CampaignOfflineTimeKey = "IdleGameManager_CampaignOfflineTime";
+    static constexpr const char* SurveyRewardGivenKey = "IdleGameManager_SurveyRewardGiven";
+    static constexpr const char* PlayTutorialKey = "IdleGameManager_PlayTutorial";
+    static constexpr const char* ReviewLastSeenDayKey = "IdleGameManager_ReviewLastSeenDay";
+    static constexpr const char* SurveyLastSeenDayKey = "IdleGameManager_SurveyLastSeenDay";
+    static constexpr const char* SurveySeenCountKey = "IdleGameManager_SurveySeenCount";
+    static constexpr const char* SeenJoinDiscordKey = "IdleGameManager_SeenJoinDiscord";
+    static constexpr const char* SpinDayKey = "IdleGameManager_SpinDay";
+    static constexpr const char* DailySpinCountKey = "IdleGameManager_DailySpinCount";
+    static constexpr const char* ChestBuff1Key = "IdleGameManager_ChestBuff1";
+    static constexpr const char* ChestBuff1StartTimeKey = "IdleGameManager_ChestBuff1_StartTime";
+    static constexpr const char* ChestBuff2Key = "IdleGameManager_ChestBuff2";
+    static constexpr const char* ChestBuff2StartTimeKey = "IdleGameManager_ChestBuff2_StartTime";
+    static constexpr const char* DailyDaySavedKey = "IdleGameManager_DailyDaySaved";
+    static constexpr const char* DailyRVsNumberWatchedKey = "IdleGameManager_DailyRVsNumberWatched";
+    static constexpr const char* FirstBootKey = "FirstBootKey";
+    // Advert placements and notification channels.
+    static constexpr const char* OfflineEarningsPlacement = "offline_earnings";
+    static constexpr const char* CampaignPlacement = "ad_campaign";
+    static constexpr const char* SpinMoreSpinsPlacement = "spin_more_spins";
+    static constexpr const char* SpinMultiplierPlacement = "spin_multiplier";
+    static constexpr const char* OfflineNotificationChannel = "offline";
+    static constexpr const char* SpinNotificationChannel = "spin";
+    static constexpr double MinimumOfflineNotificationTime = 14400.0; // seconds
+    static constexpr double CampaignBonusAward = 5.0;
+    static constexpr int CampaignDuration = 3600; // seconds
+    static constexpr int MaximumCampaignCount = 6;
+    static constexpr double CampaignBonusAwardLockout = 86400.0; // seconds
+    /// A rate or time without a row.
+    static constexpr double NoRow = 1.7976931348623157e308;
+    /// A capacity without a row.
+    static constexpr int NoCapacityRow = 2147483647;
+
+    IdleTemplateGameManager();
+    ~IdleTemplateGameManager() override;
+
+    // Overrides of the template's steps (bodies with the lifecycle and the advert placements).
+    void OnQuitting() override;
+    void OnInitialise() override;
+    void OnShutdown() override;
+    void OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) override;
+    void OnAssetSceneLoaded(Torvane::IScene& scene, Torvane::IAssetHandle& parentHandle) override;
+    void OnPause(bool paused) override;
+    [[nodiscard]] std::string DebugInfoText() const override;
+    [[nodiscard]] std::string GameManagerKey() const override { return GameManagerKeyName; }
+    [[nodiscard]] float MaximumAdvertWaitTime() const override { return 1.0f; }
+    [[nodiscard]] bool SoundEnabled() const override;
+    void SetSoundEnabled(bool enabled) override;
+    void SetupScene(Torvane::IScene* scene) override;
+    void SetupNotifications() override;
+    void OnAdvertManagerAdvertAvailable(AdType adType, bool available) override;
+    [[nodiscard]] bool CanShowVideoReward(const std::string& placement) override;
+    /// A banner request only when banners are supported; every other kind.
+    [[nodiscard]] bool AllowRequestAdvert(AdType adType) override;
+    bool ShowVideoReward(AdvertServedReason reason, std::function<void()> onComplete,
+                         std::function<void()> onCancelled, std::function<void()> onFailed,
+                         const std::string& placement) override;
+
+    // The idle manager's own overridable steps.
+    [[nodiscard]] virtual bool TutorialEnabled() const = 0;
+    virtual void GameMenuHasClosed() {}
+    [[nodiscard]] virtual bool GetIsRewardedVideoOfferApplicable(int kind) {
+        (void)kind;
+        return true;
+    }
+    /// A new pending soft change of the offline reward for that many seconds.
+    [[nodiscard]] virtual std::shared_ptr<DeferredCurrencyChange> UpdateOfflineEarnings(double duration);
+    /// The saved haptics flag, true by default; a new value is stored and plays a selection vibration.
+    [[nodiscard]] virtual bool HapticEnabled();
+    virtual void SetHapticEnabled(bool enabled);
+    virtual void LogUnlockArea(const std::string& areaName) { (void)areaName; }
+    /// Finds the game's controllers among the loaded scene's objects.
+    virtual void LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects);
+    virtual void OnGraduate(::Game::Character& character) { (void)character; }
+    /// Asks the buildings controller to refresh its data.
+    virtual void RefreshData();
+    /// Remembers the area's building and opens "Entrance" for the entrance, else "Building".
+    virtual void OpenPanel(AreaId area, int userData);
+    virtual void OpenVideoRewardPopup(::Game::AdPowerUp& powerUp);
+    virtual void OpenRushConstructionPopUp(::Game::Building& building);
+    virtual void HideVideoRewardPopup();
+    virtual void OpenWarMenu() {}
+    virtual void OpenDispatchMenu() {}
+    /// Forgets the building and opens the named game menu.
+    virtual void OpenPanel(const std::string& panelId, int userData);
+    [[nodiscard]] virtual AreaUnlockState CanUnlockArea(const std::string& areaName, bool ignoreCost);
+    [[nodiscard]] virtual double GetGameCostMuliplier(IdleUpgrade upgrade, int world, int zone);
+    [[nodiscard]] virtual double GetGameCostMuliplier(IdleUpgrade upgrade, const std::string& extraId,
+                                                      int world, int zone);
+    [[nodiscard]] virtual double GetGameRateMuliplier(IdleUpgrade upgrade, int world, int zone);
+    [[nodiscard]] virtual double GetGameValueMuliplier(IdleUpgrade upgrade, int world, int zone);
+    [[nodiscard]] virtual double GetGameTimeMuliplier(IdleUpgrade upgrade, const std::string& extraId,
+                                                      int world, int zone);
+    [[nodiscard]] virtual int GetGameCapacityModifier(IdleUpgrade upgrade, int world, int zone);
+    [[nodiscard]] virtual bool SupportsSound() const { return false; }
+    [[nodiscard]] virtual bool SupportsCrossPromotion() const { return true; }
+    [[nodiscard]] virtual bool SupportsBanners() const { return false; }
+    [[nodiscard]] virtual bool SupportsUnlocks() const { return false; }
+    [[nodiscard]] virtual bool SupportsGenericMenu1() const { return true; }
+    [[nodiscard]] virtual bool SupportsGenericMenu2() const { return true; }
+    [[nodiscard]] virtual bool SupportsGenericMenu3() const { return true; }
+    [[nodiscard]] virtual bool SupportsEarnEffect() const { return true; }
+    [[nodiscard]] virtual bool UseZonesMenu() const { return true; }
+    [[nodiscard]] virtual bool SupportsCampaign() const { return false; }
+    /// The runtime configuration has both a survey address and a survey key.
+    [[nodiscard]] virtual bool SupportsSurvey();
+    [[nodiscard]] virtual bool UsingDailyRewards() const { return !dailyRewardList.empty(); }
+    /// Draws the daily reward slots.
+    virtual void SetDaily();
+
+    // Accessors.
+    [[nodiscard]] IdleTemplateInitialiser* Initialiser() const;
+    /// The rows of the chosen experiment: the storage handed in with `SetMetaDataStorage`, else the
+    /// one the idle initialiser prepared.
+    [[nodiscard]] Torvane::MetaDataStorage& MetaDataStorage() const;
+    void SetMetaDataStorage(Torvane::MetaDataStorage* storage);
+    [[nodiscard]] MetaDataStorageIdleGlobals& Globals();
+    /// The initialiser's war manager, looked up once.
+    template <typename T = ::Game::WarManager>
+    [[nodiscard]] T* WarManager() {
+        if (!cachedWarManager.template Get<T>())
+            cachedWarManager.Set(GetInitialiser() ? GetInitialiser()->template GetManager<T>() : nullptr);
+        return cachedWarManager.template Get<T>();
+    }
+    [[nodiscard]] const std::vector<MetaDataStorageIdleWorld*>& WorldList();
+    [[nodiscard]] const std::vector<MetaDataStorageIdleZone*>& ZoneList();
+    [[nodiscard]] int WorldCount() { return static_cast<int>(WorldList().size()); }
+    [[nodiscard]] int ZoneCount() { return static_cast<int>(ZoneList().size()); }
+    [[nodiscard]] bool HasZones() { return ZoneCount() > 1; }
+    [[nodiscard]] const std::vector<AreaId>& AreaList();
+    [[nodiscard]] int World() const { return 0; }
+    [[nodiscard]] int Zone() const { return zone; }
+    void SetZone(int value) { zone = value; }
+    /// None when the index is not below `WorldCount`.
+    [[nodiscard]] MetaDataStorageIdleWorld* GetWorld(int index);
+    [[nodiscard]] double GetStartingCurrency(int world);
+    [[nodiscard]] double GetStartingHardCurrency(int world);
+    [[nodiscard]] std::string GetWorldCurrencyPrefix(int world);
+    [[nodiscard]] std::string GetWorldHardCurrencyPrefix(int world);
+    [[nodiscard]] std::string GetWorldBonusCurrencyPrefix(int world);
+    [[nodiscard]] float CycleTime();
+    [[nodiscard]] int GetAircrewToHardCurrencyConversion(int count);
+    /// Whole tens of seconds only: 19 s counts as one ten.
+    [[nodiscard]] int GetTimeToHardCurrencyConversion(int seconds);
+    void GameModifierChanged() { GameModifierHasChanged.Invoke(); }
+
+    // The world's objects and controllers, kept here for everyone. Templates, so that this header
+    // needs only their declarations: each accessor is made where its class is complete.
+    template <typename T = ::Game::TutorialController>
+    [[nodiscard]] T* TutorialController() const {
+        return tutorialController.template Get<T>();
+    }
+    template <typename T = ::Game::TutorialController>
+    void SetTutorialController(T* value) {
+        tutorialController.Set(value);
+    }
+    template <typename T = ::Game::GameMenuController>
+    [[nodiscard]] T* GameMenuController() const {
+        return gameMenuController.template Get<T>();
+    }
+    template <typename T = ::Game::GameMenuController>
+    void SetGameMenuController(T* value) {
+        gameMenuController.Set(value);
+    }
+    template <typename T = ::Game::BuildingsController>
+    [[nodiscard]] T* BuildingsController() const {
+        return buildingsController.template Get<T>();
+    }
+    template <typename T = ::Game::BuildingsController>
+    void SetBuildingsController(T* value) {
+        buildingsController.Set(value);
+    }
+    template <typename T = ::Game::DragCameraController>
+    [[nodiscard]] T* CameraController() const {
+        return cameraController.template Get<T>();
+    }
+    template <typename T = ::Game::DragCameraController>
+    void SetCameraController(T* value) {
+        cameraController.Set(value);
+    }
+    template <typename T = ::Game::AdsController>
+    [[nodiscard]] T* AdsController() const {
+        return adsController.template Get<T>();
+    }
+    template <typename T = ::Game::AdsController>
+    void SetAdsController(T* value) {
+        adsController.Set(value);
+    }
+    template <typename T = ::Game::AchievementsManager>
+    [[nodiscard]] T* AchievementsManager() const {
+        return achievementsManager.template Get<T>();
+    }
+    template <typename T = ::Game::AchievementsManager>
+    void SetAchievementsManager(T* value) {
+        achievementsManager.Set(value);
+    }
+    template <typename T = ::Game::Character>
+    [[nodiscard]] T* FirstCharacter() const {
+        return firstCharacter.template Get<T>();
+    }
+    template <typename T = ::Game::Character>
+    void SetFirstCharacter(T* value) {
+        firstCharacter.Set(value);
+    }
+    template <typename T = ::Game::Building>
+    [[nodiscard]] T* CurrentBuilding() const {
+        return currentBuilding.template Get<T>();
+    }
+    template <typename T = ::Game::Building>
+    void SetCurrentBuilding(T* value) {
+        currentBuilding.Set(value);
+    }
+    template <typename T = ::Game::BuffUIController>
+    [[nodiscard]] T* BuffUIController() const {
+        return buffUIController.template Get<T>();
+    }
+    template <typename T = ::Game::BuffUIController>
+    void SetBuffUIController(T* value) {
+        buffUIController.Set(value);
+    }
+    template <typename T = ::Game::RVHelicopter>
+    [[nodiscard]] T* Helicopter() const {
+        return helicopter.template Get<T>();
+    }
+    template <typename T = ::Game::RVHelicopter>
+    void SetHelicopter(T* value) {
+        helicopter.Set(value);
+    }
+    template <typename T = ::Game::RVFerry>
+    [[nodiscard]] T* Ferry() const {
+        return ferry.template Get<T>();
+    }
+    template <typename T = ::Game::RVFerry>
+    void SetFerry(T* value) {
+        ferry.Set(value);
+    }
+    template <typename T = ::Game::RVCrate>
+    [[nodiscard]] T* Crate() const {
+        return crate.template Get<T>();
+    }
+    template <typename T = ::Game::RVCrate>
+    void SetCrate(T* value) {
+        crate.Set(value);
+    }
+    [[nodiscard]] Engine::ViewCamera* MainCam() const { return mainCam.Get(); }
+    void SetMainCam(Engine::ViewCamera* value) { mainCam = value; }
+    [[nodiscard]] bool WarMenuFirstOpen() const { return warMenuFirstOpen; }
+    void SetWarMenuFirstOpen(bool value) { warMenuFirstOpen = value; }
+    [[nodiscard]] const std::string& CurrentCharacterClass() const { return currentCharacterClass; }
+    void SetCurrentCharacterClass(std::string value) { currentCharacterClass = std::move(value); }
+
+    // Currencies.
+    [[nodiscard]] double Currency();
+    void SetCurrency(double value);
+    [[nodiscard]] double HardCurrency();
+    void SetHardCurrency(double value);
+    [[nodiscard]] double DeferredCurrency();
+    void SetDeferredCurrency(double value);
+    [[nodiscard]] double DeferredHardCurrency();
+    void SetDeferredHardCurrency(double value);
+    /// Pays the pending balances into the live ones.
+    void ApplyDeferredCurrencies();
+    /// Positive amounts only; `type` and `id` name the source in analytics.
+    void AwardCurrency(double amount, const std::string& type, const std::string& id);
+    void AwardHardCurrency(double amount, const std::string& type, const std::string& id);
+    /// As the plain awards, then the HUD's flying-currency effect from `position`.
+    void AwardUICurrency(double amount, const std::string& type, const std::string& id, Position position);
+    void AwardUIHardCurrency(double amount, const std::string& type, const std::string& id,
+                             Position position);
+    /// The effect only; no balance changes.
+    void AwardUIBonusCurrency(double amount, Position position);
+    void LogCurrencySource(const std::string& type, const std::string& id, double amount);
+    /// Flushes the product batch first.
+    void LogCurrencySink(const std::string& type, const std::string& id, double cost);
+    void LogHardCurrencySource(const std::string& type, const std::string& id, double amount);
+    void LogHardCurrencySink(const std::string& type, const std::string& id, double cost);
+    void AccumulateProduct(int count, double amount);
+    /// One "Product" source event for everything sold since the last flush.
+    void LogAccumulatedProduct();
+    [[nodiscard]] std::string GetCurrencyKey(int world);
+    [[nodiscard]] std::string GetHardCurrencyKey(int world);
+    [[nodiscard]] std::string GetDeferredCurrencyKey(int world);
+    [[nodiscard]] std::string GetDeferredHardCurrencyKey(int world);
+    void OnPurchaseManagerSoftCurrencyChanged(double from, double to);
+    void OnPurchaseManagerHardCurrencyChanged(double from, double to);
+    /// Covers the screen until the handle is disposed; overlapping covers count as one.
+    [[nodiscard]] std::shared_ptr<ScreenCoveredHandle> SetScreenCovered();
+
+    // Upgrade tables, levels and save keys.
+    /// Builds every table; once, before anything reads them.
+    void SetupData();
+    /// The offer rows by video type (advert placements).
+    void SetupRewardedVideoData();
+    /// The daily reward rows (daily rewards).
+    void SetupDailyRewards();
+    /// Registers one upgrade kind from the rows of class T.
+    template <typename T>
+    void AddUpgrade(IdleUpgrade kind) {
+        AddUpgradeRows(kind, CollectRows<T, MetaDataStorageIdleUpgrade>());
+    }
+    template <typename T>
+    [[nodiscard]] bool HasData() const;
+    [[nodiscard]] const UpgradeTuple& GetUpgradeTuple(IdleUpgrade kind, int level);
+    [[nodiscard]] int GetUpgradeLevel(IdleUpgrade kind);
+    [[nodiscard]] int GetUpgradeLevel(IdleUpgrade kind, int world, int zone);
+    [[nodiscard]] int GetUpgradeLevel(IdleUpgrade kind, AreaId area);
+    /// Capped by the plain maximum of the kind, not the area's.
+    [[nodiscard]] int GetUpgradeLevel(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] int GetUpgradeLevel(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    [[nodiscard]] int GetMaximumUpgradeLevel(IdleUpgrade kind) const;
+    [[nodiscard]] int GetMaximumUpgradeLevel(IdleUpgrade kind, const std::string& extraId) const;
+    [[nodiscard]] int GetAreaProessingCapacityCap(IdleUpgrade kind, const std::string& areaName) const;
+    [[nodiscard]] int GetGatesCap() const;
+    void ResetUpgrade(IdleUpgrade kind);
+    void ResetUpgradeLevel(IdleUpgrade kind, int world, int zone);
+    void ResetUpgrade(IdleUpgrade kind, AreaId area);
+    void ResetUpgrade(IdleUpgrade kind, const std::string& extraId);
+    void ResetUpgradeLevel(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    void ResetBuildingUnlocked(AreaId area);
+    [[nodiscard]] double GetUpgradeLevelDisplay(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade kind);
+    [[nodiscard]] std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade kind, int world,
+                                                                        int zone);
+    [[nodiscard]] std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade kind,
+                                                                        const std::string& extraId);
+    [[nodiscard]] std::optional<std::string>
+    GetUpgradeLevelDisplayName(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    /// "0.00" in the device's number format, or none.
+    [[nodiscard]] std::optional<std::string> GetUpgradeLevelDisplayMultiplier(IdleUpgrade kind,
+                                                                              const std::string& extraId);
+    [[nodiscard]] double GetUpgradeLevelDisplayMultiplierDouble(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] std::optional<Milestones> GetMilestones(IdleUpgrade kind, AreaId area);
+    [[nodiscard]] std::optional<Milestones> GetMilestones(IdleUpgrade kind, const std::string& areaName);
+    [[nodiscard]] std::optional<Milestones> GetMilestones(IdleUpgrade kind, const std::string& areaName,
+                                                          int level);
+    [[nodiscard]] std::optional<Milestones> GetMilestones(IdleUpgrade kind, AreaId area, int level);
+    /// The translation of "loc_idle_level_prefix_" + the kind; false when there is none.
+    bool GetUpgradeSubtitle(IdleUpgrade kind, std::string& subtitle);
+    [[nodiscard]] MetaDataStorageIdleAreasModifier& GetArea(AreaId area) const;
+    [[nodiscard]] MetaDataStorageIdleAreasModifier& GetArea(const std::string& areaName) const;
+    [[nodiscard]] std::vector<MetaDataStorageIdleAreasModifier*> GetAreaValues() const;
+    [[nodiscard]] std::vector<std::string> GetAreas() const;
+    [[nodiscard]] MetaDataStorageIdleInput3Modifier* GetGateModifier(const std::string& areaName) const;
+    [[nodiscard]] MetaDataStorageIdleInput3Modifier& GetGateModifier(int index) const;
+    [[nodiscard]] std::string GetKeySuffix(int world);
+    [[nodiscard]] std::string GetWorldKey(const std::string& id, int world);
+    [[nodiscard]] std::string GetWorldKey(const std::string& id, const std::string& extraId, int world);
+    [[nodiscard]] std::string GetWorldZoneKey(const std::string& id, int world, int zone);
+    [[nodiscard]] std::string GetWorldZoneKey(const std::string& id, const std::string& extraId, int world,
+                                              int zone);
+    [[nodiscard]] std::string GetUpgradeLevelKey(IdleUpgrade kind, int world, int zone);
+    [[nodiscard]] std::string GetUpgradeLevelKey(IdleUpgrade kind, AreaId area, int world, int zone);
+    [[nodiscard]] std::string GetUpgradeLevelKey(IdleUpgrade kind, const std::string& extraId, int world,
+                                                 int zone);
+    [[nodiscard]] std::string GetZoneUnlockedKey(int zone, int world);
+    [[nodiscard]] std::string GetAreaUnlockedKey(AreaId area, int world);
+    [[nodiscard]] std::string GetAreaUnlockedKey(const std::string& areaName, int world);
+    [[nodiscard]] std::string GetAreaUnlockedTimeKey(AreaId area, int world);
+    [[nodiscard]] std::string GetAreaUnlockedTimeKey(const std::string& areaName, int world);
+
+    // Prices, rates, times, capacities and values.
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind);
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind, int world, int zone);
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind, AreaId area);
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    /// The level after `requiredLevel`, in world 0 and the current zone, with the item factor and no
+    /// area factor.
+    [[nodiscard]] double GetUpgradeCost(IdleUpgrade kind, const std::string& extraId, int requiredLevel);
+    [[nodiscard]] double GetRate(IdleUpgrade kind, AreaId area);
+    [[nodiscard]] double GetRate(IdleUpgrade kind, AreaId area, int world, int zone);
+    [[nodiscard]] double GetTime(IdleUpgrade kind);
+    [[nodiscard]] double GetTime(IdleUpgrade kind, int world, int zone);
+    [[nodiscard]] double GetTime(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] double GetTime(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    [[nodiscard]] int GetCapacity(IdleUpgrade kind);
+    [[nodiscard]] int GetCapacity(IdleUpgrade kind, int world, int zone);
+    [[nodiscard]] int GetCapacity(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] int GetCapacity(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    /// The smaller of the two per-extra-id capacities.
+    [[nodiscard]] int GetCapacity(IdleUpgrade firstKind, IdleUpgrade secondKind, const std::string& extraId,
+                                  int world, int zone);
+    [[nodiscard]] int GetNextLevelCapacity(IdleUpgrade kind);
+    [[nodiscard]] int GetAreaProcessingCapacity(IdleUpgrade kind, AreaId area);
+    [[nodiscard]] double GetProductValue(const std::string& areaName);
+    [[nodiscard]] double GetProductValue(const std::string& areaName, int zone);
+    [[nodiscard]] double GetVolume(IdleUpgrade rateKind, AreaId area, IdleUpgrade firstCapacityKind,
+                                   IdleUpgrade secondCapacityKind, int world, int zone);
+    [[nodiscard]] double GetYield(AreaId area, int zone);
+    [[nodiscard]] double Yield();
+    /// Recruits the bus brings in that many seconds.
+    [[nodiscard]] double GetInputVolume(double duration);
+    [[nodiscard]] double GetAreaCostModifier(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] double GetAreaValueModifier(IdleUpgrade kind, const std::string& extraId);
+    [[nodiscard]] double GetAreaValueModifier(IdleUpgrade kind, AreaId area);
+    [[nodiscard]] static double GetModifierRateMuliplier(IdleUpgrade kind,
+                                                         const MetaDataStorageIdleModifier& record);
+    [[nodiscard]] static double GetModifierCostMuliplier(IdleUpgrade kind,
+                                                         const MetaDataStorageIdleModifier& record);
+    [[nodiscard]] static double GetModifierValueMuliplier(IdleUpgrade kind,
+                                                          const MetaDataStorageIdleModifier& record);
+    [[nodiscard]] double GetWorldRateMuliplier(IdleUpgrade kind, int world);
+    [[nodiscard]] double GetWorldCostMuliplier(IdleUpgrade kind, int world);
+    [[nodiscard]] double GetWorldValueMuliplier(IdleUpgrade kind, int world);
+    [[nodiscard]] double GetZoneRateMuliplier(IdleUpgrade kind, int zone);
+    [[nodiscard]] double GetZoneCostMuliplier(IdleUpgrade kind, int zone);
+    [[nodiscard]] double GetZoneValueMuliplier(IdleUpgrade kind, int zone);
+    /// False and none while there are fewer than two zone rows.
+    bool GetZone(int index, MetaDataStorageIdleZone*& row);
+    [[nodiscard]] MetaDataStorageIdleZone& GetZone(int index);
+    [[nodiscard]] static IdleModifier GetCostModifier(IdleUpgrade kind) {
+        return Template::GetCostModifier(kind);
+    }
+    [[nodiscard]] static IdleModifier GetValueModifier(IdleUpgrade kind) {
+        return Template::GetValueModifier(kind);
+    }
+    [[nodiscard]] static double Minimum(double a, double b) { return b < a ? b : a; }
+
+    // Buying an upgrade.
+    void Upgrade(IdleUpgrade kind);
+    void Upgrade(IdleUpgrade kind, int world, int zone);
+    void Upgrade(IdleUpgrade kind, const std::string& extraId);
+    void Upgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone);
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, bool ignoreCost);
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, int world, int zone, bool ignoreCost);
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, AreaId area, bool ignoreCost);
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const std::string& extraId, bool ignoreCost);
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone,
+                                  bool ignoreCost);
+    [[nodiscard]] bool CanUpgrade(const std::vector<IdleUpgrade>& kinds, const std::string& extraId,
+                                  int world, int zone);
+    // A text literal converts to bool before it converts to a string: these take literals as extra
+    // ids, and a literal with no cost flag is refused rather than read as the flag.
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const char* extraId, bool ignoreCost) {
+        return CanUpgrade(kind, std::string(extraId), ignoreCost);
+    }
+    [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const char* extraId, int world, int zone,
+                                  bool ignoreCost) {
+        return CanUpgrade(kind, std::string(extraId), world, zone, ignoreCost);
+    }
+    bool CanUpgrade(IdleUpgrade kind, const char* extraId) = delete;
+
+    // Unlocking areas and zones, selecting worlds and zones.
+    [[nodiscard]] bool GetAreaUnlocked(AreaId area);
+    [[nodiscard]] bool GetAreaUnlocked(const std::string& areaName);
+    [[nodiscard]] double GetAreaUnlockCost(const std::string& areaName);
+    void UnlockArea(const std::string& areaName);
+    void DebugUnlockArea(const std::string& areaName);
+    [[nodiscard]] double GetAreaBuildTime(AreaId area);
+    [[nodiscard]] int GetAreaBuildRushCost(AreaId area);
+    [[nodiscard]] bool GetZoneUnlocked(int zone);
+    [[nodiscard]] double GetZoneUnlockCost(int zone);
+    [[nodiscard]] int GetZoneUnlockLevel(int zone);
+    [[nodiscard]] bool CanUnlockZone(int zone, bool ignoreCost);
+    void UnlockZone(int zone);
+    void SelectZone(int zone);
+    [[nodiscard]] bool GetWorldUnlocked(int world) const {
+        (void)world;
+        return true;
+    }
+    [[nodiscard]] int GetWorldUnlockLevel(int world);
+    void SelectWorld(int world);
+
+    // Product sale and area navigation.
+    void ProcessProduct(AreaId area, ::Game::Character* character, int count, Engine::Object* reference,
+                        int zone);
+    [[nodiscard]] MetaDataStorageIdleAreasModifier* GetLastArea();
+    [[nodiscard]] ::Game::Building& GetNextBuilding(::Game::Building& current);
+    [[nodiscard]] ::Game::Building& GetPreviousBuilding(::Game::Building& current);
+    [[nodiscard]] ::Game::BuildingTheme GetBuildingTheme(AreaId area) const;
+    [[nodiscard]] ::Game::BuildingTheme GetBuildingTheme(const std::string& themeName) const;
+
+    // Hard-currency items.
+    [[nodiscard]] const std::vector<MetaDataStorageIdleHardCurrencyItem*>& HardCurrencyItemList();
+    [[nodiscard]] static std::string
+    GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item);
+    [[nodiscard]] int GetHardCurrencyItemLevel(const MetaDataStorageIdleHardCurrencyItem& item);
+    [[nodiscard]] double GetHardCurrencyItemUpgradeCost(const MetaDataStorageIdleHardCurrencyItem& item);
+    [[nodiscard]] double GetHardCurrencyItemMultiplier(const MetaDataStorageIdleHardCurrencyItem& item);
+    [[nodiscard]] double GetHardCurrencyItemOffset(const MetaDataStorageIdleHardCurrencyItem& item);
+    void UpgradeHardCurrencyItem(const MetaDataStorageIdleHardCurrencyItem& item);
+    /// The test of whether one slot of an item names a target.
+    using SlotTest = bool (*)(const MetaDataStorageIdleHardCurrencyItem& item, const void* target);
+    [[nodiscard]] double GetHardCurrencyMultiplier(IdleUpgrade kind);
+    [[nodiscard]] double GetHardCurrencyMultiplier(IdleModifier modifier);
+    [[nodiscard]] double GetHardCurrencyMultiplier(const std::string& identifier);
+    [[nodiscard]] int GetHardCurrencyOffset(IdleUpgrade kind);
+    [[nodiscard]] double GetHardCurrencyOffset(const std::string& identifier);
+    [[nodiscard]] double GetHardCurrencyMultiplier(SlotTest slot1, SlotTest slot2, const void* target);
+    [[nodiscard]] int GetHardCurrencyOffset(SlotTest slot1, SlotTest slot2, const void* target);
+    [[nodiscard]] double GetHardCurrencyRateMultiplier(IdleUpgrade kind) {
+        return GetHardCurrencyMultiplier(kind);
+    }
+    [[nodiscard]] int GetHardCurrencyCapacityOffset(IdleUpgrade kind) { return GetHardCurrencyOffset(kind); }
+    [[nodiscard]] double GetHardCurrencyCostMultiplier(IdleUpgrade kind) {
+        return GetHardCurrencyMultiplier(GetCostModifier(kind));
+    }
+    [[nodiscard]] double GetHardCurrencyValueMultiplier(IdleUpgrade kind) {
+        return GetHardCurrencyMultiplier(GetValueModifier(kind));
+    }
+
+    // Daily rewards and buffs: the chest buffs' factors, applied with the gem items' (bodies with the
+    // daily rewards).
+    [[nodiscard]] double GetDailyRewardMultiplier(IdleModifier modifier);
+    [[nodiscard]] double GetDailyRewardMultiplier(IdleUpgrade kind);
+    [[nodiscard]] double GetDailyRewardMultiplier(const std::string& identifier);
+    [[nodiscard]] int GetDailyRewardOffset(IdleUpgrade kind);
+    [[nodiscard]] double GetDailyRewardOffset(const std::string& identifier);
+
+    // Events.
+    Engine::Event<double, double> CurrencyHasChanged;     // old, new soft balance
+    Engine::Event<double, double> HardCurrencyHasChanged; // old, new hard balance
+    Engine::Event<IdleUpgrade, int> UpgradeHasChangedLevel;
+    Engine::Event<IdleUpgrade, const std::string&, int> AreaUpgradeHasChangedLevel; // kind, extra id, level
+    Engine::Event<const MetaDataStorageIdleHardCurrencyItem&, int> HardCurrencyItemHasChangedLevel;
+    Engine::Event<int, int> WorldHasChanged; // old, new world
+    Engine::Event<int, int> ZoneHasChanged;  // old, new zone
+    Engine::Event<int> ZoneHasUnlocked;
+    Engine::Event<const std::string&> AreaHasUnlocked;
+    Engine::Event<> GameModifierHasChanged;
+    Engine::Event<int, double, Engine::Object*> ProductHasProcessed; // count, value of one, reference
+    Engine::Event<int, Position> ShowSoftCurrencyUIEarnEffect;       // particle count, world position
+    Engine::Event<int, Position> ShowHardCurrencyUIEarnEffect;
+    Engine::Event<int, Position> ShowBonusCurrencyUiEarnEffect;
+    Engine::Event<bool> UiHasCoveredScreen;
+    Engine::Event<> OfflineHasEnded;
+    Engine::Event<> OfflineEarningsAvailabilityHasChanged;
+    Engine::Event<> CampaignAvailabilityHasChanged;
+    Engine::Event<> SpinAvailabilityHasChanged;
+    Engine::Event<> SpinMultiplierAvailabilityHasChanged;
+    Engine::Event<MenuState> CurrentMenuStateHasChanged; // the state that was left
+    Engine::Event<> LanguageHasChanged;
+    Engine::Event<> SurveyRewardHasCompleted;
+    Engine::Event<> DailyBuffHasChanged;
+
+protected:
+    /// Every row of class T that is also a `Base`, in table order.
+    template <typename T, typename Base>
+    [[nodiscard]] std::vector<Base*> CollectRows() const;
+    void AddUpgradeRows(IdleUpgrade kind, const std::vector<MetaDataStorageIdleUpgrade*>& rows);
+    /// The level stored under `key`, capped at `maximum`; the stored value stays.
+    [[nodiscard]] int ReadLevel(const std::string& key, int maximum);
+    [[nodiscard]] double ProductCurveValue(const MetaDataStorageIdleAreasModifier& area, int level) const;
+    [[nodiscard]] double PremiumMultiplierValue(int level) const;
+    void RaiseCurrencyChanged(double from, double to) { CurrencyHasChanged.Invoke(from, to); }
+    [[nodiscard]] static int ParticleCount(double amount);
+    /// The shortest text that reads back as the same double: how failure and analytics texts show it.
+    [[nodiscard]] static std::string DoubleText(double value);
+
+    // Fields, in the order of the class frame.
+    std::shared_ptr<MainMenuPanel> mainMenuPanel;
+    std::optional<double> currency, hardCurrency, deferredCurrency, deferredHardCurrency; // read caches
+    int accumulatedProduct = 0;     // products sold since the last flush
+    double accumulatedCurrency = 0; // what they earned
+    std::map<IdleUpgrade, std::map<int, UpgradeTuple>> tupleMap;
+    std::map<UpgradeTuple, double> upgradeCostMap;
+    std::map<UpgradeTuple, double> upgradeLevelDisplayMap;
+    std::map<UpgradeTuple, std::string> upgradeLevelDisplayNameMap;
+    std::map<UpgradeTuple, double> upgradeLevelDisplayMultiplierMap;
+    std::map<UpgradeTuple, Milestones> upgradeLevelMilestonesMap;
+    std::map<IdleUpgrade, int> maximumUpgradeLevelMap;
+    std::map<UpgradeTuple, double> rateMap;
+    std::map<std::string, MetaDataStorageIdleAchievements*> achievementsMap;
+    std::map<std::string, MetaDataStorageNodeIdle*> warAchievementsMap;
+    std::map<UpgradeTuple, double> timeMap;
+    std::map<UpgradeTuple, int> capacityMap;
+    std::vector<double> productValueList;
+    std::optional<std::vector<double>> productValueList2, productValueList3;
+    std::vector<double> premiumProductMultiplierValueList;
+    std::vector<MetaDataStorageIdleInput3Modifier*> gateModifierList;
+    /// Area rows by area name, in table order.
+    std::vector<std::pair<std::string, MetaDataStorageIdleAreasModifier*>> areaModifyMap;
+    bool offlineDisabled = false;
+    bool skipTutorial = false;
+    std::map<int, MetaDataStorageIdleRewardedVideo*> rewardedVideoMap; // by video type
+    double OpportunityShownTime = 0; // when an advert opportunity was last shown
+    DeclaredRef<::Game::RVHelicopter> helicopter;
+    DeclaredRef<::Game::RVFerry> ferry;
+    DeclaredRef<::Game::RVCrate> crate;
+    double OnlineTime = 0;   // wall-clock seconds at the last return from offline
+    double OnlineUptime = 0; // monotonic seconds at that return
+    DeclaredRef<::Game::AchievementsManager> achievementsManager;
+    Engine::Ref<MetaDataStorageIdleGlobals> cachedGlobals;
+    DeclaredRef<::Game::WarManager> cachedWarManager;
+    Engine::Ref<Engine::ViewCamera> mainCam;
+    std::optional<std::vector<MetaDataStorageIdleWorld*>> cachedWorldList;
+    std::optional<std::vector<MetaDataStorageIdleZone*>> cachedZoneList;
+    std::optional<std::vector<MetaDataStorageIdleHardCurrencyItem*>> cachedHardCurrencyItemList;
+    std::optional<std::vector<AreaId>> cachedAreaList;
+    DeclaredRef<::Game::TutorialController> tutorialController;
+    DeclaredRef<::Game::GameMenuController> gameMenuController;
+    DeclaredRef<::Game::BuildingsController> buildingsController;
+    DeclaredRef<::Game::DragCameraController> cameraController;
+    DeclaredRef<::Game::AdsController> adsController;
+    DeclaredRef<::Game::Character> firstCharacter;
+    bool warMenuFirstOpen = false;
+    DeclaredRef<::Game::Building> currentBuilding;
+    std::string currentCharacterClass;
+    bool firstBoot = false;
+    bool InputEnabled = false;
+    std::shared_ptr<SoundMute> soundEnabledMute;
+    bool showUIButtons = true;
+    int zone = 0; // the current zone; 0 at every start
+    std::vector<MetaDataStorageIdleDailyReward*> dailyRewardList;
+    std::vector<MetaDataStorageIdleDailyReward*> dailyChosenRewardList;
+    DeclaredRef<::Game::BuffUIController> buffUIController;
+
+    /// The wallet's notices of the two balances; from initialisation to shutdown.
+    void RegisterCurrencyActions();
+    void UnregisterCurrencyActions();
+
+private:
+    void MergeWorldHardCurrencies(double& balance);
+    [[nodiscard]] double CheckedCost(const UpgradeTuple& key) const;
+    /// The gem items' and the chest buffs' factor on a target, always applied together.
+    [[nodiscard]] double ItemMultiplier(IdleUpgrade kind);
+    [[nodiscard]] double ItemMultiplier(IdleModifier modifier);
+    [[nodiscard]] int ItemOffset(IdleUpgrade kind);
+    [[nodiscard]] int CapacityAt(IdleUpgrade kind, int level, int world, int zone);
+    [[nodiscard]] MetaDataStorageIdleInput3Modifier& RequiredGate(const std::string& gateName) const;
+    [[nodiscard]] std::vector<::Game::Building*> UnlockedBuildings();
+    [[nodiscard]] static ::Game::BuildingTheme RequiredTheme(const ::Game::BuildingTheme* theme);
+    void LogUpgradeAnalytics(IdleUpgrade kind, int level, double cost, CurrencyType currencyType);
+    /// The template's advert rules may show an interstitial after a purchase or an unlock.
+    void ShowUpgradeInterstitial();
+
+    Engine::Ref<Torvane::MetaDataStorage> metaDataStorage;
+    int screenCoveredCount = 0; // live screen-covered handles
+    friend class ScreenCoveredHandle;
+    PurchaseManager::CurrencyAction softCurrencyAction;
+    PurchaseManager::CurrencyAction hardCurrencyAction;
+};
+
+/// A pending amount of one currency: stored in the pending balance at construction, so that an
+/// offered reward survives a crash, and moved into the live balance by `Release`.
+class IdleTemplateGameManager::DeferredChange {
+public:
+    virtual ~DeferredChange() = default;
+    DeferredChange(const DeferredChange&) = delete;
+    DeferredChange& operator=(const DeferredChange&) = delete;
+
+    [[nodiscard]] IdleTemplateGameManager& Manager() const { return *manager; }
+    [[nodiscard]] double Amount() const { return amount; }
+    void SetAmount(double value) { amount = value; }
+    [[nodiscard]] const std::shared_ptr<DeferredChange>& Link() const { return link; }
+    /// This amount and those of every linked change.
+    [[nodiscard]] double LinkedAmount() const;
+    /// Pays this change and every linked one; a released chain moves nothing.
+    void Release();
+
+    [[nodiscard]] virtual double Value() const = 0;
+    virtual void SetValue(double value) = 0;
+    [[nodiscard]] virtual double DeferredValue() const = 0;
+    virtual void SetDeferredValue(double value) = 0;
+
+protected:
+    DeferredChange(IdleTemplateGameManager& manager, double amount) : manager(&manager), amount(amount) {}
+    DeferredChange(std::shared_ptr<DeferredChange> link, double amount)
+        : manager(&link->Manager()), amount(amount), link(std::move(link)) {}
+    /// The constructors' last step: the amount goes into the pending balance.
+    void Defer() { SetDeferredValue(DeferredValue() + amount); }
+
+private:
+    IdleTemplateGameManager* manager;
+    double amount;
+    std::shared_ptr<DeferredChange> link;
+};
+
+/// A pending change of the soft currency.
+class IdleTemplateGameManager::DeferredCurrencyChange final : public DeferredChange {
+public:
+    DeferredCurrencyChange(IdleTemplateGameManager& manager, double amount)
+        : DeferredChange(manager, amount) {
+        Defer();
+    }
+    DeferredCurrencyChange(std::shared_ptr<DeferredChange> link, double amount)
+        : DeferredChange(std::move(link), amount) {
+        Defer();
+    }
+    [[nodiscard]] double Value() const override { return Manager().Currency(); }
+    void SetValue(double value) override { Manager().SetCurrency(value); }
+    [[nodiscard]] double DeferredValue() const override { return Manager().DeferredCurrency(); }
+    void SetDeferredValue(double value) override { Manager().SetDeferredCurrency(value); }
+};
+
+/// A pending change of the hard currency.
+class IdleTemplateGameManager::DeferredHardCurrencyChange final : public DeferredChange {
+public:
+    DeferredHardCurrencyChange(IdleTemplateGameManager& manager, double amount)
+        : DeferredChange(manager, amount) {
+        Defer();
+    }
+    DeferredHardCurrencyChange(std::shared_ptr<DeferredChange> link, double amount)
+        : DeferredChange(std::move(link), amount) {
+        Defer();
+    }
+    [[nodiscard]] double Value() const override { return Manager().HardCurrency(); }
+    void SetValue(double value) override { Manager().SetHardCurrency(value); }
+    [[nodiscard]] double DeferredValue() const override { return Manager().DeferredHardCurrency(); }
+    void SetDeferredValue(double value) override { Manager().SetDeferredHardCurrency(value); }
+};
+
+/// Holds the screen covered by the HUD while it lives. Overlapping handles raise `UiHasCoveredScreen`
+/// (true) when the first begins and (false) when the last ends; the manager keeps the count, one
+/// per run.
+class IdleTemplateGameManager::ScreenCoveredHandle {
+public:
+    explicit ScreenCoveredHandle(IdleTemplateGameManager& parent);
+    ~ScreenCoveredHandle() { Dispose(); }
+    ScreenCoveredHandle(const ScreenCoveredHandle&) = delete;
+    ScreenCoveredHandle& operator=(const ScreenCoveredHandle&) = delete;
+    /// Ends the cover; a second call does nothing.
+    void Dispose();
+    [[nodiscard]] IdleTemplateGameManager* Parent() const { return parent.Get(); }
+
+private:
+    Engine::Ref<IdleTemplateGameManager> parent;
+    bool disposed = false;
+};
+
+template <typename T, typename Base>
+std::vector<Base*> IdleTemplateGameManager::CollectRows() const {
+    std::vector<Base*> rows;
+    for (T* row : MetaDataStorage().template GetDataStorage<T>())
+        rows.push_back(row);
+    return rows;
+}
+
+template <typename T>
+bool IdleTemplateGameManager::HasData() const {
+    return MetaDataStorage().template HasDataStorage<T>();
+}
+
+} // namespace Template
