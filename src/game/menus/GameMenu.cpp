@@ -90,7 +90,7 @@ Template::IdleTemplateGameManager& GameMenu::GameManager() const {
 Torvane::SaveGameManager& GameMenu::SaveGameManager() const { return GameManager().SaveGameManager(); }
 
 void GameMenu::OnMenuEnabled() {
-    if (subscribed)
+    if (subscribed || !gameManager)
         return;
     currencySubscription = GameManager().CurrencyHasChanged.Subscribe(
         Token(), [this](double previous, double next) { OnCurrencyHasChanged(previous, next); });
