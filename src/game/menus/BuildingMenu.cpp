@@ -1,6 +1,7 @@
 #include "game/menus/BuildingMenu.h"
 
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenRunner.h"
 #include "engine/app/Application.h"
@@ -22,6 +23,7 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
 #include "ui/widgets/images/TorvaneImage.h"
@@ -73,7 +75,9 @@ float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : (value
 
 Building* BuildingMenu::GetBuilding() const { return building.Get(); }
 
-std::string BuildingMenu::AreaName() const { return building ? Template::Name(building->GetAreaId()) : std::string(); }
+std::string BuildingMenu::AreaName() const {
+    return building ? Template::Name(building->GetAreaId()) : std::string();
+}
 
 void BuildingMenu::Setup(Template::IdleTemplateGameManager& manager) {
     GameMenu::Setup(manager);
@@ -118,7 +122,8 @@ void BuildingMenu::MatchRows() {
         Engine::Transform* parent = infoTextsParent ? infoTextsParent.Get() : &GetTransform();
         auto* line = Engine::Instantiate(*prefab, parent).GetComponent<StatCell>();
         if (!line)
-            throw Engine::InvalidOperationError("The template '" + prefabStatCell + "' holds no statistic line");
+            throw Engine::InvalidOperationError("The template '" + prefabStatCell +
+                                                "' holds no statistic line");
         statCells.emplace_back(*line);
     }
     while (upgradeCells.size() > count) {
@@ -130,14 +135,19 @@ void BuildingMenu::MatchRows() {
 }
 
 std::pair<int, int> BuildingMenu::Milestones(int level) const {
-    return GameManager().GetMilestones(IdleUpgrade::Product, AreaName(), level).value_or(std::pair<int, int>{0, 0});
+    return GameManager()
+        .GetMilestones(IdleUpgrade::Product, AreaName(), level)
+        .value_or(std::pair<int, int>{0, 0});
 }
 
 void BuildingMenu::WriteMilestoneTexts() {
     SetText(productMilestone, lvPrefix + std::to_string(milestones.second));
     SetText(previousMilestone, lvPrefix + std::to_string(milestones.first));
-    SetText(multiplierText, GameManager().GetWorldCurrencyPrefix(GameManager().World()) + multiplierPrefix +
-                                GameManager().GetUpgradeLevelDisplayMultiplier(IdleUpgrade::Product, AreaName()).value_or("") + "%");
+    SetText(
+        multiplierText,
+        GameManager().GetWorldCurrencyPrefix(GameManager().World()) + multiplierPrefix +
+            GameManager().GetUpgradeLevelDisplayMultiplier(IdleUpgrade::Product, AreaName()).value_or("") +
+            "%");
 }
 
 void BuildingMenu::UpdateInfoPanel() {
@@ -165,9 +175,10 @@ void BuildingMenu::SetUpCell(UpgradeCell& cell, IdleUpgrade upgrade) {
     if (upgrade == IdleUpgrade::Product) {
         const int level = GameManager().GetUpgradeLevel(IdleUpgrade::Product, area);
         if (Engine::Slider* slider = productSlider.Get())
-            slider->SetValue(glm::clamp(InverseLerp(static_cast<float>(std::max(0, milestones.first - 1)),
-                                                    static_cast<float>(milestones.second - 1), static_cast<float>(level)),
-                                        0.0f, 1.0f));
+            slider->SetValue(
+                glm::clamp(InverseLerp(static_cast<float>(std::max(0, milestones.first - 1)),
+                                       static_cast<float>(milestones.second - 1), static_cast<float>(level)),
+                           0.0f, 1.0f));
         SetInfoPanelBool(false);
     }
 }
@@ -196,8 +207,8 @@ void BuildingMenu::UpdateCells() {
     const std::vector<IdleUpgrade>& upgrades = building->IdleUpgrades();
     if (Engine::Slider* slider = productSlider.Get())
         if (Engine::Transform* parent = slider->GetTransform().Parent())
-            parent->GetSceneObject().SetActive(std::find(upgrades.begin(), upgrades.end(), IdleUpgrade::Product) !=
-                                               upgrades.end());
+            parent->GetSceneObject().SetActive(
+                std::find(upgrades.begin(), upgrades.end(), IdleUpgrade::Product) != upgrades.end());
 }
 
 void BuildingMenu::UpdateCell(UpgradeCell& cell, int index, bool canTriggerMilestone) {
@@ -215,14 +226,16 @@ void BuildingMenu::UpdateCell(UpgradeCell& cell, int index, bool canTriggerMiles
             SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(
                                                             economy.GetUpgradeCost(upgrade, area), "0.##"));
         SetText(cell.levelText,
-                "+ " + MenuText::Fixed(economy.GetUpgradeLevelDisplayMultiplierDouble(upgrade, area), 2) + percentSuffix);
+                "+ " + MenuText::Fixed(economy.GetUpgradeLevelDisplayMultiplierDouble(upgrade, area), 2) +
+                    percentSuffix);
         if (line)
             line->GetSceneObject().SetActive(false);
     } else {
         if (level < maximum)
-            SetText(cell.costText,
-                    currencyPrefix + Torvane::Ui::UiManager::ShortValue(economy.GetUpgradeCost(upgrade, area), "0.##"));
-        SetText(cell.levelText, lvPrefix + " " + MenuText::General(economy.GetUpgradeLevelDisplay(upgrade, area)));
+            SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(
+                                                        economy.GetUpgradeCost(upgrade, area), "0.##"));
+        SetText(cell.levelText,
+                lvPrefix + " " + MenuText::General(economy.GetUpgradeLevelDisplay(upgrade, area)));
         if (line) {
             line->GetSceneObject().SetActive(true);
             line->UpdateStatCell(GetUpgradeIconSprite(upgrade), FormatInfoText(upgrade, area),
@@ -270,7 +283,7 @@ bool BuildingMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade
             vfxUnlockStartIndex = level;
         ++vfxUnlockNum;
     }
-    economy.LogDesignAnalytics({"Upgrade", Template::Name(upgrade), std::to_string(level)});
+    economy.AnalyticsManager().LogDesignEvent({"Upgrade", Template::Name(upgrade), std::to_string(level)});
     return true;
 }
 
@@ -282,9 +295,10 @@ void BuildingMenu::UpdateSlider(bool canTriggerMilestone, bool updatesInstantly)
     if (level > 0 && pair.first == level + 1)
         pair = Milestones(level - 1);
     milestones = pair;
-    const float fraction = glm::clamp(InverseLerp(static_cast<float>(pair.first - 1), static_cast<float>(pair.second - 1),
-                                                  static_cast<float>(level)),
-                                      0.0f, 1.0f);
+    const float fraction =
+        glm::clamp(InverseLerp(static_cast<float>(pair.first - 1), static_cast<float>(pair.second - 1),
+                               static_cast<float>(level)),
+                   0.0f, 1.0f);
     WriteMilestoneTexts();
     if (!lerpSliderCoroutine.IsNull())
         StopRoutine(lerpSliderCoroutine);
@@ -312,8 +326,8 @@ Engine::Routine BuildingMenu::LerpSlider(float target, bool updatesInstantly) {
                 while (productSlider && productSlider->Value() < target) {
                     const float bar = productSlider->Value();
                     const float speed = glm::mix(0.3f, 0.5f, target - bar);
-                    productSlider->SetValue(
-                        std::min(target, bar + speed * static_cast<float>(App().GetTime().unscaledDeltaTime)));
+                    productSlider->SetValue(std::min(
+                        target, bar + speed * static_cast<float>(App().GetTime().unscaledDeltaTime)));
                     co_await Engine::NextFrame();
                 }
                 if (productSlider)
@@ -368,7 +382,9 @@ bool BuildingMenu::SeenWarBuildingPopup() const {
     return SaveGameManager().GetBoolean(SeenWarBuildlingPopupKey, false);
 }
 
-void BuildingMenu::SetSeenWarBuildingPopup(bool value) { SaveGameManager().SetBoolean(SeenWarBuildlingPopupKey, value); }
+void BuildingMenu::SetSeenWarBuildingPopup(bool value) {
+    SaveGameManager().SetBoolean(SeenWarBuildlingPopupKey, value);
+}
 
 void BuildingMenu::ScrollLeft() { SwitchBuilding(false); }
 void BuildingMenu::ScrollRight() { SwitchBuilding(true); }
@@ -376,13 +392,15 @@ void BuildingMenu::ScrollRight() { SwitchBuilding(true); }
 void BuildingMenu::SwitchBuilding(bool right) {
     if (!building)
         return;
-    Building& next = right ? GameManager().GetNextBuilding(*building) : GameManager().GetPreviousBuilding(*building);
+    Building& next =
+        right ? GameManager().GetNextBuilding(*building) : GameManager().GetPreviousBuilding(*building);
     building = Engine::Ref<Building>(&next);
     StartRoutine(Swipe(right));
     Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
 }
 
-void BuildingMenu::SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway) {
+void BuildingMenu::SlideOutAndBack(Engine::Transform& transform, float distance,
+                                   std::function<void()> halfway) {
     constexpr double SlideSeconds = 0.2;
     Engine::TweenRunner& tweens = App().Tweens();
     const glm::vec3 start = transform.LocalPosition();
@@ -409,7 +427,8 @@ Engine::Routine BuildingMenu::Swipe(bool right) {
     if (!building)
         co_return;
     const BuildingTheme theme = GameManager().GetBuildingTheme(building->GetAreaId());
-    const Engine::RoutineHandle fade = StartRoutine(FadeGradients(theme.primaryColour, theme.secondaryColour));
+    const Engine::RoutineHandle fade =
+        StartRoutine(FadeGradients(theme.primaryColour, theme.secondaryColour));
     co_await Engine::Finished(fade);
     for (std::size_t i = 0; i < upgradeCells.size(); ++i) {
         UpgradeCell* cell = upgradeCells[i].Get();

@@ -1,6 +1,7 @@
 #include "game/menus/EntranceMenu.h"
 
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
@@ -16,6 +17,7 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
@@ -110,11 +112,13 @@ void EntranceMenu::SetUpCell(UpgradeCell& cell, AreaId gateId) {
 
 std::string EntranceMenu::FormatGateDescription(AreaId gate) {
     return Localise("Input3Rate", "idle") + ": " +
-           MenuText::Fixed(GameManager().GetTime(IdleUpgrade::Input3Rate, Template::Name(gate)), 2) + secondsSuffix;
+           MenuText::Fixed(GameManager().GetTime(IdleUpgrade::Input3Rate, Template::Name(gate)), 2) +
+           secondsSuffix;
 }
 
 void EntranceMenu::RefreshList() {
-    const auto open = static_cast<std::size_t>(GameManager().GetUpgradeLevel(IdleUpgrade::Input3Modifier)) + 1;
+    const auto open =
+        static_cast<std::size_t>(GameManager().GetUpgradeLevel(IdleUpgrade::Input3Modifier)) + 1;
     while (upgradeCells.size() > open)
         RemoveFirstCell();
     while (upgradeCells.size() < open)
@@ -171,14 +175,16 @@ void EntranceMenu::UpdateCells() {
         const std::string name = Template::Name(gate);
         SetText(cell->titleText, Localise(name, "buildings"));
         SetText(cell->desciptionText, FormatGateDescription(gate));
-        SetText(cell->levelText, lvPrefix + MenuText::General(economy.GetUpgradeLevelDisplay(IdleUpgrade::Input3Rate, name)));
+        SetText(cell->levelText,
+                lvPrefix + MenuText::General(economy.GetUpgradeLevelDisplay(IdleUpgrade::Input3Rate, name)));
         if (economy.GetUpgradeLevel(IdleUpgrade::Input3Rate, name) <
             economy.GetMaximumUpgradeLevel(IdleUpgrade::Input3Rate, name)) {
             cell->SetState(economy.CanUpgrade(IdleUpgrade::Input3Rate, name, false)
                                ? UpgradeCell::UpgradeState::upgradeable
                                : UpgradeCell::UpgradeState::cantafford);
-            SetText(cell->costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(
-                                                         economy.GetUpgradeCost(IdleUpgrade::Input3Rate, cell->id), "0.##"));
+            SetText(cell->costText,
+                    currencyPrefix + Torvane::Ui::UiManager::ShortValue(
+                                         economy.GetUpgradeCost(IdleUpgrade::Input3Rate, cell->id), "0.##"));
         } else {
             cell->SetState(UpgradeCell::UpgradeState::maxedOut);
         }
@@ -186,10 +192,12 @@ void EntranceMenu::UpdateCells() {
     }
     if (GateCell* row = gateCell.Get()) {
         if (economy.CanUpgrade(IdleUpgrade::Input3Modifier, true)) {
-            SetText(row->costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(
-                                                        economy.GetUpgradeCost(IdleUpgrade::Input3Modifier), "0.##"));
-            row->SetState(economy.CanUpgrade(IdleUpgrade::Input3Modifier, false) ? UpgradeCell::UpgradeState::upgradeable
-                                                                                  : UpgradeCell::UpgradeState::cantafford);
+            SetText(row->costText,
+                    currencyPrefix + Torvane::Ui::UiManager::ShortValue(
+                                         economy.GetUpgradeCost(IdleUpgrade::Input3Modifier), "0.##"));
+            row->SetState(economy.CanUpgrade(IdleUpgrade::Input3Modifier, false)
+                              ? UpgradeCell::UpgradeState::upgradeable
+                              : UpgradeCell::UpgradeState::cantafford);
         } else {
             row->SetState(UpgradeCell::UpgradeState::maxedOut);
         }
@@ -199,7 +207,8 @@ void EntranceMenu::UpdateCells() {
         const int open = economy.GetUpgradeLevel(IdleUpgrade::Input3Modifier) + 1;
         SetText(infoTexts[0], MenuText::Fill(Localise("gates_unlocked", "buildings"),
                                              {std::to_string(open), std::to_string(economy.GetGatesCap())}));
-        SetText(infoTexts[1], MenuText::Fill(Localise("gates_spaces", "buildings"), {std::to_string(GateSpaces)}));
+        SetText(infoTexts[1],
+                MenuText::Fill(Localise("gates_spaces", "buildings"), {std::to_string(GateSpaces)}));
     }
 }
 
@@ -213,7 +222,8 @@ bool EntranceMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade
         if (!TryUpgrade([&] { economy.Upgrade(upgrade); }))
             return false;
         RefreshList();
-        economy.LogDesignAnalytics({"Gate Unlocked", std::to_string(economy.GetUpgradeLevel(upgrade))});
+        economy.AnalyticsManager().LogDesignEvent(
+            {"Gate Unlocked", std::to_string(economy.GetUpgradeLevel(upgrade))});
     } else {
         if (economy.GetUpgradeLevel(upgrade, cell.id) >= economy.GetMaximumUpgradeLevel(upgrade, cell.id)) {
             UpdateCells();
@@ -222,7 +232,7 @@ bool EntranceMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade
         if (!TryUpgrade([&] { economy.Upgrade(upgrade, cell.id); }))
             return false;
         UpdateCells();
-        economy.LogDesignAnalytics(
+        economy.AnalyticsManager().LogDesignEvent(
             {"Upgrade", Template::Name(upgrade), std::to_string(economy.GetUpgradeLevel(upgrade, cell.id))});
     }
     return GameMenu::BuyPressed(cell, position, upgrade);

@@ -1,6 +1,7 @@
 #include "game/menus/GameMenu.h"
 
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/base/Errors.h"
@@ -13,16 +14,17 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/menus/GameMenuController.h"
-#include "game/menus/TopPanelColourChanger.h"
-#include "game/menus/UpgradeCell.h"
-#include "template/pool/Pool.h"
-#include "template/pool/PooledParticleSystem.h"
 #include "game/menus/MenuImages.h"
 #include "game/menus/MenuText.h"
+#include "game/menus/TopPanelColourChanger.h"
+#include "game/menus/UpgradeCell.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "services/audio/SoundManager.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/pool/Pool.h"
+#include "template/pool/PooledParticleSystem.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
@@ -121,8 +123,8 @@ void GameMenu::Close(bool focusingOnBuilding) {
         gameManager->GameMenuHasClosed();
     if (Torvane::AudioManagement::SoundManager* sounds = Torvane::AudioManagement::SoundManager::instance())
         if (closeSoundClip)
-            sounds->PlaySingleSound(closeSoundClip.Get(), true, Torvane::AudioManagement::SoundManager::MixerGroup::UiSfx,
-                                    1);
+            sounds->PlaySingleSound(closeSoundClip.Get(), true,
+                                    Torvane::AudioManagement::SoundManager::MixerGroup::UiSfx, 1);
 }
 
 bool GameMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleUpgrade upgrade) {
@@ -140,7 +142,8 @@ std::string GameMenu::FormatInfoText(Template::IdleUpgrade upgrade, const std::s
     case IdleUpgrade::ProcessingRate:
         return MenuText::Fixed(economy.GetTime(upgrade, itemId), 2) + " " + secondsSuffix;
     case IdleUpgrade::InputCapacity1:
-        return std::to_string(economy.GetAreaProcessingCapacity(IdleUpgrade::InputCapacity1, Template::AreaId::BusStop));
+        return std::to_string(
+            economy.GetAreaProcessingCapacity(IdleUpgrade::InputCapacity1, Template::AreaId::BusStop));
     case IdleUpgrade::Product:
         return economy.GetWorldCurrencyPrefix(economy.World()) +
                Torvane::Ui::UiManager::ShortValue(economy.GetProductValue(itemId), "0");
@@ -162,7 +165,7 @@ void GameMenu::TriggerBuyEffect(glm::vec2 position) {
     if (!effect)
         return;
     auto& instance = Template::Pool::GetObject<Template::PooledParticleSystem>(*effect, &GetTransform(),
-                                                                              glm::vec3(position, 0));
+                                                                               glm::vec3(position, 0));
     std::vector<Engine::UiParticles*> systems;
     instance.GetSceneObject().GetComponentsInChildren(systems);
     for (Engine::UiParticles* system : systems)
@@ -180,13 +183,15 @@ std::string GameMenu::Localise(const std::string& key, const std::string& sheet)
     return GameManager().Localise(key, sheet);
 }
 
-void GameMenu::SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing, const BuildingTheme& theme) {
+void GameMenu::SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
+                       const BuildingTheme& theme) {
     MenuImages::SetSprite(image, theme.themeIcon);
     if (backing)
         backing->SetColour(theme.primaryColour);
 }
 
-void GameMenu::SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing, const ThemeCollection::Theme& theme) {
+void GameMenu::SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
+                       const ThemeCollection::Theme& theme) {
     MenuImages::SetSprite(image, theme.themeIcon);
     if (backing)
         backing->SetColour(theme.primaryColour);

@@ -27,7 +27,7 @@ class SaveGameManager;
 namespace Torvane::Ui {
 class TorvaneButton;
 class TorvaneImage;
-}
+} // namespace Torvane::Ui
 
 namespace Template {
 class IdleTemplateGameManager;
@@ -63,7 +63,8 @@ public:
     void TriggerBuyEffect(glm::vec2 position);
     [[nodiscard]] std::string Localise(const std::string& key, const std::string& sheet) const;
     /// The icon shows the theme's icon; the backing, when given, takes its primary colour.
-    static void SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing, const BuildingTheme& theme);
+    static void SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
+                        const BuildingTheme& theme);
     static void SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
                         const ThemeCollection::Theme& theme);
     static void SetBackgroundIcon(Torvane::Ui::TorvaneImage* image, const BuildingTheme& theme);

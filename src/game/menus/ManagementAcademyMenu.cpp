@@ -1,6 +1,7 @@
 #include "game/menus/ManagementAcademyMenu.h"
 
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenRunner.h"
 #include "engine/app/Application.h"
@@ -20,6 +21,7 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
@@ -168,15 +170,16 @@ void ManagementAcademyMenu::SortCells() {
                      });
 }
 
-bool ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
-                                             int rushCost) {
+bool ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name,
+                                             double remainingSeconds, int rushCost) {
     cell.SetIsConstructionCell(true);
     SetText(cell.titleText, name + " " + Localise("under_construction", "buildings"));
     ShowLevel(cell, false);
-    Torvane::Ui::UiManager::FormatTimeDynamic(stringBuilder, rushCost == 0 ? 0.0f : static_cast<float>(remainingSeconds),
-                                              7200);
-    SetText(cell.desciptionText, MenuText::Fill(Localise("construction_description_short", "buildings"),
-                                                {stringBuilder, hardCurrencyPrefix + std::to_string(rushCost)}));
+    Torvane::Ui::UiManager::FormatTimeDynamic(
+        stringBuilder, rushCost == 0 ? 0.0f : static_cast<float>(remainingSeconds), 7200);
+    SetText(cell.desciptionText,
+            MenuText::Fill(Localise("construction_description_short", "buildings"),
+                           {stringBuilder, hardCurrencyPrefix + std::to_string(rushCost)}));
     SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(rushCost, "0.##"));
     if (rushCost != 0)
         cell.SetState(GameManager().HardCurrency() >= rushCost ? State::upgradeable : State::cantafford);
@@ -195,7 +198,8 @@ void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
     SetIcon(cell.icon.Get(), cell.iconBacking.Get(), economy.GetBuildingTheme(*area));
     BuildingsController* controller = economy.BuildingsController();
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
-    if (economy.ExperimentMode() == Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction) {
+    if (economy.ExperimentMode() ==
+        Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction) {
         if (building && building->BuildState() == BuildingState::Building) {
             ShowConstruction(cell, name, building->RemainingBuildTime(), building->GetRushBuildCost());
             return;
@@ -239,8 +243,9 @@ void ManagementAcademyMenu::UpdateAcademyCell(ManagementCell& cell, int index) {
         SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(cost, "0.##"));
         cell.SetState(economy.Currency() >= cost ? State::upgradeable : State::cantafford);
         ShowLevel(cell, true);
-        SetText(cell.levelText, "+" + std::to_string(economy.GetNextLevelCapacity(IdleUpgrade::AircrewCapacity) -
-                                                     economy.GetCapacity(IdleUpgrade::AircrewCapacity)));
+        SetText(cell.levelText,
+                "+" + std::to_string(economy.GetNextLevelCapacity(IdleUpgrade::AircrewCapacity) -
+                                     economy.GetCapacity(IdleUpgrade::AircrewCapacity)));
     } else {
         cell.SetState(State::maxedOut);
         ShowLevel(cell, false);
@@ -260,8 +265,9 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
         }
         if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, false)) {
             economy.Upgrade(IdleUpgrade::AircrewCapacity);
-            economy.LogDesignAnalytics(
-                {"Upgrade", AircrewCapacityId, std::to_string(economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity))});
+            economy.AnalyticsManager().LogDesignEvent(
+                {"Upgrade", AircrewCapacityId,
+                 std::to_string(economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity))});
         }
         UpdateCell(cell, 0);
         return false;
@@ -271,7 +277,8 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
         return false;
     BuildingsController* controller = economy.BuildingsController();
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
-    if (economy.ExperimentMode() == Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction &&
+    if (economy.ExperimentMode() ==
+            Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction &&
         building && building->BuildState() == BuildingState::Building)
         return BuyRushPressed(cell, position);
     if (economy.Currency() < economy.GetAreaUnlockCost(cell.id))
@@ -285,9 +292,9 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
             live->PlayUnlockVFX();
     });
     UpdateCells();
-    economy.LogDesignAnalytics({"Area Unlocked", cell.id, DaysSinceFirstBoot()});
-    economy.AnalyticsManager().LogUpgradeInterval(Template::UpgradeIntervalType::Unlock,
-                                                  Template::CurrencyType::Soft);
+    economy.AnalyticsManager().LogDesignEvent({"Area Unlocked", cell.id, DaysSinceFirstBoot()});
+    economy.AnalyticsManager().LogUpgradeInterval(Template::TemplateAnalyticsManager::UpgradeType::Unlock,
+                                                  Template::BaseTemplateGameManager::CurrencyType::Soft);
     UpdateCell(cell, cell.Index());
     Close(true);
     return true;
@@ -326,14 +333,15 @@ Engine::Routine ManagementAcademyMenu::Swipe(bool right, int nextType) {
     constexpr double SlideSeconds = 0.2;
     const float width = Engine::UiSystem::Of(App()).ScreenSize().x;
     const float distance = right ? -width : width;
-    const BuildingTheme theme =
-        GameManager().GetBuildingTheme(nextType == static_cast<int>(MenuType::Management) ? "Management" : "Academy");
+    const BuildingTheme theme = GameManager().GetBuildingTheme(
+        nextType == static_cast<int>(MenuType::Management) ? "Management" : "Academy");
     Engine::Ref<Engine::Transform> panel(infoPanelAnimator ? &infoPanelAnimator->GetTransform() : nullptr);
     if (Engine::Transform* live = panel.Get()) {
         const glm::vec3 start = live->LocalPosition();
         App().Tweens().MoveLocal(*live, {distance, start.y, start.z}, SlideSeconds);
     }
-    const Engine::RoutineHandle fade = StartRoutine(FadeGradients(theme.primaryColour, theme.secondaryColour));
+    const Engine::RoutineHandle fade =
+        StartRoutine(FadeGradients(theme.primaryColour, theme.secondaryColour));
     co_await Engine::Seconds(SlideSeconds);
     SetUserData(nextType);
     SetupUI();

@@ -58,7 +58,8 @@ private:
     void UpdateManagementCell(ManagementCell& cell);
     void UpdateAcademyCell(ManagementCell& cell, int index);
     /// Shows a construction's time and rush price; false when the building is not under construction.
-    bool ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds, int rushCost);
+    bool ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
+                          int rushCost);
     void SortCells();
     void ChangePage(bool right);
     [[nodiscard]] std::string DaysSinceFirstBoot() const;

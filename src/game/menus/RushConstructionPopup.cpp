@@ -40,6 +40,8 @@ void RushConstructionPopup::Setup(Template::IdleTemplateGameManager& manager) {
         button->onClick.Subscribe(Token(), [this] { OnRushClicked(); });
 }
 
+Building* RushConstructionPopup::CurrentBuilding() const { return currentBuilding.Get(); }
+
 void RushConstructionPopup::Show(Building& building) {
     currentBuilding = Engine::Ref<Building>(&building);
     if (Engine::TextLabel* title = titleText.Get())

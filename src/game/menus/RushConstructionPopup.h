@@ -27,7 +27,7 @@ public:
     void Hide() {}
     void Update() override;
 
-    [[nodiscard]] Building* CurrentBuilding() const { return currentBuilding.Get(); }
+    [[nodiscard]] Building* CurrentBuilding() const;
     [[nodiscard]] int RushBuildCost() const { return rushBuildCost; }
 
     Engine::Ref<Torvane::Ui::TorvaneImage> icon;

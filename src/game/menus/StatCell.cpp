@@ -10,10 +10,13 @@ VANTREL_REGISTER(Game::StatCell)
 namespace Game {
 
 void StatCell::Describe(Engine::TypeBuilder<StatCell>& type) {
-    type.Field("icon", &StatCell::icon).Field("backgroundImage", &StatCell::backgroundImage).Field("infoText", &StatCell::infoText);
+    type.Field("icon", &StatCell::icon)
+        .Field("backgroundImage", &StatCell::backgroundImage)
+        .Field("infoText", &StatCell::infoText);
 }
 
-void StatCell::UpdateStatCell(const std::string& iconSprite, const std::string& text, Engine::Colour background) {
+void StatCell::UpdateStatCell(const std::string& iconSprite, const std::string& text,
+                              Engine::Colour background) {
     MenuImages::SetSprite(icon.Get(), iconSprite);
     if (Engine::TextLabel* label = infoText.Get())
         label->SetText(text);

@@ -1,5 +1,6 @@
 #include "game/menus/VideoRewardPopup.h"
 
+#include "data/save/SaveGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
@@ -8,6 +9,7 @@
 #include "game/menus/MenuImages.h"
 #include "game/menus/MenuText.h"
 #include "idle/manager/IdleTemplateGameManager.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
 #include "ui/widgets/images/TorvaneImage.h"
@@ -83,9 +85,11 @@ void VideoRewardPopup::Show(OfferType offer, double carriedAmount) {
     SetLabel(info, MenuText::Fill(Localise(name + "_info", "videorewards"), {time, multiplier, suffix}));
     const bool carried =
         offer == OfferType::RecruitsCargo || offer == OfferType::Helicopter || offer == OfferType::CrateSoft;
-    SetLabel(bonus, MenuText::Fill(Localise(name + "_bonus", "videorewards"),
-                                   {time, carried ? Torvane::Ui::UiManager::ShortValue(carriedAmount, "0.##") : multiplier,
-                                    suffix}));
+    SetLabel(bonus,
+             MenuText::Fill(Localise(name + "_bonus", "videorewards"),
+                            {time,
+                             carried ? Torvane::Ui::UiManager::ShortValue(carriedAmount, "0.##") : multiplier,
+                             suffix}));
     const auto slot = static_cast<std::size_t>(offer);
     if (slot < iconData.size()) {
         const IconData& look = iconData[slot];
@@ -129,17 +133,18 @@ void NotificationRequestPopUp::SetText(const std::string& titleKey, const std::s
 
 void NotificationRequestPopUp::OnEnableClicked() {
     GameManager().SetNotificationsEnabled(true);
-    GameManager().LogDesignAnalytics({"Building Notifications", "Enabled", "In PopUp"});
+    GameManager().AnalyticsManager().LogDesignEvent({"Building Notifications", "Enabled", "In PopUp"});
     Close(false);
 }
 
 void NotificationRequestPopUp::DisableNotifications() {
     GameManager().SetNotificationsEnabled(false);
-    GameManager().LogDesignAnalytics({"Building Notifications", "Disabled", "In PopUp"});
+    GameManager().AnalyticsManager().LogDesignEvent({"Building Notifications", "Disabled", "In PopUp"});
 }
 
-bool NotificationRequestPopUp::BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleUpgrade upgrade) {
-    GameManager().LogDesignAnalytics({"EnableNotifications", id});
+bool NotificationRequestPopUp::BuyPressed(UpgradeCell& cell, glm::vec2 position,
+                                          Template::IdleUpgrade upgrade) {
+    GameManager().AnalyticsManager().LogDesignEvent({"EnableNotifications", id});
     return GameMenu::BuyPressed(cell, position, upgrade);
 }
 

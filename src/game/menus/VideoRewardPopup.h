@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::pair<std::string, std::string> FormatSeconds(double seconds) const;
     void Hide() {}
 
-    [[nodiscard]] OfferType Type() const { return type; }
+    [[nodiscard]] OfferType GetType() const { return type; }
 
     Engine::Ref<Torvane::Ui::TorvaneImage> icon;
     Engine::Ref<Engine::TextLabel> title;

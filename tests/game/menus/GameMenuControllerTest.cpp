@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-
 #include "engine/ui/controls/Selectable.h"
 
 VANTREL_REGISTER(MenuTest::ProbeMenu)

@@ -86,9 +86,7 @@ layers:
 )";
     }
 
-    [[nodiscard]] ProbeMenu* Open(const std::string& key) {
-        return static_cast<ProbeMenu*>(controller->OpenMenu(key, 0));
-    }
+    ProbeMenu* Open(const std::string& key) { return static_cast<ProbeMenu*>(controller->OpenMenu(key, 0)); }
     /// Runs frames until the running slide has ended.
     void Settle() {
         for (int i = 0; i < 60 && controller->Animating(); ++i)

@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
@@ -17,7 +16,8 @@ class CellTest : public MenuFixture {
 protected:
     CellTest() {
         menu = &AddRect("Menu", nullptr, {1080, 1920}).GetSceneObject().AddComponent<ProbeMenu>();
-        Engine::RectTransform& row = AddRect("Row", static_cast<Engine::RectTransform*>(&menu->GetTransform()), {1000, 240});
+        Engine::RectTransform& row =
+            AddRect("Row", static_cast<Engine::RectTransform*>(&menu->GetTransform()), {1000, 240});
         Engine::RectTransform& buy = AddRect("Buy", &row, {300, 200});
         buy.GetSceneObject().AddComponent<Engine::UiImage>();
         lockedLook = &AddRect("Locked", &row).GetSceneObject();
@@ -25,7 +25,8 @@ protected:
         auto& animator = row.GetSceneObject().AddComponent<Engine::Animator>();
         animator.SetController(app.GetResources().Load<Engine::AnimatorController>("animations/Row"));
         cell = &row.GetSceneObject().AddComponent<Game::UpgradeCell>();
-        cell->buyButton = Engine::Ref<Torvane::Ui::TorvaneButton>(&buy.GetSceneObject().AddComponent<Torvane::Ui::TorvaneButton>());
+        cell->buyButton = Engine::Ref<Torvane::Ui::TorvaneButton>(
+            &buy.GetSceneObject().AddComponent<Torvane::Ui::TorvaneButton>());
         cell->locked = Engine::Ref<Engine::SceneObject>(lockedLook);
         cell->upgradable = Engine::Ref<Engine::SceneObject>(upgradableLook);
         cell->BuyFailed.Subscribe([this] { ++failed; });
@@ -122,7 +123,8 @@ TEST_F(CellTest, EachStateSetsTheLooksTheButtonAndTheAnimator) {
         {State::maxedOut, false, true, false, false, true, false},
     };
     Prepare(false);
-    for (const auto& [state, lockedShown, upgradableShown, interactable, animInteractable, complete, locked] : table) {
+    for (const auto& [state, lockedShown, upgradableShown, interactable, animInteractable, complete, locked] :
+         table) {
         SCOPED_TRACE(static_cast<int>(state));
         cell->SetState(state);
         EXPECT_EQ(cell->State(), state);
