@@ -23,10 +23,14 @@
 #include "idle/upgrades/IdleUpgrade.h"
 #include "services/audio/SoundManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/data/TemplateDataManager.h"
 #include "template/pool/Pool.h"
 #include "template/pool/PooledParticleSystem.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/images/TorvaneImage.h"
+
+#include <algorithm>
+#include <cctype>
 
 VANTREL_REGISTER(Game::GameMenu)
 
@@ -180,7 +184,11 @@ void GameMenu::LocaliseChildTexts(const std::string& sheet) {
 }
 
 std::string GameMenu::Localise(const std::string& key, const std::string& sheet) const {
-    return GameManager().Localise(key, sheet);
+    // "loc_" + sheet + "_" + the key, in lower case; the formed key itself when no table has it.
+    std::string formed = "loc_" + sheet + "_" + key;
+    std::transform(formed.begin(), formed.end(), formed.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return GameManager().DataManager().ConvertLocalisationText(formed);
 }
 
 void GameMenu::SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenRunner.h"
 #include "engine/app/Application.h"
+#include "engine/app/Clock.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -18,14 +19,18 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingState.h"
 #include "game/world/buildings/BuildingsController.h"
+#include "game/world/camera/DragCameraController.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/manager/BaseTemplateGameManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 VANTREL_REGISTER(Game::ManagementAcademyMenu)
 VANTREL_ENUM(Game::ManagementAcademyMenu::MenuType, Management, Academy)
@@ -170,7 +175,7 @@ void ManagementAcademyMenu::SortCells() {
                      });
 }
 
-bool ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name,
+void ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name,
                                              double remainingSeconds, int rushCost) {
     cell.SetIsConstructionCell(true);
     SetText(cell.titleText, name + " " + Localise("under_construction", "buildings"));
@@ -183,7 +188,6 @@ bool ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::st
     SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(rushCost, "0.##"));
     if (rushCost != 0)
         cell.SetState(GameManager().HardCurrency() >= rushCost ? State::upgradeable : State::cantafford);
-    return true;
 }
 
 void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
@@ -198,14 +202,11 @@ void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
     SetIcon(cell.icon.Get(), cell.iconBacking.Get(), economy.GetBuildingTheme(*area));
     BuildingsController* controller = economy.BuildingsController();
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
-    if (economy.ExperimentMode() ==
-        Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction) {
-        if (building && building->BuildState() == BuildingState::Building) {
-            ShowConstruction(cell, name, building->RemainingBuildTime(), building->GetRushBuildCost());
-            return;
-        }
-        cell.SetIsConstructionCell(false);
+    if (UnderConstruction(building)) {
+        ShowConstruction(cell, name, building->RemainingBuildTime(), building->GetRushBuildCost());
+        return;
     }
+    cell.SetIsConstructionCell(false);
     if (economy.GetAreaUnlocked(*area)) {
         cell.SetState(State::maxedOut);
         return;
@@ -277,16 +278,14 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
         return false;
     BuildingsController* controller = economy.BuildingsController();
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
-    if (economy.ExperimentMode() ==
-            Template::IdleTemplateGameManager::ExperimentModeType::BuildingConstruction &&
-        building && building->BuildState() == BuildingState::Building)
+    if (UnderConstruction(building))
         return BuyRushPressed(cell, position);
     if (economy.Currency() < economy.GetAreaUnlockCost(cell.id))
         return false;
     economy.UnlockArea(cell.id);
     Engine::Ref<Building> unlocked(building);
     Template::IdleTemplateGameManager* manager = &economy;
-    economy.FocusOnBuilding(*area, true, [manager, unlocked] {
+    FocusOn(*area, [manager, unlocked] {
         manager->GameMenuHasClosed();
         if (Building* live = unlocked.Get())
             live->PlayUnlockVFX();
@@ -310,7 +309,7 @@ bool ManagementAcademyMenu::BuyRushPressed(UpgradeCell& cell, glm::vec2 position
     if (economy.HardCurrency() < building->GetRushBuildCost())
         return false;
     controller->RushBuildingCompletion(*building);
-    economy.FocusOnBuilding(*area, true, nullptr);
+    FocusOn(*area, nullptr);
     UpdateCells();
     UpdateCell(cell, cell.Index());
     Close(false);
@@ -318,8 +317,39 @@ bool ManagementAcademyMenu::BuyRushPressed(UpgradeCell& cell, glm::vec2 position
     return true;
 }
 
+bool ManagementAcademyMenu::UnderConstruction(const Building* building) {
+    // Only the construction mode builds over time: elsewhere an unlocked area is built at once and no
+    // building is ever in this state.
+    return building && building->BuildState() == BuildingState::Building;
+}
+
+void ManagementAcademyMenu::FocusOn(AreaId area, std::function<void()> completion) {
+    BuildingsController* controller = GameManager().BuildingsController();
+    Building* building = controller ? controller->GetBuildingById(area) : nullptr;
+    auto* camera = GameManager().CameraController();
+    if (building && camera)
+        camera->PanToTarget(building->GetTransform(), 1.0f, std::move(completion));
+    else if (completion)
+        completion();
+}
+
 std::string ManagementAcademyMenu::DaysSinceFirstBoot() const {
-    return MenuText::FourDigits(GameManager().DaysSinceFirstBoot());
+    // The first launch is stored as local ticks: 100 ns since 0001-01-01.
+    constexpr double TicksPerSecond = 1e7;
+    constexpr double EpochTicks = 621355968000000000.0;
+    const Engine::Clock& clock = App().GetClock();
+    const double nowTicks =
+        (clock.UtcSeconds() + clock.LocalTime().utcOffsetSeconds) * TicksPerSecond + EpochTicks;
+    const std::string stored =
+        SaveGameManager().GetString(Template::IdleTemplateGameManager::FirstBootKey, "0");
+    double firstTicks = 0;
+    try {
+        firstTicks = std::stod(stored);
+    } catch (const std::exception&) {
+        firstTicks = nowTicks;
+    }
+    return MenuText::FourDigits(
+        static_cast<long>(std::floor((nowTicks - firstTicks) / (TicksPerSecond * 86400))));
 }
 
 Engine::Routine ManagementAcademyMenu::UpdatePanel() {

@@ -4,6 +4,7 @@
 #include "game/menus/GameMenu.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ enum class AreaId;
 
 namespace Game {
 
+class Building;
 class ManagementCell;
 
 /// The menu that expands the base, in two pages flipped with arrows: Management unlocks the training
@@ -57,12 +59,15 @@ private:
     void ApplyPageTheme(const std::string& name);
     void UpdateManagementCell(ManagementCell& cell);
     void UpdateAcademyCell(ManagementCell& cell, int index);
-    /// Shows a construction's time and rush price; false when the building is not under construction.
-    bool ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
+    /// Shows a construction's time and rush price.
+    void ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
                           int rushCost);
     void SortCells();
     void ChangePage(bool right);
     [[nodiscard]] std::string DaysSinceFirstBoot() const;
+    [[nodiscard]] static bool UnderConstruction(const Building* building);
+    /// Pans the camera over 1 s to the area's building, then runs `completion`.
+    void FocusOn(Template::AreaId area, std::function<void()> completion);
     Engine::Routine UpdatePanel();
     Engine::Routine Swipe(bool right, int nextType);
     Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);

@@ -1,7 +1,9 @@
 #include "game/menus/VideoRewardPopup.h"
 
+#include "data/rows/DataStorage.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Errors.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 #include "engine/ui/graphics/TextLabel.h"
@@ -71,9 +73,17 @@ std::pair<std::string, std::string> VideoRewardPopup::FormatSeconds(double secon
     return {MenuText::General(std::nearbyint(seconds / 60)), Localise("minutes", "videorewards")};
 }
 
+const Template::MetaDataStorageIdleRewardedVideo& VideoRewardPopup::OfferRow(OfferType offer) const {
+    for (const auto* row :
+         GameManager().MetaDataStorage().GetDataStorage<Template::MetaDataStorageIdleRewardedVideo>())
+        if (row->type == offer)
+            return *row;
+    throw Engine::KeyNotFoundError("No Data for ad type " + Template::Name(offer));
+}
+
 void VideoRewardPopup::Show(OfferType offer, double carriedAmount) {
     type = offer;
-    const Template::MetaDataStorageIdleRewardedVideo& row = GameManager().GetRewardedVideoData(offer);
+    const Template::MetaDataStorageIdleRewardedVideo& row = OfferRow(offer);
     const auto [time, suffix] = FormatSeconds(row.duration);
     SetLabel(rvClaimText, Localise("watch_video", "idle"));
     for (const auto& container : rvPlayIconContainers)

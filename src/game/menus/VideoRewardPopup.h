@@ -52,6 +52,8 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<VideoRewardPopup>& type);
+    /// The offer's row of the economy's tables; a KeyNotFoundError "No Data for ad type ..." without one.
+    [[nodiscard]] const Template::MetaDataStorageIdleRewardedVideo& OfferRow(OfferType offer) const;
 
     OfferType type = OfferType::RecruitsCargo;
     bool isSetup = false;

@@ -16,6 +16,7 @@ TEST_F(MenuFixture, AKeyMakesItsMenuOnceAndOpensItAgainFromTheCache) {
     Settle();
     EXPECT_EQ(second, first);
     EXPECT_EQ(app.FindAll<ProbeMenu>(true).size(), 1u);
+    EXPECT_EQ(first->setups, 1) << "set up once, when first made";
     EXPECT_EQ(first->enabled, 2);
     EXPECT_EQ(first->disabled, 1);
     EXPECT_EQ(&first->GetTransform().Parent()->GetSceneObject(), &controller->root->GetSceneObject());

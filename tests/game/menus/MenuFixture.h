@@ -10,6 +10,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/UpgradeCell.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ namespace MenuTest {
 class ProbeMenu : public Game::GameMenu {
     VANTREL_TYPE(ProbeMenu, Game::GameMenu)
 public:
+    /// Counts, and shows the menu as the base does; the texts of the economy are not needed here.
+    void Setup(Template::IdleTemplateGameManager&) override {
+        ++setups;
+        GetSceneObject().SetActive(true);
+    }
     void OnMenuEnabled() override {
         Game::GameMenu::OnMenuEnabled();
         ++enabled;
@@ -34,6 +40,7 @@ public:
     }
     void UpdateCell(Game::UpgradeCell&, int index) override { updatedIndices.push_back(index); }
 
+    int setups = 0;
     int enabled = 0;
     int disabled = 0;
     int bought = 0;
@@ -67,6 +74,8 @@ layers:
         controller = &CanvasRect().GetSceneObject().AddComponent<Game::GameMenuController>();
         controller->root = Engine::Ref<Engine::RectTransform>(&menus);
         controller->menuPrefabs = {{"Probe", "probe"}, {"Popup", "popup"}};
+        economy = &Engine::SceneObject::Create("Economy").AddComponent<Template::IdleTemplateGameManager>();
+        controller->Setup(*economy);
         Frame();
     }
 
@@ -99,6 +108,7 @@ layers:
     ContentFolder folder{"vantrel-menus"};
     Engine::ViewCamera* camera = nullptr;
     Game::GameMenuController* controller = nullptr;
+    Template::IdleTemplateGameManager* economy = nullptr;
 };
 
 } // namespace MenuTest
