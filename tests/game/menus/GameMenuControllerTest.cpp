@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Selectable.h"
 
 VANTREL_REGISTER(MenuTest::ProbeMenu)
+VANTREL_REGISTER(MenuTest::TestEconomy)
 
 namespace MenuTest {
 

@@ -17,6 +17,13 @@
 
 namespace MenuTest {
 
+/// The economy, with the one answer that the game supplies.
+class TestEconomy : public Template::IdleTemplateGameManager {
+    VANTREL_TYPE(TestEconomy, Template::IdleTemplateGameManager)
+public:
+    [[nodiscard]] bool TutorialEnabled() const override { return false; }
+};
+
 /// A menu that records what happens to it and what its rows buy.
 class ProbeMenu : public Game::GameMenu {
     VANTREL_TYPE(ProbeMenu, Game::GameMenu)
@@ -74,7 +81,7 @@ layers:
         controller = &CanvasRect().GetSceneObject().AddComponent<Game::GameMenuController>();
         controller->root = Engine::Ref<Engine::RectTransform>(&menus);
         controller->menuPrefabs = {{"Probe", "probe"}, {"Popup", "popup"}};
-        economy = &Engine::SceneObject::Create("Economy").AddComponent<Template::IdleTemplateGameManager>();
+        economy = &Engine::SceneObject::Create("Economy").AddComponent<TestEconomy>();
         controller->Setup(*economy);
         Frame();
     }
