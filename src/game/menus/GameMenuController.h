@@ -76,9 +76,6 @@ public:
     void DestroyMenu(const std::string& menuId);
     void FlushUI();
     void OnLowMemory();
-    void UpdateHangarCells();
-    void SetHangarTutorialProgress();
-    void ToggleHangarMenuTutorial(bool toggle);
 
     [[nodiscard]] Template::IdleTemplateGameManager* GameManager() const;
 
