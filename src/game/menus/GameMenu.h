@@ -3,6 +3,8 @@
 #include "engine/base/Colour.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/menus/ThemeCollection.h"
+#include "game/world/buildings/BuildingTheme.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -23,8 +25,9 @@ class SaveGameManager;
 }
 
 namespace Torvane::Ui {
+class TorvaneButton;
 class TorvaneImage;
-}
+} // namespace Torvane::Ui
 
 namespace Template {
 class IdleTemplateGameManager;
@@ -59,6 +62,17 @@ public:
     /// The buy effect at a position in world units of the screen.
     void TriggerBuyEffect(glm::vec2 position);
     [[nodiscard]] std::string Localise(const std::string& key, const std::string& sheet) const;
+    /// The icon shows the theme's icon; the backing, when given, takes its primary colour.
+    static void SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
+                        const BuildingTheme& theme);
+    static void SetIcon(Torvane::Ui::TorvaneImage* image, Engine::Graphic* backing,
+                        const ThemeCollection::Theme& theme);
+    static void SetBackgroundIcon(Torvane::Ui::TorvaneImage* image, const BuildingTheme& theme);
+    static void SetBackgroundIcon(Torvane::Ui::TorvaneImage* image, const ThemeCollection::Theme& theme);
+    /// Panels, effects and the HUD's top panel take the primary colour; a building theme also colours
+    /// the two gradients.
+    void SetColourTheme(const BuildingTheme& theme);
+    void SetColourTheme(const ThemeCollection::Theme& theme);
 
     [[nodiscard]] Template::IdleTemplateGameManager& GameManager() const;
     [[nodiscard]] bool HasGameManager() const;
@@ -105,11 +119,18 @@ protected:
     /// Makes the number of rows `count`: rows added at the end, surplus rows taken from the front.
     void MatchCellCount(std::size_t count);
     void OnCurrencyHasChanged(double previous, double next);
+    /// Replaces every text below the menu, inactive ones too, by its localisation on `sheet`: the
+    /// template's texts are keys.
+    void LocaliseChildTexts(const std::string& sheet);
+    /// The world's currency prefixes and the localised pieces of shown values.
+    void ReadPrefixes();
 
     std::vector<Engine::Ref<UpgradeCell>> upgradeCells;
 
 private:
     static void Describe(Engine::TypeBuilder<GameMenu>& type);
+    [[nodiscard]] const Engine::SceneObject* BuyEffectPrefab() const;
+    void SetThemeColours(Engine::Colour primary);
 
     Template::IdleTemplateGameManager* gameManager =
         nullptr; // the idle economy, a manager that outlives the scene

@@ -11,6 +11,8 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuKeys.h"
+#include "game/menus/RushConstructionPopup.h"
+#include "game/menus/VideoRewardPopup.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/camera/MainCamera.h"
 
@@ -53,7 +55,7 @@ GameMenu* GameMenuController::CachedMenu(const std::string& key) const {
     return found == menuInstances.end() ? nullptr : found->second.Get();
 }
 
-GameMenu* GameMenuController::CreateMenu(const std::string& panel) {
+GameMenu* GameMenuController::CreateMenu(const std::string& panel, bool stretch) {
     // The panel's scene is built at once; its menu moves into the controller's scene and the rest
     // of the panel goes with its scene.
     Engine::Scene& scene = App().GetResources().LoadScene(Torvane::Ui::UiManager::PanelSceneName(panel));
@@ -65,7 +67,7 @@ GameMenu* GameMenuController::CreateMenu(const std::string& panel) {
         App().UnloadScene(scene);
         throw Engine::KeyNotFoundError("The panel '" + panel + "' holds no menu");
     }
-    menu->GetTransform().SetParent(root ? &root->GetTransform() : &GetTransform(), true);
+    menu->GetTransform().SetParent(root ? &root->GetTransform() : &GetTransform(), stretch);
     App().UnloadScene(scene);
     menu->SetController(this);
     return menu;
@@ -77,7 +79,7 @@ GameMenu* GameMenuController::Acquire(const std::string& menuId, bool stretch) {
     const std::string panel = GetMenuPrefab(menuId);
     if (panel.empty())
         return nullptr;
-    GameMenu* menu = CreateMenu(panel);
+    GameMenu* menu = CreateMenu(panel, stretch);
     if (gameManager)
         menu->Setup(*gameManager);
     menuInstances[menuId] = Engine::Ref<GameMenu>(menu);
@@ -108,6 +110,27 @@ GameMenu* GameMenuController::OpenMenu(const std::string& menuId, int userData) 
         return nullptr;
     menu->SetUserData(userData);
     return Open(menuId, *menu);
+}
+
+GameMenu* GameMenuController::OpenVideoRewardPopup(const std::string& menuId, int offerType,
+                                                   double carriedAmount) {
+    if (animating)
+        return nullptr;
+    auto* popup = dynamic_cast<VideoRewardPopup*>(Acquire(menuId, false));
+    if (!popup)
+        return nullptr;
+    popup->Show(static_cast<VideoRewardPopup::OfferType>(offerType), carriedAmount);
+    return Open(menuId, *popup);
+}
+
+GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuId, Building& building) {
+    if (animating)
+        return nullptr;
+    auto* popup = dynamic_cast<RushConstructionPopup*>(Acquire(menuId, false));
+    if (!popup)
+        return nullptr;
+    popup->Show(building);
+    return Open(menuId, *popup);
 }
 
 void GameMenuController::CloseMenu() {

@@ -25,8 +25,6 @@ namespace Game {
 
 class GameMenu;
 class Building;
-class Hangar;
-class AdPowerUp;
 
 /// Owns the game's slide-in menus: each key of the authored table names a panel whose menu is made
 /// the first time the key opens and kept for the rest of the scene. Menus slide up from below the
@@ -49,9 +47,11 @@ public:
 
     /// Null while a transition runs or when the key has no entry.
     GameMenu* OpenMenu(const std::string& menuId, int userData = 0);
-    GameMenu* OpenVideoRewardPopup(const std::string& menuId, AdPowerUp& adPowerUp);
+    /// As `OpenMenu`, for the offer popup: it keeps its place and user data and is filled for the offer
+    /// before it slides in.
+    GameMenu* OpenVideoRewardPopup(const std::string& menuId, int offerType, double carriedAmount);
+    /// As `OpenVideoRewardPopup`, for the rush popup of a building under construction.
     GameMenu* OpenRushConstructionPopUp(const std::string& menuId, Building& building);
-    GameMenu* OpenRushConstructionPopUp(const std::string& menuId, Hangar& hangar);
     void CloseMenu();
     /// Hides the current menu at once, without its closed hook, and lets the camera draw again.
     void ForceCloseMenu();
@@ -76,9 +76,6 @@ public:
     void DestroyMenu(const std::string& menuId);
     void FlushUI();
     void OnLowMemory();
-    void UpdateHangarCells();
-    void SetHangarTutorialProgress();
-    void ToggleHangarMenuTutorial(bool toggle);
 
     [[nodiscard]] Template::IdleTemplateGameManager* GameManager() const;
 
@@ -95,7 +92,7 @@ private:
     static void Describe(Engine::TypeBuilder<GameMenuController>& type);
     /// The cached menu of the key, made from its panel on the first request; null without an entry.
     GameMenu* Acquire(const std::string& menuId, bool stretch);
-    GameMenu* CreateMenu(const std::string& panel);
+    GameMenu* CreateMenu(const std::string& panel, bool stretch);
     GameMenu* Open(const std::string& menuId, GameMenu& menu);
     Engine::Routine TransitionCoroutine(Engine::Ref<GameMenu> slideInMenu,
                                         Engine::Ref<GameMenu> slideOutMenu);

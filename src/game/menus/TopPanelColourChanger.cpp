@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/types/Register.h"
+#include "game/menus/MenuImages.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <glm/common.hpp>
@@ -27,10 +28,6 @@ Engine::Colour FirstColour(const std::vector<Engine::Ref<Torvane::Ui::TorvaneIma
     return fallback;
 }
 
-Engine::Colour Mix(Engine::Colour a, Engine::Colour b, float t) {
-    return {glm::mix(a.r, b.r, t), glm::mix(a.g, b.g, t), glm::mix(a.b, b.b, t), glm::mix(a.a, b.a, t)};
-}
-
 } // namespace
 
 void TopPanelColourChanger::ResetColour() {
@@ -47,7 +44,7 @@ Engine::Routine TopPanelColourChanger::LerpColor(Engine::Colour start, Engine::C
         fraction += static_cast<float>(App().GetTime().unscaledDeltaTime) * speed;
         for (const auto& image : images)
             if (Torvane::Ui::TorvaneImage* live = image.Get())
-                live->SetColour(Mix(start, target, glm::clamp(fraction, 0.0f, 1.0f)));
+                live->SetColour(MenuImages::Lerp(start, target, fraction));
         co_await Engine::NextFrame();
     }
     for (const auto& image : images)

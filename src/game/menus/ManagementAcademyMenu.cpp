@@ -1,0 +1,424 @@
+#include "game/menus/ManagementAcademyMenu.h"
+
+#include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/TweenRunner.h"
+#include "engine/app/Application.h"
+#include "engine/app/Clock.h"
+#include "engine/object/SceneObject.h"
+#include "engine/types/Register.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/graphics/TextLabel.h"
+#include "game/menus/ManagementCell.h"
+#include "game/menus/MenuImages.h"
+#include "game/menus/MenuText.h"
+#include "game/menus/TopPanelColourChanger.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingState.h"
+#include "game/world/buildings/BuildingsController.h"
+#include "game/world/camera/DragCameraController.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/rows/AreaId.h"
+#include "idle/upgrades/IdleUpgrade.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/manager/BaseTemplateGameManager.h"
+#include "ui/binding/manager/UiManager.h"
+#include "ui/widgets/images/TorvaneImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+VANTREL_REGISTER(Game::ManagementAcademyMenu)
+VANTREL_ENUM(Game::ManagementAcademyMenu::MenuType, Management, Academy)
+
+namespace Game {
+
+using Template::AreaId;
+using Template::IdleUpgrade;
+using State = UpgradeCell::UpgradeState;
+
+namespace {
+
+constexpr const char* AircrewCapacityId = "AircrewCapacity";
+
+void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+    if (Engine::TextLabel* live = label.Get())
+        live->SetText(text);
+}
+
+void ShowLevel(UpgradeCell& cell, bool shown) {
+    if (Engine::TextLabel* level = cell.levelText.Get())
+        level->GetSceneObject().SetActive(shown);
+}
+
+} // namespace
+
+void ManagementAcademyMenu::Describe(Engine::TypeBuilder<ManagementAcademyMenu>& type) {
+    type.Field("themes", &ManagementAcademyMenu::themes)
+        .Field("infoPanelAnimator", &ManagementAcademyMenu::infoPanelAnimator)
+        .Field("infoPanelIcon", &ManagementAcademyMenu::infoPanelIcon)
+        .Field("infoPanelIconBacking", &ManagementAcademyMenu::infoPanelIconBacking)
+        .Field("inforPanelBackgroundImage", &ManagementAcademyMenu::inforPanelBackgroundImage)
+        .Field("changeBuildingText", &ManagementAcademyMenu::changeBuildingText)
+        .Field("rightButton", &ManagementAcademyMenu::rightButton)
+        .Field("leftButton", &ManagementAcademyMenu::leftButton);
+}
+
+void ManagementAcademyMenu::Setup(Template::IdleTemplateGameManager& manager) {
+    GameMenu::Setup(manager);
+    SetText(changeBuildingText, Localise("change_building", "idle"));
+    if (Engine::Button* left = leftButton.Get())
+        left->onClick.Subscribe(Token(), [this] { ScrollLeft(); });
+    if (Engine::Button* right = rightButton.Get())
+        right->onClick.Subscribe(Token(), [this] { ScrollRight(); });
+}
+
+void ManagementAcademyMenu::OnMenuEnabled() {
+    GameMenu::OnMenuEnabled();
+    pageChanging = false;
+    SetupUI();
+    updatePanel = StartRoutine(UpdatePanel());
+    UpdateCells();
+}
+
+void ManagementAcademyMenu::OnMenuDisabled() {
+    if (!updatePanel.IsNull())
+        StopRoutine(updatePanel);
+    updatePanel = {};
+    GameMenu::OnMenuDisabled();
+}
+
+void ManagementAcademyMenu::ScrollLeft() { ChangePage(false); }
+void ManagementAcademyMenu::ScrollRight() { ChangePage(true); }
+
+void ManagementAcademyMenu::ChangePage(bool right) {
+    SetUserData(UserData() + 1);
+    // Until the page is rebuilt its cells still hold the old page's ids.
+    pageChanging = true;
+    StartRoutine(Swipe(right, UserData() % 2));
+    Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
+}
+
+void ManagementAcademyMenu::ApplyPageTheme(const std::string& name) {
+    const BuildingTheme theme = GameManager().GetBuildingTheme(name);
+    SetIcon(infoPanelIcon.Get(), infoPanelIconBacking.Get(), theme);
+    SetBackgroundIcon(inforPanelBackgroundImage.Get(), theme);
+    SetColourTheme(theme);
+}
+
+void ManagementAcademyMenu::SetupUI() {
+    if (UserData() == static_cast<int>(MenuType::Management)) {
+        SetText(titleText, Localise("management", "buildings"));
+        SetText(descriptionText, Localise("management_description", "buildings"));
+        ApplyPageTheme("Management");
+        const std::vector<std::string> areas = GameManager().GetAreas();
+        MatchCellCount(areas.size());
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            if (UpgradeCell* cell = upgradeCells[i].Get())
+                cell->Setup(*this, areas[i], IdleUpgrade::AircrewCapacity, false, false);
+    } else if (UserData() == static_cast<int>(MenuType::Academy)) {
+        ApplyPageTheme("Academy");
+        MatchCellCount(1);
+        if (UpgradeCell* cell = upgradeCells[0].Get())
+            cell->Setup(*this, AircrewCapacityId, IdleUpgrade::AircrewCapacity, true, true);
+        SetText(titleText, Localise("academy", "airfield"));
+        SetText(descriptionText, Localise("academy_description", "airfield"));
+    }
+    if (auto* scroll = GetSceneObject().GetComponentInChildren<Engine::ScrollRect>(true))
+        scroll->SetVerticalNormalizedPosition(1);
+    if (TopPanelColourChanger* changer = topPanelColourChanger.Get())
+        changer->ResetColour();
+}
+
+void ManagementAcademyMenu::UpdateCell(UpgradeCell& cell, int index) {
+    auto* managementCell = dynamic_cast<ManagementCell*>(&cell);
+    if (!managementCell)
+        return;
+    if (UserData() == static_cast<int>(MenuType::Academy))
+        UpdateAcademyCell(*managementCell, index);
+    else if (UserData() == static_cast<int>(MenuType::Management))
+        UpdateManagementCell(*managementCell);
+}
+
+void ManagementAcademyMenu::UpdateCells() {
+    GameMenu::UpdateCells();
+    if (pageChanging)
+        return;
+    SortCells();
+    for (std::size_t i = 0; i < upgradeCells.size(); ++i)
+        if (UpgradeCell* cell = upgradeCells[i].Get()) {
+            cell->GetTransform().SetSiblingIndex(static_cast<int>(i));
+            UpdateCell(*cell, static_cast<int>(i));
+        }
+}
+
+void ManagementAcademyMenu::SortCells() {
+    if (UserData() != static_cast<int>(MenuType::Management))
+        return;
+    Template::IdleTemplateGameManager& economy = GameManager();
+    const BuildingsController* controller = economy.BuildingsController();
+    auto built = [&](const std::string& id) {
+        const std::optional<AreaId> area = Template::ParseAreaId(id);
+        const Building* building = controller && area ? controller->GetBuildingById(*area) : nullptr;
+        return building && building->Built();
+    };
+    std::stable_sort(upgradeCells.begin(), upgradeCells.end(),
+                     [&](const Engine::Ref<UpgradeCell>& a, const Engine::Ref<UpgradeCell>& b) {
+                         const bool aBuilt = built(a->id), bBuilt = built(b->id);
+                         if (aBuilt != bBuilt)
+                             return !aBuilt;
+                         return economy.GetAreaUnlockCost(a->id) < economy.GetAreaUnlockCost(b->id);
+                     });
+}
+
+void ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name,
+                                             double remainingSeconds, int rushCost) {
+    cell.SetIsConstructionCell(true);
+    SetText(cell.titleText, name + " " + Localise("under_construction", "buildings"));
+    ShowLevel(cell, false);
+    Torvane::Ui::UiManager::FormatTimeDynamic(
+        stringBuilder, rushCost == 0 ? 0.0f : static_cast<float>(remainingSeconds), 7200);
+    SetText(cell.desciptionText,
+            MenuText::Fill(Localise("construction_description_short", "buildings"),
+                           {stringBuilder, hardCurrencyPrefix + std::to_string(rushCost)}));
+    SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(rushCost, "0.##"));
+    if (rushCost != 0)
+        cell.SetState(GameManager().HardCurrency() >= rushCost ? State::upgradeable : State::cantafford);
+}
+
+void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
+    Template::IdleTemplateGameManager& economy = GameManager();
+    const std::optional<AreaId> area = Template::ParseAreaId(cell.id);
+    if (!area)
+        return;
+    const std::string name = Localise(cell.id, "buildings");
+    SetText(cell.titleText, name);
+    ShowLevel(cell, false);
+    SetText(cell.desciptionText, Localise(cell.id + "_description", "buildings"));
+    SetIcon(cell.icon.Get(), cell.iconBacking.Get(), economy.GetBuildingTheme(*area));
+    BuildingsController* controller = economy.BuildingsController();
+    Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
+    if (UnderConstruction(building)) {
+        ShowConstruction(cell, name, building->RemainingBuildTime(), building->GetRushBuildCost());
+        return;
+    }
+    cell.SetIsConstructionCell(false);
+    if (economy.GetAreaUnlocked(*area)) {
+        cell.SetState(State::maxedOut);
+        return;
+    }
+    const std::string price =
+        currencyPrefix + Torvane::Ui::UiManager::ShortValue(economy.GetAreaUnlockCost(cell.id), "0.##");
+    using Unlock = Template::IdleTemplateGameManager::AreaUnlockState;
+    switch (economy.CanUnlockArea(cell.id, false)) {
+    case Unlock::CanUnlock:
+    case Unlock::TooExpensive:
+        cell.SetState(economy.CanUnlockArea(cell.id, false) == Unlock::CanUnlock ? State::upgradeable
+                                                                                 : State::cantafford);
+        SetText(cell.costText, price);
+        SetText(cell.desciptionText, Localise(cell.id + "_description", "buildings"));
+        break;
+    case Unlock::PreviousLocked:
+        cell.SetState(State::locked);
+        SetText(cell.costText, price);
+        SetText(cell.titleText, Localise("area_unknown", "buildings"));
+        SetText(cell.desciptionText, Localise("area_locked", "buildings"));
+        break;
+    }
+}
+
+void ManagementAcademyMenu::UpdateAcademyCell(ManagementCell& cell, int index) {
+    if (index != 0)
+        return;
+    Template::IdleTemplateGameManager& economy = GameManager();
+    SetText(cell.titleText, Localise(AircrewCapacityId, "idle"));
+    SetText(cell.desciptionText, Localise(std::string(AircrewCapacityId) + "_description", "idle"));
+    if (const ThemeCollection* collection = themes.Get())
+        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(IdleUpgrade::AircrewCapacity));
+    if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, true)) {
+        const double cost = economy.GetUpgradeCost(IdleUpgrade::AircrewCapacity);
+        SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(cost, "0.##"));
+        cell.SetState(economy.Currency() >= cost ? State::upgradeable : State::cantafford);
+        ShowLevel(cell, true);
+        SetText(cell.levelText,
+                "+" + std::to_string(economy.GetNextLevelCapacity(IdleUpgrade::AircrewCapacity) -
+                                     economy.GetCapacity(IdleUpgrade::AircrewCapacity)));
+    } else {
+        cell.SetState(State::maxedOut);
+        ShowLevel(cell, false);
+    }
+}
+
+bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade upgrade) {
+    GameMenu::BuyPressed(cell, position, upgrade);
+    Template::IdleTemplateGameManager& economy = GameManager();
+    if (UserData() == static_cast<int>(MenuType::Academy)) {
+        if (cell.id != AircrewCapacityId)
+            return false;
+        if (economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity) >=
+            economy.GetMaximumUpgradeLevel(IdleUpgrade::AircrewCapacity)) {
+            UpdateCells();
+            return false;
+        }
+        if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, false)) {
+            economy.Upgrade(IdleUpgrade::AircrewCapacity);
+            economy.AnalyticsManager().LogDesignEvent(
+                {"Upgrade", AircrewCapacityId,
+                 std::to_string(economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity))});
+        }
+        UpdateCell(cell, 0);
+        return false;
+    }
+    const std::optional<AreaId> area = Template::ParseAreaId(cell.id);
+    if (!area)
+        return false;
+    BuildingsController* controller = economy.BuildingsController();
+    Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
+    if (UnderConstruction(building))
+        return BuyRushPressed(cell, position);
+    if (economy.Currency() < economy.GetAreaUnlockCost(cell.id))
+        return false;
+    economy.UnlockArea(cell.id);
+    Engine::Ref<Building> unlocked(building);
+    Template::IdleTemplateGameManager* manager = &economy;
+    FocusOn(*area, [manager, unlocked] {
+        manager->GameMenuHasClosed();
+        if (Building* live = unlocked.Get())
+            live->PlayUnlockVFX();
+    });
+    UpdateCells();
+    economy.AnalyticsManager().LogDesignEvent({"Area Unlocked", cell.id, DaysSinceFirstBoot()});
+    economy.AnalyticsManager().LogUpgradeInterval(Template::TemplateAnalyticsManager::UpgradeType::Unlock,
+                                                  Template::BaseTemplateGameManager::CurrencyType::Soft);
+    UpdateCell(cell, cell.Index());
+    Close(true);
+    return true;
+}
+
+bool ManagementAcademyMenu::BuyRushPressed(UpgradeCell& cell, glm::vec2 position) {
+    Template::IdleTemplateGameManager& economy = GameManager();
+    const std::optional<AreaId> area = Template::ParseAreaId(cell.id);
+    BuildingsController* controller = economy.BuildingsController();
+    Building* building = controller && area ? controller->GetBuildingById(*area) : nullptr;
+    if (!building || building->BuildState() != BuildingState::Building)
+        return false;
+    if (economy.HardCurrency() < building->GetRushBuildCost())
+        return false;
+    controller->RushBuildingCompletion(*building);
+    FocusOn(*area, nullptr);
+    UpdateCells();
+    UpdateCell(cell, cell.Index());
+    Close(false);
+    GameMenu::BuyPressed(cell, position, cell.Upgrade());
+    return true;
+}
+
+bool ManagementAcademyMenu::UnderConstruction(const Building* building) {
+    // Only the construction mode builds over time: elsewhere an unlocked area is built at once and no
+    // building is ever in this state.
+    return building && building->BuildState() == BuildingState::Building;
+}
+
+void ManagementAcademyMenu::FocusOn(AreaId area, std::function<void()> completion) {
+    BuildingsController* controller = GameManager().BuildingsController();
+    Building* building = controller ? controller->GetBuildingById(area) : nullptr;
+    auto* camera = GameManager().CameraController();
+    if (building && camera)
+        camera->PanToTarget(building->GetTransform(), 1.0f, std::move(completion));
+    else if (completion)
+        completion();
+}
+
+std::string ManagementAcademyMenu::DaysSinceFirstBoot() const {
+    // The first launch is stored as local ticks: 100 ns since 0001-01-01.
+    constexpr double TicksPerSecond = 1e7;
+    constexpr double EpochTicks = 621355968000000000.0;
+    const Engine::Clock& clock = App().GetClock();
+    const double nowTicks =
+        (clock.UtcSeconds() + clock.LocalTime().utcOffsetSeconds) * TicksPerSecond + EpochTicks;
+    const std::string stored =
+        SaveGameManager().GetString(Template::IdleTemplateGameManager::FirstBootKey, "0");
+    double firstTicks = 0;
+    try {
+        firstTicks = std::stod(stored);
+    } catch (const std::exception&) {
+        firstTicks = nowTicks;
+    }
+    return MenuText::FourDigits(
+        static_cast<long>(std::floor((nowTicks - firstTicks) / (TicksPerSecond * 86400))));
+}
+
+Engine::Routine ManagementAcademyMenu::UpdatePanel() {
+    while (true) {
+        co_await Engine::RealSeconds(1);
+        UpdateCells();
+    }
+}
+
+Engine::Routine ManagementAcademyMenu::Swipe(bool right, int nextType) {
+    constexpr double SlideSeconds = 0.2;
+    const float width = Engine::UiSystem::Of(App()).ScreenSize().x;
+    const float distance = right ? -width : width;
+    const BuildingTheme theme = GameManager().GetBuildingTheme(
+        nextType == static_cast<int>(MenuType::Management) ? "Management" : "Academy");
+    Engine::Ref<Engine::Transform> panel(infoPanelAnimator ? &infoPanelAnimator->GetTransform() : nullptr);
+    if (Engine::Transform* live = panel.Get()) {
+        const glm::vec3 start = live->LocalPosition();
+        App().Tweens().MoveLocal(*live, {distance, start.y, start.z}, SlideSeconds);
+    }
+    const Engine::RoutineHandle fade =
+        StartRoutine(FadeGradients(theme.primaryColour, theme.secondaryColour));
+    co_await Engine::Seconds(SlideSeconds);
+    SetUserData(nextType);
+    SetupUI();
+    pageChanging = false;
+    if (Engine::Transform* live = panel.Get()) {
+        const glm::vec3 start = live->LocalPosition();
+        live->SetLocalPosition({std::round(-distance), start.y, start.z});
+        App().Tweens().MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
+    }
+    co_await Engine::Finished(fade);
+    for (std::size_t i = 0; i < upgradeCells.size(); ++i) {
+        UpgradeCell* cell = upgradeCells[i].Get();
+        if (!cell)
+            continue;
+        UpdateCell(*cell, static_cast<int>(i));
+        StartRoutine(SlideCell(Engine::Ref<Engine::Transform>(&cell->GetTransform()), distance));
+        co_await Engine::Seconds(0.1);
+    }
+}
+
+Engine::Routine ManagementAcademyMenu::SlideCell(Engine::Ref<Engine::Transform> cell, float distance) {
+    constexpr double SlideSeconds = 0.2;
+    if (Engine::Transform* live = cell.Get()) {
+        const glm::vec3 start = live->LocalPosition();
+        App().Tweens().MoveLocal(*live, {distance, start.y, start.z}, SlideSeconds);
+    }
+    co_await Engine::Seconds(SlideSeconds);
+    if (Engine::Transform* live = cell.Get()) {
+        const glm::vec3 start = live->LocalPosition();
+        live->SetLocalPosition({-distance, start.y, start.z});
+        App().Tweens().MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
+    }
+}
+
+Engine::Routine ManagementAcademyMenu::FadeGradients(Engine::Colour right, Engine::Colour left) {
+    const Engine::Colour rightStart = rightGradientImage ? rightGradientImage->GetColour() : right;
+    const Engine::Colour leftStart = leftGradientImage ? leftGradientImage->GetColour() : left;
+    double elapsed = 0;
+    while (elapsed < 0.1) {
+        elapsed += App().GetTime().deltaTime;
+        const float t = static_cast<float>(elapsed / 0.1);
+        if (rightGradientImage)
+            rightGradientImage->SetColour(MenuImages::Lerp(rightStart, right, t));
+        if (leftGradientImage)
+            leftGradientImage->SetColour(MenuImages::Lerp(leftStart, left, t));
+        co_await Engine::NextFrame();
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,61 @@
+#include "game/menus/ManagementCell.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/types/Register.h"
+#include "game/menus/GameMenu.h"
+
+VANTREL_REGISTER(Game::ManagementCell)
+
+namespace Game {
+
+void ManagementCell::Describe(Engine::TypeBuilder<ManagementCell>& type) {
+    type.Field("constructionTape", &ManagementCell::constructionTape);
+}
+
+void ManagementCell::SetIsConstructionCell(bool value) {
+    if (value != isConstructionCell) {
+        isConstructionCell = value;
+        if (Engine::Transform* tape = constructionTape.Get())
+            tape->GetSceneObject().SetActive(value);
+    }
+    SetAnimatorBool("Glint", value);
+}
+
+void ManagementCell::UpdateState() {
+    SetInteractable(true);
+    switch (state) {
+    case UpgradeState::locked:
+        ShowObject(locked, true);
+        SetInteractable(false);
+        ShowObject(upgradable, false);
+        SetAnimatorBool("Locked", true);
+        SetAnimatorBool("Interactable", false);
+        SetAnimatorBool("Complete", false);
+        break;
+    case UpgradeState::upgradeable:
+    case UpgradeState::cantafford:
+        ShowObject(locked, false);
+        ShowObject(upgradable, true);
+        SetInteractable(state == UpgradeState::upgradeable);
+        SetAnimatorBool("Interactable", state == UpgradeState::upgradeable);
+        SetAnimatorBool("Complete", false);
+        SetAnimatorBool("Locked", false);
+        break;
+    case UpgradeState::maxedOut:
+        ShowObject(locked, false);
+        ShowObject(upgradable, true);
+        SetInteractable(false);
+        SetAnimatorTrigger("Complete");
+        SetAnimatorBool("Locked", false);
+        break;
+    }
+}
+
+void ManagementCell::TriggerBuy() {
+    GameMenu* menu = gameMenu.Get();
+    if (menu && menu->BuyPressed(*this, ButtonPosition(), idleUpgrade))
+        SetAnimatorTrigger("Bought");
+}
+
+} // namespace Game
