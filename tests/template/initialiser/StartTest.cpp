@@ -44,7 +44,6 @@ void StartTest::WriteGame(const std::string& runtimeConfiguration) {
 }
 
 void StartTest::InstallServices() {
-    context.reset();
     context = std::make_unique<Torvane::ApplicationContext>(Torvane::ApplicationFolders{
         folder.Path() / "data", ContentRoot(), ContentRoot(), folder.Path() / "cache"});
     Engine::Services& services = app->GetServices();
@@ -53,15 +52,25 @@ void StartTest::InstallServices() {
     services.Set<Platform::ISocialNetwork>(std::make_shared<Platform::LocalSocialNetwork>(*app));
     services.Set(std::make_shared<Torvane::DeviceLocale>(Torvane::DeviceLocale{"en_US"}));
     Engine::AudioSystem::Install(*app, Engine::AudioDevice::OpenNull());
+    // The local SDK's worker thread can outlive a restarted session's queue; the start does not need it.
+    services.Set<Torvane::IServiceSdk>(std::make_shared<ImmediateServiceSdk>());
     remote = std::make_shared<ManualRemoteConfiguration>();
     opener = std::make_shared<RecordingOpener>();
     app->GetServices().Set<Platform::IGameplayAnalyticsService>(remote);
     app->GetServices().Set<Platform::IOpener>(opener);
 }
 
-void StartTest::Relaunch() {
+StartTest::~StartTest() {
+    // The application ends before the context it runs in.
+    if (app)
+        Quit();
     context.reset();
-    Installation::Relaunch();
+}
+
+void StartTest::Relaunch() {
+    Quit();
+    context.reset();
+    Launch();
     InstallServices();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/ApplicationContext.h"
+#include "data/device/ServiceSdk.h"
 #include "platform/analytics/GameplayAnalyticsService.h"
 #include "platform/device/Opener.h"
 #include "template/TemplateTest.h"
@@ -37,6 +38,14 @@ public:
     [[nodiscard]] std::string RemoteConfigValue(const std::string&) const override { return {}; }
 };
 
+/// The service SDK's dependency check, answered at once on the caller's thread.
+class ImmediateServiceSdk final : public Torvane::IServiceSdk {
+public:
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) override {
+        continuation(DependencyStatus::Available);
+    }
+};
+
 /// Keeps the links it was asked to open.
 class RecordingOpener final : public Platform::IOpener {
 public:
@@ -63,6 +72,7 @@ protected:
 class StartTest : public TemplateTest::Installation {
 protected:
     StartTest();
+    ~StartTest() override;
 
     void WriteGame(const std::string& runtimeConfiguration);
     /// Installs the test's services: called again after every relaunch.
