@@ -1,18 +1,62 @@
+#include "engine/app/Application.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
+#include "game/world/characters/CharacterRoster.h"
+#include "game/world/manager/IdleGameManager.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
 
 namespace Game {
 
+namespace {
+
+/// The run's game manager, found through the buildings controller or among the live components.
+IdleGameManager* Manager(const Character& character) {
+    if (const BuildingsController* controller = character.GetBuildingsController())
+        if (auto* manager = dynamic_cast<IdleGameManager*>(controller->GameManager()))
+            return manager;
+    const auto found = character.App().FindAll<IdleGameManager>(true);
+    return found.empty() ? nullptr : found.front();
+}
+
+} // namespace
+
 // What a character earns and costs, through the economy.
 
-void Character::PayProduct(Building&) {}
+void Character::PayProduct(Building& building) {
+    if (IdleGameManager* manager = Manager(*this))
+        manager->ProcessProduct(building.GetAreaId(), this, 1, this, 0);
+}
 
-void Character::OnGraduate() {}
+void Character::OnGraduate() {
+    if (IdleGameManager* manager = Manager(*this))
+        manager->OnGraduate(*this);
+}
 
-void Character::CollectGraduationMoney(double) {}
+// Pays nothing when the product comes to less than one.
+void Character::CollectGraduationMoney(double value) {
+    IdleGameManager* manager = Manager(*this);
+    if (!manager)
+        return;
+    const double pay = value * manager->Globals().graduationEarnMultiplier *
+                       manager->GetHardCurrencyMultiplier("passoutbonus");
+    if (pay >= 1)
+        manager->SetCurrency(manager->Currency() + pay);
+}
 
-void Character::HandOverFirstCharacter(Character&) {}
+void Character::HandOverFirstCharacter(Character& successor) {
+    IdleGameManager* manager = Manager(*this);
+    if (!manager || manager->FirstCharacter() != this)
+        return;
+    manager->SetFirstCharacter(&successor);
+    if (manager->TutorialIsInFirstPhase())
+        successor.SetAgentSpeed(successor.BaseWalkSpeed() * 3.5f);
+}
 
-void Character::OnStarted() {}
+void Character::OnStarted() {
+    if (IdleGameManager* manager = Manager(*this))
+        SetAgentSpeedMultiplier(static_cast<float>(manager->GetHardCurrencyMultiplier("walkspeed")));
+}
 
 } // namespace Game

@@ -162,7 +162,10 @@ void Civilian::OnCreated() {
 
 void Civilian::Update() {
     Character::Update();
-    if (CurrentState() == State::WalkingOff && InPosition() && !SelfDestroying())
+    if (CurrentState() != State::WalkingOff || SelfDestroying())
+        return;
+    const Engine::ModelRenderer* renderer = sRenderer.Get();
+    if (InPosition() || (renderer && !renderer->IsVisible()))
         WalkedOff();
 }
 

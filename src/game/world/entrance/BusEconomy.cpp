@@ -1,6 +1,10 @@
 #include "game/world/entrance/Bus.h"
 #include "game/world/levels/ProgressMeter.h"
 #include "game/world/spawner/CharacterSpawner.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/rows/AreaId.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
+#include "idle/upgrades/IdleUpgrade.h"
 
 namespace Game {
 
@@ -8,6 +12,8 @@ namespace Game {
 
 void Bus::Setup(Template::IdleTemplateGameManager& manager) {
     IdleController::Setup(manager);
+    enterTime = manager.Globals().busArrivalTime;
+    exitTime = manager.Globals().busExitTime;
     RefreshData();
     time = waitDelay - 3;
     if (ProgressMeter* meter = progressMeter.Get())
@@ -25,9 +31,25 @@ void Bus::Reset() {
         spawner->Abort();
 }
 
-void Bus::RefreshData() {}
+void Bus::RefreshData() {
+    Template::IdleTemplateGameManager* economy = GameManager();
+    if (!economy)
+        return;
+    waitDelay =
+        static_cast<float>(economy->GetTime(Template::IdleUpgrade::InputRate, std::string("BusStop")));
+    if (CharacterSpawner* spawner = characterSpawner.Get())
+        spawner->SetNumberToSpawn(economy->GetAreaProcessingCapacity(Template::IdleUpgrade::InputCapacity1,
+                                                                     Template::AreaId::BusStop));
+}
+
 void Bus::OnUpgradeLevelChanged(Template::IdleUpgrade, int) {}
-void Bus::OnAreaUpgradeLevelChanged(Template::IdleUpgrade, const std::string&, int) {}
+
+void Bus::OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std::string& areaId, int) {
+    if (areaId == "BusStop" &&
+        (upgrade == Template::IdleUpgrade::InputRate || upgrade == Template::IdleUpgrade::InputCapacity1))
+        RefreshData();
+}
+
 void Bus::OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem&, int) {
     RefreshData();
 }

@@ -1,13 +1,274 @@
 #include "game/world/manager/IdleGameManager.h"
 
+#include "core/scenes/SceneInitialiser.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/app/Application.h"
+#include "engine/content/Resources.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
+#include "game/world/activities/Activity.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
+#include "game/world/characters/Character.h"
+#include "game/world/entrance/Bus.h"
+#include "game/world/entrance/Entrance.h"
+#include "game/world/levels/ProgressMeter.h"
+#include "game/world/manager/CustomizationData.h"
+#include "game/world/manager/EnvironmentLoader.h"
+#include "game/world/manager/IdleController.h"
+#include "game/world/manager/Statistics.h"
+#include "game/world/queues/Queue.h"
+#include "idle/initialiser/IdleExperiment.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
+#include "idle/rows/MetaDataStorageIdleModifier.h"
+#include "idle/rows/MetaDataStorageIdleUpgrade.h"
+#include "idle/upgrades/IdleUpgrade.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
+#include "ui/binding/manager/UiManager.h"
+
+#include <fmt/format.h>
 
 VANTREL_REGISTER(Game::IdleGameManager)
 
 namespace Game {
 
+using Statistics::StatisticID;
+using Statistics::StatisticsManager;
+using Template::IdleUpgrade;
+
 void IdleGameManager::Describe(Engine::TypeBuilder<IdleGameManager>& type) {
     type.Field("showProgress", &IdleGameManager::showProgress);
+}
+
+Bus* IdleGameManager::GetBus() const { return bus.Get(); }
+EnvironmentLoader* IdleGameManager::GetEnvironmentLoader() const { return environmentLoader.Get(); }
+CustomizationData* IdleGameManager::GetCustomizationData() const { return customizationData.Get(); }
+
+// Initialisation: statistics hooks, and the aircraft upgrades the economy does not know of itself.
+void IdleGameManager::OnInitialise() {
+    IdleTemplateGameManager::OnInitialise();
+    CurrencyHasChanged.Subscribe(Token(), [](double before, double after) {
+        StatisticsManager::IncrementStat(
+            after >= before ? StatisticID::moneyEarnedSoft : StatisticID::moneySpentSoft, after - before);
+    });
+    HardCurrencyHasChanged.Subscribe(Token(), [](double before, double after) {
+        StatisticsManager::IncrementStat(
+            after >= before ? StatisticID::moneyEarnedHard : StatisticID::moneySpentHard, after - before);
+    });
+    SoldierGraduated.Subscribe(
+        Token(), [](int count) { StatisticsManager::IncrementStat(StatisticID::soldiersGraduated, count); });
+    AddUpgrade<Template::MetaDataStorageIdleHangarCapacity>(IdleUpgrade::HangarCapacity);
+    AddUpgrade<Template::MetaDataStorageIdleHangarDeliveryTime>(IdleUpgrade::HangarDeliveryTime);
+    AddUpgrade<Template::MetaDataStorageIdleAircrewCapacity>(IdleUpgrade::AircrewCapacity);
+}
+
+std::string IdleGameManager::GameSceneName() const {
+    Torvane::Initialiser* initialiser = GetInitialiser();
+    if (auto* host = dynamic_cast<Template::IIdleExperimentHost*>(initialiser))
+        if (const std::string& own = host->CurrentExperiment().overrideGameSceneName; !own.empty())
+            return own;
+    if (auto* scene = dynamic_cast<Torvane::Hierarchy::SceneInitialiser*>(initialiser))
+        if (!scene->DefaultGameSceneName().empty())
+            return scene->DefaultGameSceneName();
+    return "Game";
+}
+
+void IdleGameManager::SetupScene(Torvane::IScene* scene) {
+    customizationData = App().GetResources().Load<CustomizationData>("CustomizationData");
+    if (scene)
+        LoadObjectsFromScene(scene->RootSceneObjectList());
+    StartRoutine(SceneStart(scene));
+}
+
+void IdleGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) {
+    IdleTemplateGameManager::LoadObjectsFromScene(sceneObjects);
+    for (Engine::SceneObject* root : sceneObjects) {
+        if (!environmentLoader)
+            environmentLoader = root->GetComponent<EnvironmentLoader>();
+        if (!bus)
+            bus = root->GetComponent<Bus>();
+    }
+}
+
+// One step per frame: the game scene loads beside the first, its controllers are set up, and the
+// economy's and the world's events are hooked; the game is ready at the end.
+Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
+    const std::shared_ptr<Engine::LoadRequest> request = App().GetResources().LoadSceneAsync(GameSceneName());
+    co_await Engine::EndOfFrame();
+    while (!request->IsDone())
+        co_await Engine::EndOfFrame();
+    if (Engine::Scene* loaded = request->GetScene()) {
+        gameScene = loaded;
+        App().SetActiveScene(*loaded);
+        LoadObjectsFromScene(loaded->Roots());
+    }
+    IdleTemplateGameManager::SetupScene(firstScene);
+    Game::BuildingsController* buildings = BuildingsController();
+    if (buildings)
+        buildings->SetupNotifications();
+    firstBoot = !SaveGameManager().HasKey(FirstBootKey);
+    ProductHasProcessed.Subscribe(Token(), [this](int count, double value, Engine::Object* reference) {
+        OnProductProcessed(count, value, reference);
+    });
+    if (buildings)
+        if (Entrance* entrance = buildings->GetEntrance())
+            entrance->AddWaitDoneDelegate(
+                [this](Queue& queue, Engine::Ref<Character>& head) { return EntranceWaitDone(queue, head); });
+    unlockStartTime = RealEpochSeconds();
+    WorldHasChanged.Subscribe(Token(), [this](int, int) { OnWorldChanged(); });
+    HookEconomy();
+    if (firstBoot)
+        RecordFirstBoot();
+    GameReady = true;
+}
+
+// The first upgrade since the game started decides: an area's shows the war button 30 s later.
+void IdleGameManager::HookEconomy() {
+    UpgradeHasChangedLevel.Subscribe(Token(), [this](IdleUpgrade, int) { hasUpgraded = true; });
+    AreaUpgradeHasChangedLevel.Subscribe(
+        Token(), [this](IdleUpgrade, const std::string&, int) { OnAreaUpgradeChanged(); });
+}
+
+void IdleGameManager::OnAreaUpgradeChanged() {
+    if (hasUpgraded)
+        return;
+    hasUpgraded = true;
+}
+
+void IdleGameManager::RecordFirstBoot() {
+    const Engine::LocalDateTime now = App().GetClock().LocalTime();
+    SaveGameManager().SetString(FirstBootKey, std::to_string(Ticks(now)));
+    SaveGameManager().Save();
+    AnalyticsManager().LogDesignEvent(
+        {"First Play", fmt::format("{:04}_{:02}_{:02}", now.year, now.month, now.day)});
+}
+
+// Days from 0001-01-01 by the proleptic Gregorian calendar, then 10,000,000 ticks a second.
+std::int64_t IdleGameManager::Ticks(const Engine::LocalDateTime& time) {
+    const std::int64_t y = time.month <= 2 ? time.year - 1 : time.year;
+    const std::int64_t m = time.month <= 2 ? time.month + 9 : time.month - 3;
+    const std::int64_t era = y / 400, yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * m + 2) / 5 + time.day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const std::int64_t days = era * 146097 + dayOfEra - 306; // 0001-01-01 is day 0
+    const std::int64_t seconds = days * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
+    return seconds * 10'000'000;
+}
+
+// A finished activity: its meter shows the money, the recruit keeps it for graduation.
+void IdleGameManager::OnProductProcessed(int, double value, Engine::Object* reference) {
+    auto* character = dynamic_cast<Character*>(reference);
+    if (!character)
+        return;
+    if (Activity* activity = character->TargetActivity())
+        if (ProgressMeter* meter = activity->GetProgressMeter())
+            meter->CollectMoney(Torvane::Ui::UiManager::ShortValue(value, "0"));
+    character->AddGraduationMoney(value);
+    OnGraduate(*character);
+}
+
+void IdleGameManager::OnGraduate(Character& character) {
+    IdleTemplateGameManager::OnGraduate(character);
+    const char* key =
+        character.AreasCompleted() == 3 ? GameManagerCompletePassOutKey : GameManagerNotCompletePassOutKey;
+    SaveGameManager().SetInt(key, SaveGameManager().GetInt(key, 0) + 1);
+    SoldierGraduated.Invoke(1);
+}
+
+// A civilian becomes a soldier at the gate and pays the entry value; everyone else passes as is.
+bool IdleGameManager::EntranceWaitDone(Queue& queue, Engine::Ref<Character>& head) {
+    auto* civilian = dynamic_cast<Civilian*>(head.Get());
+    if (!civilian)
+        return true;
+    head = &civilian->BecomeCharacter();
+    const double reward = Globals().entryValue * GetGameValueMuliplier(IdleUpgrade::Product, World(), Zone());
+    if (ProgressMeter* meter = queue.GetProgressMeter())
+        meter->CollectMoney(Torvane::Ui::UiManager::ShortValue(reward, "0"));
+    SetCurrency(Currency() + reward);
+    return true;
+}
+
+// Without the war every earning counts once.
+double IdleGameManager::GetGameValueMuliplier(IdleUpgrade, int, int) { return 1.0; }
+
+bool IdleGameManager::CanShowInterstitial(Template::AdvertServedReason reason) {
+    if (reason != Template::AdvertServedReason::CloseMenu)
+        return false;
+    return IdleTemplateGameManager::CanShowInterstitial(reason);
+}
+
+void IdleGameManager::RefreshData() {
+    IdleTemplateGameManager::RefreshData();
+    if (Bus* found = bus.Get())
+        found->RefreshData();
+}
+
+void IdleGameManager::LogUnlockArea(const std::string& areaName) {
+    IdleTemplateGameManager::LogUnlockArea(areaName);
+    Torvane::SaveGameManager& save = SaveGameManager();
+    const double duration = save.GetDouble(GameManagerUnlockActiveDurationKey, 0) +
+                            (static_cast<double>(EpochSeconds()) - unlockStartTime);
+    const double minutes = duration > 0 ? duration : 1;
+    const auto completed = static_cast<float>(save.GetInt(GameManagerCompletePassOutKey, 0) * 60 / minutes);
+    const auto notCompleted =
+        static_cast<float>(save.GetInt(GameManagerNotCompletePassOutKey, 0) * 60 / minutes);
+    Template::TemplateAnalyticsManager& analytics = AnalyticsManager();
+    analytics.LogDesignEvent(completed + notCompleted, {"UnlockArea", areaName, "TroopsPerMinute"});
+    analytics.LogDesignEvent(completed, {"UnlockArea", areaName, "TroopsPerMinuteCompleted"});
+    analytics.LogDesignEvent(notCompleted, {"UnlockArea", areaName, "TroopsPerMinuteNotCompleted"});
+    save.SetDouble(GameManagerUnlockActiveDurationKey, 0);
+    save.SetInt(GameManagerCompletePassOutKey, 0);
+    save.SetInt(GameManagerNotCompletePassOutKey, 0);
+}
+
+void IdleGameManager::OnPause(bool paused) {
+    IdleTemplateGameManager::OnPause(paused);
+    if (!GameReady)
+        return;
+    if (paused) {
+        Torvane::SaveGameManager& save = SaveGameManager();
+        save.SetDouble(GameManagerUnlockActiveDurationKey,
+                       save.GetDouble(GameManagerUnlockActiveDurationKey, 0) + RealEpochSeconds() -
+                           unlockStartTime);
+    } else {
+        unlockStartTime = RealEpochSeconds();
+    }
+}
+
+// The game scene goes with the manager; what fails on the way out is let go.
+void IdleGameManager::OnShutdown() {
+    IdleTemplateGameManager::OnShutdown();
+    try {
+        if (Engine::Scene* scene = gameScene.Get())
+            App().UnloadScene(*scene);
+    } catch (const std::exception& error) {
+        App().NoteSwallowedError("IdleGameManager.OnShutdown", error.what());
+    }
+    gameScene = nullptr;
+}
+
+// A new world: buildings, controllers and people start again from nothing.
+void IdleGameManager::OnWorldChanged() {
+    Game::BuildingsController* buildings = BuildingsController();
+    if (buildings)
+        buildings->ResetAllBuildings();
+    if (Template::MetaDataStorageIdleWorld* world = GetWorld(0))
+        SetCurrency(world->initialCurrency);
+    for (IdleController* controller : App().FindAll<IdleController>())
+        controller->Reset();
+    for (Character* character : App().FindAll<Character>())
+        App().Destroy(character->GetSceneObject());
+    SetFirstCharacter<Character>(nullptr);
+    if (buildings)
+        buildings->RefreshBaseName();
+}
+
+void IdleGameManager::CloseAllMenus() {
+    if (auto* menus = GameMenuController())
+        menus->ForceCloseMenu();
 }
 
 } // namespace Game

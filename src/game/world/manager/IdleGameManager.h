@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/managers/Manager.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,23 +16,17 @@ class Transform;
 
 namespace Game {
 
-class AchievementsFlyby;
-class Airfield;
-class Building;
 class Bus;
 class Character;
+class CustomizationData;
 class EnvironmentLoader;
-class Hangar;
-class PanCamera;
-class PrestigeBaseController;
 class Queue;
-enum class AircraftId;
 
 /// The game's own manager: it loads the game scene, finds the world's controllers and sets them up
-/// against the economy, gives a new player the first aircraft, routes taps on the world and gives
-/// the economy the game's value, cost and time multipliers.
-class IdleGameManager : public Torvane::Manager {
-    VANTREL_TYPE(IdleGameManager, Torvane::Manager)
+/// against the economy, hooks the economy's events, routes taps on the world, counts graduates, and
+/// gives the economy the game's value, cost and time multipliers.
+class IdleGameManager : public Template::IdleTemplateGameManager {
+    VANTREL_TYPE(IdleGameManager, Template::IdleTemplateGameManager)
 public:
     // Save keys.
     static constexpr const char* GameManagerCompletePassOutKey = "IdleGameManager_CompletePassOut";
@@ -43,58 +36,71 @@ public:
     static constexpr const char* HangarBeenUnlockedKey = "hangar_unlocked_ever";
     static constexpr const char* LoggedTutorialCompleteKey = "IdleGameManager_LoggedTutorialComplete";
 
-    // Scene objects found at scene start.
-    [[nodiscard]] Airfield* GetAirfield();
-    [[nodiscard]] Bus* GetBus() const;
-    [[nodiscard]] PrestigeBaseController* GetPrestigeBaseController() const;
-    [[nodiscard]] EnvironmentLoader* GetEnvironmentLoader() const;
-    [[nodiscard]] bool GetIsGameReady() const { return GameReady; }
+    // Lifecycle and the template's steps.
+    void OnInitialise() override;
+    void OnShutdown() override;
+    void OnPause(bool paused) override;
+    void SetupScene(Torvane::IScene* scene) override;
+    [[nodiscard]] bool GetIsGameReady() override { return GameReady; }
+    [[nodiscard]] bool ShowReminderNotifications() const override { return true; }
+    [[nodiscard]] bool CanShowInterstitial(Template::AdvertServedReason reason) override;
+    Torvane::UpdateState OnUpdate() override;
 
-    // Operations for the rest of the game.
-    [[nodiscard]] bool BlockingMenusOpen() const;
-    void SetUIButtonsEnabled(bool enable);
+    // The economy's hooks.
+    [[nodiscard]] bool TutorialEnabled() const override { return true; }
+    void LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) override;
+    void OnGraduate(Character& character) override;
+    void RefreshData() override;
+    void LogUnlockArea(const std::string& areaName) override;
+    [[nodiscard]] double GetGameValueMuliplier(Template::IdleUpgrade upgrade, int world, int zone) override;
+    [[nodiscard]] bool SupportsSound() const override { return true; }
+    [[nodiscard]] bool SupportsCrossPromotion() const override { return false; }
+    [[nodiscard]] bool SupportsCampaign() const override { return true; }
+
+    // Scene objects found at scene start.
+    [[nodiscard]] Bus* GetBus() const;
+    [[nodiscard]] EnvironmentLoader* GetEnvironmentLoader() const;
+    [[nodiscard]] CustomizationData* GetCustomizationData() const;
+    /// The scene the game plays in: the experiment's own, else the initialiser's default.
+    [[nodiscard]] std::string GameSceneName() const;
+
+    /// Whether the tutorial is in its first phase; the base runs no tutorial yet.
+    [[nodiscard]] bool TutorialIsInFirstPhase() const { return false; }
     void CloseAllMenus();
-    void ShowWarButtonAndTutorial();
-    void ShowDispatch();
-    void SetDominationMultiplier();
-    void DisplayEarnEffect();
-    void UpdateAchievementSelector(bool state);
-    void SetBuildBadge(int count);
-    void HangarMenuClosed();
-    void OpenHangarMenu(AircraftId aircraft);
-    void OpenRushConstructionPopUp(Hangar& hangar);
     /// Routes a tap at a screen point (pixels from the lower left) to what was tapped.
     void Tap(float screenX, float screenY);
     /// A full turn of the camera about the vertical axis over `duration` seconds.
     Engine::Routine RotateCamera(float duration, bool easing);
-    /// After each finished activity, and at a regiment's or the demo exit's graduation.
-    void OnGraduate(Character& character);
     /// The entrance gates' hook: a civilian at the head becomes a soldier and pays the entry value.
-    bool EntranceWaitDone(Queue& queue, Character*& head);
-
+    bool EntranceWaitDone(Queue& queue, Engine::Ref<Character>& head);
     [[nodiscard]] bool ShowProgress() const { return showProgress; }
+    /// Local date and time as ticks of 100 ns since 0001-01-01, as the first-boot key keeps it.
+    [[nodiscard]] static std::int64_t Ticks(const Engine::LocalDateTime& time);
 
     Engine::Event<int> SoldierGraduated;
     Engine::Event<const std::string&> SoldierTrained;
     std::function<void()> hangarMenuClosed;
-    std::function<void(AircraftId)> hangarUnlocked;
 
 private:
     static void Describe(Engine::TypeBuilder<IdleGameManager>& type);
+    Engine::Routine SceneStart(Torvane::IScene* firstScene);
     void UpdateTouch();
+    void HookEconomy();
+    void OnProductProcessed(int count, double value, Engine::Object* reference);
+    void OnWorldChanged();
+    void OnAreaUpgradeChanged();
+    void RecordFirstBoot();
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
-    Engine::Ref<Airfield> airfield;
-    Engine::Ref<PrestigeBaseController> prestigeBaseController;
+    Engine::Ref<CustomizationData> customizationData;
     float tapTime = 0; // game seconds when the watched touch began; 0 when none is pending
     bool showProgress = true;
     bool GameReady = false;
     bool hasUpgraded = false;
-    Engine::Ref<AchievementsFlyby> achievementsFlyby;
     bool awaitingFlyby = false;
-    Engine::Ref<PanCamera> panCamera;
     double unlockStartTime = 0; // real epoch seconds
+    Engine::Ref<Engine::Scene> gameScene;
 };
 
 } // namespace Game
