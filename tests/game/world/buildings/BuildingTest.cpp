@@ -5,8 +5,10 @@
 #include "engine/types/Register.h"
 #include "game/world/activities/Activity.h"
 #include "game/world/activities/VehicleActivity.h"
+#include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/ConstructionKeys.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace BuildingTestParts {
@@ -155,6 +157,47 @@ TEST(VehicleProfileTest, SpeedsUpCruisesAndBrakesWithinTheRun) {
     EXPECT_FLOAT_EQ(profile.SpeedAt(5, 10), profile.speed);
     EXPECT_FLOAT_EQ(profile.SpeedAt(9, 10), profile.speed / 2);
     EXPECT_FLOAT_EQ(profile.SpeedAt(10, 10), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaOrderTest, AnAreaWaitsForEveryEarlierAreaToBeBuilt) {
+    using Game::AreaOrder::Answer;
+    const std::vector<std::string> areas = {"Area_Simulator", "Area_Gym", "Area_PistolRange"};
+    struct Case {
+        const char* asked;
+        std::vector<std::string> built;
+        bool ignoreCost;
+        double balance;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"Area_Simulator", {}, false, 0, Answer::CanUnlock}, // the first waits for nobody; free
+        {"Area_PistolRange",
+         {"Area_Gym"},
+         false,
+         99,
+         Answer::PreviousLocked}, // all earlier, not just the last
+        {"Area_PistolRange", {"Area_Simulator", "Area_Gym"}, false, 99, Answer::TooExpensive},
+        {"Area_PistolRange", {"Area_Simulator", "Area_Gym"}, true, 0, Answer::CanUnlock},
+        {"Area_PistolRange", {"Area_Simulator", "Area_Gym"}, false, 100, Answer::CanUnlock},
+        {"Area_Firefighting",
+         {"Area_Simulator", "Area_Gym", "Area_PistolRange"},
+         true,
+         1e9,
+         Answer::PreviousLocked},
+    };
+    for (const Case& c : cases) {
+        const auto built = [&c](const std::string& area) {
+            return std::find(c.built.begin(), c.built.end(), area) != c.built.end();
+        };
+        const double cost = std::string(c.asked) == "Area_Simulator" ? 0 : 100;
+        EXPECT_EQ(Game::AreaOrder::CanUnlockArea(areas, c.asked, c.ignoreCost, built, c.balance, cost),
+                  c.answer)
+            << c.asked << " with balance " << c.balance;
+    }
 }
 
 } // namespace
