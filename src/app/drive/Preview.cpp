@@ -161,6 +161,20 @@ void FitForPreview(Engine::SceneObject& copy) {
     rect.SetSizeDelta({-48, height});
 }
 
+/// The world-space canvases of the copy (signs, countdowns), seen through the preview's camera.
+void DrawWorldCanvases(Engine::Application& app, Engine::GraphicsDevice& device,
+                       const Engine::SceneObject& copy, const Engine::Camera& camera, glm::vec2 size) {
+    Engine::UiSystem& ui = Engine::UiSystem::Of(app);
+    ui.Update();
+    std::vector<const Engine::UiDrawList*> lists;
+    for (const Engine::UiDrawList* list : ui.BuildDrawLists())
+        if (list->canvas && list->canvas->GetRenderMode() == Engine::RenderMode::WorldSpace &&
+            list->canvas->GetTransform().IsChildOf(copy.GetTransform()))
+            lists.push_back(list);
+    if (!lists.empty())
+        Engine::UiRenderer(app, device).Draw(lists, size, &camera);
+}
+
 } // namespace
 
 void PreviewTemplate(Engine::Application& app, Engine::GraphicsDevice& device, const std::string& name,
@@ -210,6 +224,7 @@ void PreviewTemplate(Engine::Application& app, Engine::GraphicsDevice& device, c
                                     radius / std::sin(glm::radians(10.0f)) * 1.15f, 42.0f, 45.0f);
         camera.target = &target;
         Engine::Renderer(device).Render(camera, list);
+        DrawWorldCanvases(app, device, copy, camera, glm::vec2(ViewSize, ViewSize));
     }
     Engine::SavePng(device.ReadPixels(&target), file);
     device.Bind(nullptr);

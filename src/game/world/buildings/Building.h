@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "game/world/buildings/BuildingState.h"
+#include "game/world/buildings/ConstructionSite.h"
 #include "game/world/levels/BuildingLevel.h"
 
 #include <cstdint>
@@ -38,11 +39,11 @@ class Sign;
 /// One training area of the base, on the area's model. Everything economic about it is asked of the
 /// idle economy under its area's name; the building owns its queues, its activities, its visual
 /// levels and, in construction mode, a timed construction whose start is kept in the saved game.
-class Building : public Engine::Component {
+class Building : public Engine::Component, public ConstructionSite {
     VANTREL_TYPE(Building, Engine::Component)
 public:
     /// A link of a queue's wait-done chain: true lets the head of the queue go.
-    using WaitDoneDelegate = std::function<bool(Queue&, Engine::Ref<Character>&)>;
+    using WaitDoneDelegate = std::function<bool(Queue& queue, Engine::Ref<Character>& head)>;
 
     /// Called by the controller for every building, twice per scene.
     virtual void Setup(BuildingsController& controller);
@@ -70,9 +71,9 @@ public:
     /// Gems that finish the construction now.
     [[nodiscard]] int GetRushBuildCost() const;
     /// Seconds since the construction started, by the local clock.
-    [[nodiscard]] double currentBuildTime() const;
+    [[nodiscard]] double currentBuildTime() const override;
     [[nodiscard]] double RemainingBuildTime() const { return totalBuildTime - currentBuildTime(); }
-    [[nodiscard]] double TotalBuildTime() const { return totalBuildTime; }
+    [[nodiscard]] double TotalBuildTime() const override { return totalBuildTime; }
     void SetTotalBuildTime(double value) { totalBuildTime = value; }
 
     /// Persisted under the area's "_built" key.
@@ -88,6 +89,9 @@ public:
 
     /// Shows the level models up to `visualLevel` and spreads `capacity` over the activities.
     void SetLevel(int visualLevel, int capacity);
+    /// One place to each live station in order, the places left over round the shared ones; the
+    /// stations past the capacity keep what they had.
+    static void SpreadCapacity(const std::vector<Activity*>& live, int capacity);
     void RefreshActivitiesSpeedMultiplier();
     void ActivityStarted() { SetActiveActivities(activeActivities + 1); }
     void ActivityEnded() { SetActiveActivities(activeActivities - 1); }
@@ -130,7 +134,6 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
 
 protected:
     static void Describe(Engine::TypeBuilder<Building>& type);
@@ -165,13 +168,16 @@ protected:
 
 private:
     Engine::Routine ConstructionTimer();
+    /// Asks for notifications and schedules the end of a long construction, once the game is ready.
+    Engine::Routine AnnounceConstruction(double remaining);
+    [[nodiscard]] bool GameReady() const;
+    void ApplyLevels(int visualLevel) const;
     void OnLanguageChanged();
 
     Engine::RoutineHandle constructionTimer{};
     bool timerRunning = false;
     bool waitDoneLinked = false;
     bool languageSubscribed = false;
-    Engine::SubscriptionId languageSubscription = 0;
 };
 
 /// Marks where trained recruits leave a building, and which way they face.

@@ -14,9 +14,8 @@ class UiImage;
 
 namespace Game {
 
-class Building;
+class ConstructionSite;
 class DragCameraController;
-class Hangar;
 
 /// The countdown over a building or a hangar under construction: remaining time and a filling ring,
 /// turned to face the camera whenever the camera reports a change. It does no per-frame work.
@@ -25,9 +24,11 @@ class BuildingUIConstructionHud : public Engine::Component {
 public:
     /// The animator bool that shows the overlay while its owner is being built.
     static constexpr const char* Bbuilding = "Building";
+    /// Remaining times up to this many seconds show minutes and seconds; longer ones hours and minutes.
+    static constexpr int MinutesThreshold = 7200;
 
-    void Setup(Building& owner);
-    void Setup(Hangar& owner);
+    /// Binds the overlay to the building or hangar it counts down for (which outlives it).
+    void Setup(const ConstructionSite& owner);
     void IsBuilding(bool value);
     /// Shows `remainingSeconds` and fills the ring by the owner's elapsed share of its build time.
     void UpdateTime(double remainingSeconds);
@@ -36,19 +37,18 @@ public:
 
     [[nodiscard]] Engine::TextLabel* TimeText() const;
     [[nodiscard]] Engine::UiImage* TimerFillImage() const;
+    [[nodiscard]] const std::string& Shown() const { return stringBuilder; }
 
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
     static void Describe(Engine::TypeBuilder<BuildingUIConstructionHud>& type);
-    void FindCamera();
     void Unsubscribe();
 
     Engine::Ref<Engine::TextLabel> timeText;
     Engine::Ref<Engine::UiImage> timerFillImage;
-    Engine::Ref<Building> building;
-    Engine::Ref<Hangar> hangar;
+    const ConstructionSite* owner = nullptr; // the building or hangar above the overlay
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<DragCameraController> dragCameraController;
     std::string stringBuilder;

@@ -4,6 +4,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "game/world/buildings/BuildingTheme.h"
+#include "game/world/manager/IdleController.h"
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -29,25 +30,26 @@ class Character;
 class Entrance;
 class ProgressMeter;
 class Queue;
+class WorldExitController;
 
 /// The world controller that owns every training building of the game scene, with the entrance and
 /// the bus stop: it sets them up, keeps them in lists, sends recruits to the next building with room,
 /// finds buildings by area, hands out the menus' themes, finishes constructions for gems and reacts
 /// to the economy's level changes and unlocks.
-class BuildingsController : public Engine::Component {
-    VANTREL_TYPE(BuildingsController, Engine::Component)
+class BuildingsController : public IdleController {
+    VANTREL_TYPE(BuildingsController, IdleController)
 public:
     static constexpr const char* ConstructionNotificationChannel = "constructionBuildings";
 
     // World controller operations.
-    virtual void Setup(Template::IdleTemplateGameManager& manager);
-    virtual void Reset();
-    virtual void RefreshData();
-    virtual void OnUpgradeLevelChanged(Template::IdleUpgrade upgrade, int level);
-    virtual void OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std::string& areaId,
-                                           int level);
-    virtual void OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem& item,
-                                                int level);
+    void Setup(Template::IdleTemplateGameManager& manager) override;
+    void Reset() override;
+    void RefreshData() override;
+    void OnUpgradeLevelChanged(Template::IdleUpgrade upgrade, int level) override;
+    void OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std::string& areaId,
+                                   int level) override;
+    void OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem& item,
+                                        int level) override;
 
     void SetupNotifications();
     void RefreshBuildingData(std::string_view areaName);
@@ -59,6 +61,7 @@ public:
     void RefreshBaseName();
     void RefreshBuiltBuildings();
 
+    /// The first theme that holds the area (or of that name), else the first theme; null without themes.
     [[nodiscard]] const BuildingTheme* GetBuildingTheme(Template::AreaId area) const;
     [[nodiscard]] const BuildingTheme* GetBuildingTheme(std::string_view name) const;
     /// The building of an area; a gate's area gives the entrance; null when there is none.
@@ -97,7 +100,6 @@ public:
     void DebugUnlockAllAreas();
     void DebugUpgradeAllAreas(float fraction);
 
-    [[nodiscard]] Template::IdleTemplateGameManager* GameManager() const { return gameManager; }
     [[nodiscard]] Entrance* GetEntrance() const;
     [[nodiscard]] BusStop* GetBusStop() const;
     [[nodiscard]] ProgressMeter* ProgressMeterPrefab() const;
@@ -110,14 +112,17 @@ public:
 
     void OnStarted() override;
 
+    /// The numbered key under which the number of recruits to restore at launch is kept.
+    static constexpr const char* SoldiersKey = "num_soldiers";
+
 protected:
     static void Describe(Engine::TypeBuilder<BuildingsController>& type);
     void GetBuildings();
+    void RestoreSoldiers();
     [[nodiscard]] bool Qualifies(const Building& building, const std::vector<Template::AreaId>& visited,
                                  const std::vector<Template::AreaId>* toVisit,
                                  const Queue* previousQueue) const;
 
-    Template::IdleTemplateGameManager* gameManager = nullptr;
     std::vector<Engine::Ref<Character>> initialCharactersPrefab;
     std::vector<BuildingTheme> buildingThemes;
     Engine::Ref<ProgressMeter> progressMeterPrefab;
@@ -133,6 +138,7 @@ protected:
     std::string smallConstructionNotificationIcon;
     std::string largeConstructionNotificationIcon;
     bool unlockSubscribed = false;
+    std::vector<WorldExitController*> worldExits; // for restored recruits, highest priority first
 };
 
 } // namespace Game

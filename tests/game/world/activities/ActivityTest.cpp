@@ -1,0 +1,100 @@
+#include "game/world/activities/Activity.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
+#include "game/world/activities/AnimatorActivity.h"
+#include "game/world/characters/Character.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::Activity;
+using Game::Character;
+
+template <typename T, typename C>
+T& StoredField(C& component, const char* name) {
+    return *static_cast<T*>(
+        component.Type().FindField(name)->address(static_cast<Engine::Object*>(&component)));
+}
+
+class ActivityTest : public ::testing::Test {
+protected:
+    template <typename T = Activity>
+    T& Station(int required, bool places = false) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Station");
+        object.SetActive(false);
+        T& station = object.AddComponent<T>();
+        station.SetNumberOfCharactersRequired(required);
+        StoredField<bool>(station, "walkToIndividualActivityPositions") = places;
+        object.SetActive(true);
+        return station;
+    }
+
+    static Character& Recruit() { return Engine::SceneObject::Create("Recruit").AddComponent<Character>(); }
+
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1)
+            app.RunFrame(0.1);
+    }
+
+    Engine::Application app{std::make_unique<Engine::ManualClock>()};
+};
+
+TEST_F(ActivityTest, ASoloStationIsFullAtOnceAndStartsWhenItsRecruitTrains) {
+    Activity& station = Station(1);
+    ASSERT_TRUE(station.IsSolo());
+    Character& recruit = Recruit();
+    EXPECT_EQ(station.CharacterEngaged(recruit), &station.GetTransform());
+    EXPECT_TRUE(station.Busy());
+    Run(0.5);
+    EXPECT_FALSE(station.Started()) << "the recruit is still walking there";
+    recruit.SetCurrentState(Character::State::Training);
+    Run(0.2);
+    EXPECT_TRUE(station.Started());
+}
+
+TEST_F(ActivityTest, AnEndedStationTakesNobodyForThreeSeconds) {
+    Activity& station = Station(1);
+    Character& recruit = Recruit();
+    station.CharacterEngaged(recruit);
+    recruit.SetCurrentState(Character::State::Training);
+    Run(0.2);
+    ASSERT_TRUE(station.Started());
+    Run(station.ActivityDuration() + 0.2);
+    EXPECT_FALSE(station.IsLive()) << "the run is over";
+    EXPECT_TRUE(station.Busy());
+    Run(2.5);
+    EXPECT_TRUE(station.Busy());
+    Run(0.7);
+    EXPECT_FALSE(station.Busy());
+    EXPECT_TRUE(station.CurrentCharacters().empty());
+}
+
+TEST_F(ActivityTest, PausingHoldsARunAndItGoesOnFromWhereItStood) {
+    Activity& station = Station(1);
+    Character& recruit = Recruit();
+    station.CharacterEngaged(recruit);
+    recruit.SetCurrentState(Character::State::Training);
+    Run(1.0);
+    station.Pause(true);
+    const float held = station.CurrentTime();
+    Run(2.0);
+    EXPECT_FLOAT_EQ(station.CurrentTime(), held);
+    station.Pause(false);
+    Run(1.0);
+    EXPECT_GT(station.CurrentTime(), held);
+}
+
+TEST_F(ActivityTest, ExtraRecruitsOfAStationWithTooFewPlacesStandAtItsOwnPlace) {
+    auto& station = Station<Game::AnimatorActivity>(3, true);
+    Engine::Transform& spots = *station.CharacterPosition();
+    for (int i = 0; i < 2; ++i)
+        Engine::SceneObject::Create("Spot").GetTransform().SetParent(&spots, false);
+    EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots.Child(0));
+    EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots.Child(1));
+    EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots);
+    EXPECT_TRUE(app.Errors().empty());
+}
+
+} // namespace
