@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/world/ViewCamera.h"
 #include "idle/hud/IdleHudSelectors.h"
+#include "idle/initialiser/IdleExperiment.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/manager/BasicTemplateGameManager.h"
@@ -243,6 +244,8 @@ public:
 
     // Accessors.
     [[nodiscard]] IdleTemplateInitialiser* Initialiser() const;
+    /// The mode of the experiment this player is in, if any.
+    [[nodiscard]] std::optional<Template::ExperimentMode> ExperimentMode() const;
     /// The rows of the chosen experiment: the storage handed in with `SetMetaDataStorage`, else the
     /// one the idle initialiser prepared.
     [[nodiscard]] Torvane::MetaDataStorage& MetaDataStorage() const;
@@ -579,6 +582,10 @@ public:
     [[nodiscard]] double GetAreaUnlockCost(const std::string& areaName);
     void UnlockArea(const std::string& areaName);
     void DebugUnlockArea(const std::string& areaName);
+    /// Sets a level to the nearest whole `fraction` of its maximum, unpaid and unlogged, and raises
+    /// the level's event: the debug switches' way of filling a base.
+    void DebugUpgrade(IdleUpgrade kind, int world, int zone, float fraction);
+    void DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone, float fraction);
     [[nodiscard]] double GetAreaBuildTime(AreaId area);
     [[nodiscard]] int GetAreaBuildRushCost(AreaId area);
     [[nodiscard]] bool GetZoneUnlocked(int zone);

@@ -91,3 +91,12 @@ void IdleTemplateGameManager::DebugUnlockArea(const std::string&) {}
 void IdleTemplateGameManager::ShowUpgradeInterstitial() {}
 
 } // namespace Template
+
+namespace Template {
+
+// Until the idle initialiser hands its chosen experiment over, no player is in one.
+std::optional<Template::ExperimentMode> IdleTemplateGameManager::ExperimentMode() const {
+    return std::nullopt;
+}
+
+} // namespace Template

@@ -39,7 +39,6 @@ public:
         VANTREL_TYPE(Name, Torvane::LocalisationDataStorageNode)                                             \
     };
 VANTREL_TEMPLATE_LOCALISATION_ROW(LocalisationAchievements)
-VANTREL_TEMPLATE_LOCALISATION_ROW(LocalisationAirfield)
 VANTREL_TEMPLATE_LOCALISATION_ROW(LocalisationBuildings)
 VANTREL_TEMPLATE_LOCALISATION_ROW(LocalisationChangelog)
 VANTREL_TEMPLATE_LOCALISATION_ROW(LocalisationClasses)

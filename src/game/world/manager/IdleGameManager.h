@@ -67,6 +67,9 @@ public:
     /// Whether the tutorial is in its first phase; the base runs no tutorial yet.
     [[nodiscard]] bool TutorialIsInFirstPhase() const { return false; }
     void CloseAllMenus();
+    /// The number of areas the player can build now, for the badge on the HUD's build button.
+    void SetBuildBadge(int count) { buildBadge = count; }
+    [[nodiscard]] int BuildBadge() const { return buildBadge; }
     /// Routes a tap at a screen point (pixels from the lower left) to what was tapped.
     void Tap(float screenX, float screenY);
     /// A full turn of the camera about the vertical axis over `duration` seconds.
@@ -96,6 +99,7 @@ private:
     Engine::Ref<CustomizationData> customizationData;
     float tapTime = 0; // game seconds when the watched touch began; 0 when none is pending
     bool showProgress = true;
+    int buildBadge = 0;
     bool GameReady = false;
     bool hasUpgraded = false;
     bool awaitingFlyby = false;
