@@ -95,30 +95,27 @@ MetaDataStorageIdleWorld* IdleTemplateGameManager::GetWorld(int index) {
                                                                  : nullptr;
 }
 
-namespace {
-
-MetaDataStorageIdleWorld& Required(MetaDataStorageIdleWorld* world, int index) {
+MetaDataStorageIdleWorld& IdleTemplateGameManager::RequiredWorld(int index) {
+    MetaDataStorageIdleWorld* world = GetWorld(index);
     if (!world)
         throw Engine::IndexOutOfRangeError("There is no world row " + std::to_string(index));
     return *world;
 }
 
-} // namespace
-
 double IdleTemplateGameManager::GetStartingCurrency(int world) {
-    return Required(GetWorld(world), world).initialCurrency;
+    return RequiredWorld(world).initialCurrency;
 }
 double IdleTemplateGameManager::GetStartingHardCurrency(int world) {
-    return Required(GetWorld(world), world).initialHardCurrency;
+    return RequiredWorld(world).initialHardCurrency;
 }
 std::string IdleTemplateGameManager::GetWorldCurrencyPrefix(int world) {
-    return Required(GetWorld(world), world).currencyPrefix;
+    return RequiredWorld(world).currencyPrefix;
 }
 std::string IdleTemplateGameManager::GetWorldHardCurrencyPrefix(int world) {
-    return Required(GetWorld(world), world).hardCurrencyPrefix;
+    return RequiredWorld(world).hardCurrencyPrefix;
 }
 std::string IdleTemplateGameManager::GetWorldBonusCurrencyPrefix(int world) {
-    return Required(GetWorld(world), world).bonusCurrencyPrefix;
+    return RequiredWorld(world).bonusCurrencyPrefix;
 }
 
 float IdleTemplateGameManager::CycleTime() { return Globals().cycleTime; }

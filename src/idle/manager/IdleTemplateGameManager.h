@@ -269,6 +269,8 @@ public:
     void SetZone(int value) { zone = value; }
     /// None when the index is not below `WorldCount`.
     [[nodiscard]] MetaDataStorageIdleWorld* GetWorld(int index);
+    /// The world row, or an IndexOutOfRangeError.
+    [[nodiscard]] MetaDataStorageIdleWorld& RequiredWorld(int index);
     [[nodiscard]] double GetStartingCurrency(int world);
     [[nodiscard]] double GetStartingHardCurrency(int world);
     [[nodiscard]] std::string GetWorldCurrencyPrefix(int world);
@@ -680,6 +682,15 @@ protected:
     void AddUpgradeRows(IdleUpgrade kind, const std::vector<MetaDataStorageIdleUpgrade*>& rows);
     /// The level stored under `key`, capped at `maximum`; the stored value stays.
     [[nodiscard]] int ReadLevel(const std::string& key, int maximum);
+    /// The entry of one level in a level table, or none.
+    template <typename Value>
+    [[nodiscard]] static std::optional<Value> FindLevel(const std::map<UpgradeTuple, Value>& map,
+                                                        IdleUpgrade kind, int level) {
+        const auto found = map.find({kind, level});
+        if (found == map.end())
+            return std::nullopt;
+        return found->second;
+    }
     [[nodiscard]] double ProductCurveValue(const MetaDataStorageIdleAreasModifier& area, int level) const;
     [[nodiscard]] double PremiumMultiplierValue(int level) const;
     void RaiseCurrencyChanged(double from, double to) { CurrencyHasChanged.Invoke(from, to); }

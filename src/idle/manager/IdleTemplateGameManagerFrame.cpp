@@ -1,5 +1,5 @@
 // Members whose behaviour comes with the idle manager's lifecycle, offline earnings, advert
-// placements, daily rewards, menu openers and the template's advert rules. Until those land, each
+// placements, daily rewards and menu openers. Until those land, each
 // does what the base class does, or the neutral answer; each moves to its own family's file then.
 
 #include "engine/base/Errors.h"
@@ -86,9 +86,6 @@ void IdleTemplateGameManager::OpenRushConstructionPopUp(::Game::Building&) {}
 void IdleTemplateGameManager::HideVideoRewardPopup() {}
 void IdleTemplateGameManager::OpenPanel(const std::string&, int) {}
 void IdleTemplateGameManager::DebugUnlockArea(const std::string&) {}
-
-// The template's advert rules decide on an interstitial here once they land.
-void IdleTemplateGameManager::ShowUpgradeInterstitial() {}
 
 } // namespace Template
 

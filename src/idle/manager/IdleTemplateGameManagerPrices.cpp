@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* BusStopId = "BusStop";
 
-template <typename Value>
-std::optional<Value> Find(const std::map<IdleTemplateGameManager::UpgradeTuple, Value>& map, IdleUpgrade kind,
-                          int level) {
-    const auto found = map.find({kind, level});
-    if (found == map.end())
-        return std::nullopt;
-    return found->second;
-}
-
 /// The sum in 32 bits, saturating: a capacity never wraps round to a negative number.
 int AddCapacity(std::int64_t a, std::int64_t b, std::int64_t c) {
     return static_cast<int>(std::clamp<std::int64_t>(a + b + c, INT32_MIN, INT32_MAX));
@@ -94,7 +85,7 @@ double IdleTemplateGameManager::GetRate(IdleUpgrade kind, AreaId area) {
 
 double IdleTemplateGameManager::GetRate(IdleUpgrade kind, AreaId area, int world, int zoneIndex) {
     const std::optional<double> rate =
-        Find(rateMap, kind, GetUpgradeLevel(kind, Template::Name(area), world, zoneIndex));
+        FindLevel(rateMap, kind, GetUpgradeLevel(kind, Template::Name(area), world, zoneIndex));
     if (!rate)
         return NoRow;
     return *rate * ItemMultiplier(kind) * GetWorldRateMuliplier(kind, world) *
@@ -104,7 +95,7 @@ double IdleTemplateGameManager::GetRate(IdleUpgrade kind, AreaId area, int world
 double IdleTemplateGameManager::GetTime(IdleUpgrade kind) { return GetTime(kind, 0, Zone()); }
 
 double IdleTemplateGameManager::GetTime(IdleUpgrade kind, int world, int zoneIndex) {
-    const std::optional<double> time = Find(timeMap, kind, GetUpgradeLevel(kind, world, zoneIndex));
+    const std::optional<double> time = FindLevel(timeMap, kind, GetUpgradeLevel(kind, world, zoneIndex));
     if (!time)
         return NoRow;
     return *time / ItemMultiplier(kind);
@@ -116,7 +107,8 @@ double IdleTemplateGameManager::GetTime(IdleUpgrade kind, const std::string& ext
 
 double IdleTemplateGameManager::GetTime(IdleUpgrade kind, const std::string& extraId, int world,
                                         int zoneIndex) {
-    const std::optional<double> time = Find(timeMap, kind, GetUpgradeLevel(kind, extraId, world, zoneIndex));
+    const std::optional<double> time =
+        FindLevel(timeMap, kind, GetUpgradeLevel(kind, extraId, world, zoneIndex));
     if (!time)
         return NoRow;
     return *time / GetAreaValueModifier(kind, extraId) / ItemMultiplier(kind) *
@@ -126,7 +118,7 @@ double IdleTemplateGameManager::GetTime(IdleUpgrade kind, const std::string& ext
 // Capacities.
 
 int IdleTemplateGameManager::CapacityAt(IdleUpgrade kind, int level, int world, int zoneIndex) {
-    const std::optional<int> amount = Find(capacityMap, kind, level);
+    const std::optional<int> amount = FindLevel(capacityMap, kind, level);
     if (!amount)
         return NoCapacityRow;
     return AddCapacity(*amount, GetGameCapacityModifier(kind, world, zoneIndex), ItemOffset(kind));
@@ -353,26 +345,16 @@ double IdleTemplateGameManager::GetModifierValueMuliplier(IdleUpgrade kind,
     return record.productValueMultiplier;
 }
 
-namespace {
-
-MetaDataStorageIdleWorld& RequiredWorld(MetaDataStorageIdleWorld* world, int index) {
-    if (!world)
-        throw Engine::IndexOutOfRangeError("There is no world row " + std::to_string(index));
-    return *world;
-}
-
-} // namespace
-
 double IdleTemplateGameManager::GetWorldRateMuliplier(IdleUpgrade kind, int world) {
-    return GetModifierRateMuliplier(kind, RequiredWorld(GetWorld(world), world));
+    return GetModifierRateMuliplier(kind, RequiredWorld(world));
 }
 
 double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade kind, int world) {
-    return GetModifierCostMuliplier(kind, RequiredWorld(GetWorld(world), world));
+    return GetModifierCostMuliplier(kind, RequiredWorld(world));
 }
 
 double IdleTemplateGameManager::GetWorldValueMuliplier(IdleUpgrade kind, int world) {
-    return GetModifierValueMuliplier(kind, RequiredWorld(GetWorld(world), world));
+    return GetModifierValueMuliplier(kind, RequiredWorld(world));
 }
 
 double IdleTemplateGameManager::GetZoneRateMuliplier(IdleUpgrade kind, int zoneIndex) {

@@ -216,51 +216,38 @@ void IdleTemplateGameManager::ResetBuildingUnlocked(AreaId area) {
 
 // Display.
 
-namespace {
-
-template <typename Value>
-std::optional<Value> Find(const std::map<IdleTemplateGameManager::UpgradeTuple, Value>& map, IdleUpgrade kind,
-                          int level) {
-    const auto found = map.find({kind, level});
-    if (found == map.end())
-        return std::nullopt;
-    return found->second;
-}
-
-} // namespace
-
 double IdleTemplateGameManager::GetUpgradeLevelDisplay(IdleUpgrade kind, const std::string& extraId) {
     const int level = GetUpgradeLevel(kind, extraId, 0, Zone());
-    const std::optional<double> display = Find(upgradeLevelDisplayMap, kind, level);
+    const std::optional<double> display = FindLevel(upgradeLevelDisplayMap, kind, level);
     if (!display)
         throw Engine::KeyNotFoundError("No level " + TupleText({kind, level}));
     return *display;
 }
 
 std::optional<std::string> IdleTemplateGameManager::GetUpgradeLevelDisplayName(IdleUpgrade kind) {
-    return Find(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind));
+    return FindLevel(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind));
 }
 
 std::optional<std::string> IdleTemplateGameManager::GetUpgradeLevelDisplayName(IdleUpgrade kind, int world,
                                                                                int zoneIndex) {
-    return Find(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, world, zoneIndex));
+    return FindLevel(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, world, zoneIndex));
 }
 
 std::optional<std::string> IdleTemplateGameManager::GetUpgradeLevelDisplayName(IdleUpgrade kind,
                                                                                const std::string& extraId) {
-    return Find(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, extraId));
+    return FindLevel(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, extraId));
 }
 
 std::optional<std::string> IdleTemplateGameManager::GetUpgradeLevelDisplayName(IdleUpgrade kind,
                                                                                const std::string& extraId,
                                                                                int world, int zoneIndex) {
-    return Find(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, extraId, world, zoneIndex));
+    return FindLevel(upgradeLevelDisplayNameMap, kind, GetUpgradeLevel(kind, extraId, world, zoneIndex));
 }
 
 std::optional<std::string>
 IdleTemplateGameManager::GetUpgradeLevelDisplayMultiplier(IdleUpgrade kind, const std::string& extraId) {
     const std::optional<double> multiplier =
-        Find(upgradeLevelDisplayMultiplierMap, kind, GetUpgradeLevel(kind, extraId, 0, Zone()));
+        FindLevel(upgradeLevelDisplayMultiplierMap, kind, GetUpgradeLevel(kind, extraId, 0, Zone()));
     if (!multiplier)
         return std::nullopt;
     return fmt::format("{:.2f}", *multiplier);
@@ -268,7 +255,7 @@ IdleTemplateGameManager::GetUpgradeLevelDisplayMultiplier(IdleUpgrade kind, cons
 
 double IdleTemplateGameManager::GetUpgradeLevelDisplayMultiplierDouble(IdleUpgrade kind,
                                                                        const std::string& extraId) {
-    return Find(upgradeLevelDisplayMultiplierMap, kind, GetUpgradeLevel(kind, extraId, 0, Zone()))
+    return FindLevel(upgradeLevelDisplayMultiplierMap, kind, GetUpgradeLevel(kind, extraId, 0, Zone()))
         .value_or(0);
 }
 
@@ -284,7 +271,7 @@ IdleTemplateGameManager::GetMilestones(IdleUpgrade kind, const std::string& area
 
 std::optional<IdleTemplateGameManager::Milestones>
 IdleTemplateGameManager::GetMilestones(IdleUpgrade kind, const std::string&, int level) {
-    return Find(upgradeLevelMilestonesMap, kind, level);
+    return FindLevel(upgradeLevelMilestonesMap, kind, level);
 }
 
 std::optional<IdleTemplateGameManager::Milestones>
@@ -345,10 +332,7 @@ MetaDataStorageIdleInput3Modifier& IdleTemplateGameManager::GetGateModifier(int 
 std::string IdleTemplateGameManager::GetKeySuffix(int world) {
     if (!Globals().useWorldId)
         return "_" + std::to_string(world);
-    MetaDataStorageIdleWorld* row = GetWorld(world);
-    if (!row)
-        throw Engine::IndexOutOfRangeError("There is no world row " + std::to_string(world));
-    return row->id;
+    return RequiredWorld(world).id;
 }
 
 std::string IdleTemplateGameManager::GetWorldKey(const std::string& id, int world) {

@@ -124,12 +124,7 @@ void IdleTemplateGameManager::SelectZone(int zoneIndex) {
 
 // Worlds.
 
-int IdleTemplateGameManager::GetWorldUnlockLevel(int world) {
-    MetaDataStorageIdleWorld* row = GetWorld(world);
-    if (!row)
-        throw Engine::IndexOutOfRangeError("There is no world row " + std::to_string(world));
-    return row->unlockLevel;
-}
+int IdleTemplateGameManager::GetWorldUnlockLevel(int world) { return RequiredWorld(world).unlockLevel; }
 
 void IdleTemplateGameManager::SelectWorld(int world) {
     if (world != 0)

@@ -103,6 +103,10 @@ void IdleTemplateGameManager::Upgrade(IdleUpgrade kind, const std::string& extra
     AreaUpgradeHasChangedLevel.Invoke(kind, extraId, level + 1);
 }
 
+void IdleTemplateGameManager::ShowUpgradeInterstitial() {
+    (void)ShowInterstitial(AdvertServedReason::Upgrade, {}, {});
+}
+
 void IdleTemplateGameManager::LogUpgradeAnalytics(IdleUpgrade kind, int level, double cost,
                                                   CurrencyType currencyType) {
     TemplateAnalyticsManager& analytics = AnalyticsManager();
