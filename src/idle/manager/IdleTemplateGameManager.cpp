@@ -51,7 +51,15 @@ std::string IdleTemplateGameManager::DoubleText(double value) { return fmt::form
 Torvane::MetaDataStorage& IdleTemplateGameManager::MetaDataStorage() const {
     if (Torvane::MetaDataStorage* storage = metaDataStorage.Get())
         return *storage;
+    if (auto* host = dynamic_cast<IIdleExperimentHost*>(GetInitialiser()))
+        if (Torvane::MetaDataStorage* storage = host->CurrentExperiment().metaDataStorage.Get())
+            return *storage;
     throw Engine::InvalidOperationError("The idle game manager has no data storage");
+}
+
+std::optional<Template::ExperimentMode> IdleTemplateGameManager::ExperimentMode() const {
+    auto* host = dynamic_cast<IIdleExperimentHost*>(GetInitialiser());
+    return host ? host->CurrentExperiment().Mode() : std::nullopt;
 }
 
 void IdleTemplateGameManager::SetMetaDataStorage(Torvane::MetaDataStorage* storage) {

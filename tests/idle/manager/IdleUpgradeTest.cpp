@@ -136,4 +136,21 @@ TEST_F(IdleUpgrades, TheLastLevelAndTheAreasMaximumCannotBeBought) {
         economy->CanUpgrade({IdleUpgrade::ProcessingCapacity1, IdleUpgrade::Product}, "Area_Gym", 0, 0));
 }
 
+TEST_F(IdleUpgrades, ADebugLevelIsAShareOfTheMaximumSetWithoutPaying) {
+    Start();
+    Listen();
+    economy->DebugUpgrade(IdleUpgrade::ProcessingCapacity1, 0, 0, 0.5f); // 2 of the table's 4
+    EXPECT_EQ(economy->GetUpgradeLevel(IdleUpgrade::ProcessingCapacity1), 2);
+    economy->DebugUpgrade(IdleUpgrade::ProcessingCapacity1, std::string("Area_Gym"), 0, 0, 0.25f); // 0.5 of 2
+    EXPECT_EQ(economy->GetUpgradeLevel(IdleUpgrade::ProcessingCapacity1, AreaId::Area_Gym), 0)
+        << "a half goes to the even neighbour";
+    economy->DebugUpgrade(IdleUpgrade::ProcessingCapacity1, std::string("Area_Gym"), 0, 0, 1.0f);
+    EXPECT_EQ(economy->GetUpgradeLevel(IdleUpgrade::ProcessingCapacity1, AreaId::Area_Gym), 2);
+    EXPECT_EQ(economy->Currency(), 100);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_THAT(heard,
+                ElementsAre("level ProcessingCapacity1 2 balance 100", "area ProcessingCapacity1 Area_Gym 0",
+                            "area ProcessingCapacity1 Area_Gym 2"));
+}
+
 } // namespace
