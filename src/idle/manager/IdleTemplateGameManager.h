@@ -244,8 +244,6 @@ public:
 
     // Accessors.
     [[nodiscard]] IdleTemplateInitialiser* Initialiser() const;
-    /// The mode of the experiment this player is in, if any.
-    [[nodiscard]] std::optional<Template::ExperimentMode> ExperimentMode() const;
     /// The rows of the chosen experiment: the storage handed in with `SetMetaDataStorage`, else the
     /// one the idle initialiser prepared for the player's experiment.
     [[nodiscard]] Torvane::MetaDataStorage& MetaDataStorage() const;
@@ -590,10 +588,6 @@ public:
     [[nodiscard]] double GetAreaUnlockCost(const std::string& areaName);
     void UnlockArea(const std::string& areaName);
     void DebugUnlockArea(const std::string& areaName);
-    /// Sets a level to the nearest whole `fraction` of its maximum, unpaid and unlogged, and raises
-    /// the level's event: the debug switches' way of filling a base.
-    void DebugUpgrade(IdleUpgrade kind, int world, int zone, float fraction);
-    void DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone, float fraction);
     [[nodiscard]] double GetAreaBuildTime(AreaId area);
     [[nodiscard]] int GetAreaBuildRushCost(AreaId area);
     [[nodiscard]] bool GetZoneUnlocked(int zone);
