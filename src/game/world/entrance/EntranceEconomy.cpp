@@ -1,4 +1,3 @@
-#include "data/save/SaveGameManager.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/entrance/Entrance.h"
 #include "game/world/queues/Queue.h"
@@ -7,7 +6,6 @@
 #include "idle/upgrades/IdleUpgrade.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Game {
 
@@ -16,22 +14,6 @@ namespace {
 Template::AreaId GateArea(std::size_t index) {
     return static_cast<Template::AreaId>(static_cast<int>(Template::AreaId::Gate_01) +
                                          static_cast<int>(index));
-}
-
-/// Stores the level nearest to `fraction` of the upgrade's maximum, as the economy's debug upgrade does.
-void SetLevelFraction(Template::IdleTemplateGameManager& economy, Template::IdleUpgrade upgrade,
-                      const std::string* area, float fraction) {
-    const int maximum =
-        area ? economy.GetMaximumUpgradeLevel(upgrade, *area) : economy.GetMaximumUpgradeLevel(upgrade);
-    const int level =
-        static_cast<int>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(maximum)));
-    const std::string key = area ? economy.GetUpgradeLevelKey(upgrade, *area, economy.World(), economy.Zone())
-                                 : economy.GetUpgradeLevelKey(upgrade, economy.World(), economy.Zone());
-    economy.SaveGameManager().SetInt(key, level);
-    if (area)
-        economy.AreaUpgradeHasChangedLevel.Invoke(upgrade, *area, level);
-    else
-        economy.UpgradeHasChangedLevel.Invoke(upgrade, level);
 }
 
 } // namespace
@@ -71,15 +53,15 @@ void Entrance::RefreshMetadata() {
 
 void Entrance::DebugUnlockAllGates() {
     if (Template::IdleTemplateGameManager* economy = Economy())
-        SetLevelFraction(*economy, Template::IdleUpgrade::Input3Modifier, nullptr, 1.0f);
+        economy->DebugUpgrade(Template::IdleUpgrade::Input3Modifier, economy->World(), economy->Zone(), 1.0f);
     RefreshMetadata();
 }
 
 void Entrance::DebugUpgradeAllGates(float fraction) {
     if (Template::IdleTemplateGameManager* economy = Economy())
         for (std::size_t i = 0; i < std::min<std::size_t>(queues.size(), 10); ++i) {
-            const std::string area = Template::Name(GateArea(i));
-            SetLevelFraction(*economy, Template::IdleUpgrade::Input3Rate, &area, fraction);
+            economy->DebugUpgrade(Template::IdleUpgrade::Input3Rate, Template::Name(GateArea(i)),
+                                  economy->World(), economy->Zone(), fraction);
         }
     RefreshMetadata();
 }
