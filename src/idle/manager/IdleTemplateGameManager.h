@@ -244,8 +244,6 @@ public:
 
     // Accessors.
     [[nodiscard]] IdleTemplateInitialiser* Initialiser() const;
-    /// The mode of the experiment this player is in, if any.
-    [[nodiscard]] std::optional<Template::ExperimentMode> ExperimentMode() const;
     /// The rows of the chosen experiment: the storage handed in with `SetMetaDataStorage`, else the
     /// one the idle initialiser prepared for the player's experiment.
     [[nodiscard]] Torvane::MetaDataStorage& MetaDataStorage() const;
@@ -569,10 +567,6 @@ public:
                                   bool ignoreCost);
     [[nodiscard]] bool CanUpgrade(const std::vector<IdleUpgrade>& kinds, const std::string& extraId,
                                   int world, int zone);
-    /// Sets the level to `fraction` of the maximum (to the nearest, halves to even) without paying,
-    /// logging or advert, and raises the level's event.
-    void DebugUpgrade(IdleUpgrade kind, int world, int zone, float fraction);
-    void DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone, float fraction);
     // A text literal converts to bool before it converts to a string: these take literals as extra
     // ids, and a literal with no cost flag is refused rather than read as the flag.
     [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const char* extraId, bool ignoreCost) {

@@ -1,6 +1,5 @@
-#include "idle/manager/IdleTemplateGameManager.h"
-
 #include "data/save/SaveGameManager.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 
 #include <cmath>
 

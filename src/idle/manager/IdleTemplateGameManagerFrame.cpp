@@ -88,12 +88,3 @@ void IdleTemplateGameManager::OpenPanel(const std::string&, int) {}
 void IdleTemplateGameManager::DebugUnlockArea(const std::string&) {}
 
 } // namespace Template
-
-namespace Template {
-
-// Until the idle initialiser hands its chosen experiment over, no player is in one.
-std::optional<Template::ExperimentMode> IdleTemplateGameManager::ExperimentMode() const {
-    return std::nullopt;
-}
-
-} // namespace Template
