@@ -567,10 +567,6 @@ public:
                                   bool ignoreCost);
     [[nodiscard]] bool CanUpgrade(const std::vector<IdleUpgrade>& kinds, const std::string& extraId,
                                   int world, int zone);
-    /// Sets the level to `fraction` of the maximum (to the nearest, halves to even) without paying,
-    /// logging or advert, and raises the level's event.
-    void DebugUpgrade(IdleUpgrade kind, int world, int zone, float fraction);
-    void DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone, float fraction);
     // A text literal converts to bool before it converts to a string: these take literals as extra
     // ids, and a literal with no cost flag is refused rather than read as the flag.
     [[nodiscard]] bool CanUpgrade(IdleUpgrade kind, const char* extraId, bool ignoreCost) {
@@ -588,6 +584,10 @@ public:
     [[nodiscard]] double GetAreaUnlockCost(const std::string& areaName);
     void UnlockArea(const std::string& areaName);
     void DebugUnlockArea(const std::string& areaName);
+    /// Sets a level to the nearest whole `fraction` of its maximum, unpaid and unlogged, and raises
+    /// the level's event: the debug switches' way of filling a base.
+    void DebugUpgrade(IdleUpgrade kind, int world, int zone, float fraction);
+    void DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world, int zone, float fraction);
     [[nodiscard]] double GetAreaBuildTime(AreaId area);
     [[nodiscard]] int GetAreaBuildRushCost(AreaId area);
     [[nodiscard]] bool GetZoneUnlocked(int zone);

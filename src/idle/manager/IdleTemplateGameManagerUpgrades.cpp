@@ -7,8 +7,6 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 
-#include <cmath>
-
 namespace Template {
 
 namespace {
@@ -103,28 +101,6 @@ void IdleTemplateGameManager::Upgrade(IdleUpgrade kind, const std::string& extra
     LogUpgradeAnalytics(kind, level + 1, cost, hard ? CurrencyType::Hard : CurrencyType::Soft);
     ShowUpgradeInterstitial();
     AreaUpgradeHasChangedLevel.Invoke(kind, extraId, level + 1);
-}
-
-namespace {
-
-/// `fraction` of `maximum`, to the nearest level; halves go to the even neighbour.
-int FractionOf(int maximum, float fraction) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(fraction) * maximum));
-}
-
-} // namespace
-
-void IdleTemplateGameManager::DebugUpgrade(IdleUpgrade kind, int world, int zoneIndex, float fraction) {
-    const int level = FractionOf(GetMaximumUpgradeLevel(kind), fraction);
-    SaveGameManager().SetInt(GetUpgradeLevelKey(kind, world, zoneIndex), level);
-    UpgradeHasChangedLevel.Invoke(kind, level);
-}
-
-void IdleTemplateGameManager::DebugUpgrade(IdleUpgrade kind, const std::string& extraId, int world,
-                                           int zoneIndex, float fraction) {
-    const int level = FractionOf(GetMaximumUpgradeLevel(kind, extraId), fraction);
-    SaveGameManager().SetInt(GetUpgradeLevelKey(kind, extraId, world, zoneIndex), level);
-    AreaUpgradeHasChangedLevel.Invoke(kind, extraId, level);
 }
 
 void IdleTemplateGameManager::ShowUpgradeInterstitial() {
