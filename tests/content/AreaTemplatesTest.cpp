@@ -125,8 +125,9 @@ TEST_F(AreaTemplates, EveryCapacityLevelShowsAStepAndAddsARecruit) {
             EXPECT_TRUE(switched) << station->GetSceneObject().Name() << " is shown by no level";
             levelled += switched ? 1 : 0;
         }
-        if (!shared)
+        if (!shared) {
             EXPECT_GE(levelled, rows) << "solo stations only, so each row needs one of its own";
+        }
     }
 }
 
@@ -156,10 +157,12 @@ TEST_F(AreaTemplates, GyroscopesHaveFourRenderersAndVehiclePathsAreClosed) {
         SCOPED_TRACE(name);
         const Engine::SceneObject* root = app.GetResources().LoadTemplate(name);
         ASSERT_NE(root, nullptr);
-        if (AreaOf(name) == "Area_Gyroscope")
-            for (const Game::Activity* station : Below<Game::Activity>(*root))
+        if (AreaOf(name) == "Area_Gyroscope") {
+            for (const Game::Activity* station : Below<Game::Activity>(*root)) {
                 EXPECT_GE(Below<Engine::ModelRenderer>(station->GetSceneObject()).size(), 4u)
                     << station->GetSceneObject().Name();
+            }
+        }
         if (Below<Game::VehicleActivity>(*root).empty())
             continue;
         const std::vector<Engine::SplinePath*> paths = Below<Engine::SplinePath>(*root);
