@@ -649,6 +649,158 @@ public:
     [[nodiscard]] int GetDailyRewardOffset(IdleUpgrade kind);
     [[nodiscard]] double GetDailyRewardOffset(const std::string& identifier);
 
+    // ---- Idle life: start, calendar, settings, offline earnings, advert placements, campaign ----
+    static constexpr const char* OfflineBootKey = "IdleGameManager_OfflineBoot";
+    static constexpr const char* MainMenuPanelName = "uiscene_idle";
+    static constexpr double AutosaveInterval = 30.0; // seconds of play between two saves
+    static constexpr int SessionTimeoutSeconds = 60;
+
+    /// Whole days since 1970 on the device's local clock; changes at local midnight.
+    [[nodiscard]] int CurrentDay() const;
+    [[nodiscard]] int FirstLaunchDay();
+    void SetFirstLaunchDay(int day);
+    [[nodiscard]] int DaysPlayed() { return CurrentDay() - FirstLaunchDay(); }
+    [[nodiscard]] int SessionDay();
+    void SetSessionDay(int day);
+    [[nodiscard]] int DailySessionCount();
+    void SetDailySessionCount(int count);
+    [[nodiscard]] double DailyLaunchTime();
+    void SetDailyLaunchTime(double time);
+    [[nodiscard]] bool PlayTutorial();
+    void SetPlayTutorial(bool play);
+    [[nodiscard]] bool FirstSession() const;
+    [[nodiscard]] bool IsFirstBoot();
+    /// Ticks (100 ns since 1 January of year 1); 0 while `IsFirstBoot`.
+    [[nodiscard]] std::int64_t FirstBootDate();
+    void SetFirstBootDate(std::int64_t ticks);
+    void SkipTutorial();
+    /// Changes nothing for an unsupported code or the current language.
+    void SetLanguage(const std::string& languageCode);
+    [[nodiscard]] std::string Localise(const std::string& localeId, const std::string& sheet);
+    void SetInputEnabled(bool enable);
+    [[nodiscard]] bool GetInputEnabled() const { return InputEnabled; }
+    /// Walking speed of every character not queueing for the entrance: the gem items' and a buff's.
+    void ApplyWalkSpeed();
+    /// The manager's per-frame step: the template's, then the periodic save.
+    Torvane::UpdateState OnUpdate() override;
+
+    /// Whether a tutorial runs now; the game's manager answers from its tutorial controller.
+    [[nodiscard]] virtual bool TutorialRunning() const { return false; }
+
+    // Chest buffs of the daily rewards.
+    [[nodiscard]] std::string ChestBuff1();
+    void SetChestBuff1(const std::string& id);
+    [[nodiscard]] std::string ChestBuff2();
+    void SetChestBuff2(const std::string& id);
+    /// Epoch seconds the buff began; 0 while the slot is free.
+    [[nodiscard]] int ChestBuff1StartEpoch();
+    void SetChestBuff1StartEpoch(int seconds);
+    [[nodiscard]] int ChestBuff2StartEpoch();
+    void SetChestBuff2StartEpoch(int seconds);
+    void InvokeBuffChanged() { DailyBuffHasChanged.Invoke(); }
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetDailyRewardWithID(const std::string& id) const;
+    /// A currency reward always; a buff only into a free slot and never of the active buff's kind.
+    [[nodiscard]] bool IsDailyBuffAvailable(const MetaDataStorageIdleDailyReward& reward);
+    [[nodiscard]] double GetDailyRewardRateMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(kind);
+    }
+    [[nodiscard]] double GetDailyRewardValueMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(GetValueModifier(kind));
+    }
+    [[nodiscard]] double GetDailyRewardCostMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(GetCostModifier(kind));
+    }
+    [[nodiscard]] int GetDailyRewardCapacityOffset(IdleUpgrade kind) { return GetDailyRewardOffset(kind); }
+    /// From here on a changed buff re-applies the walking speed and refreshes the world's values.
+    void SetupSplitSceneDailyRewards();
+
+    // Offline earnings.
+    [[nodiscard]] double OfflineTime();
+    void SetOfflineTime(double time);
+    [[nodiscard]] double OfflineUptime();
+    void SetOfflineUptime(double uptime);
+    [[nodiscard]] bool HasBeenOffline();
+    void SetHasBeenOffline(bool value);
+    [[nodiscard]] double GetOnlineTime() const { return OnlineTime; }
+    void SetOnlineTime(double time) { OnlineTime = time; }
+    [[nodiscard]] double GetOnlineUptime() const { return OnlineUptime; }
+    void SetOnlineUptime(double uptime) { OnlineUptime = uptime; }
+    /// The monotonic clock now, seconds since the device booted.
+    [[nodiscard]] double Uptime() const;
+    [[nodiscard]] int MaximumOfflineTime();
+    [[nodiscard]] int MaximumCampaignOfflineTime() { return MaximumOfflineTime() + CampaignOfflineTime(); }
+    /// Counts the session and grants the earnings of the time away; at launch and every resume.
+    void Online();
+    /// Soft currency earned in `duration` seconds; changes nothing.
+    [[nodiscard]] double GetOfflineReward(int duration);
+    [[nodiscard]] double MaximumOfflineReward();
+    /// While set, offline rewards are credited at once.
+    void DisableOffline(bool disable) { offlineDisabled = disable; }
+    /// Whether the launch's `Online` has run; until then the offline clocks are left alone.
+    [[nodiscard]] bool OnlineAtLaunch() const { return onlineAtLaunch; }
+    /// Stores the offline clocks now and saves the game; the periodic save and the pause use it.
+    void StoreOfflineClocks();
+    [[nodiscard]] int DebugOffline();
+    [[nodiscard]] double DebugTimeTotal() const { return RealEpochSeconds(); }
+    [[nodiscard]] double DebugTimeOffline() { return OnlineTime - OfflineTime(); }
+    [[nodiscard]] double DebugTimeSinceOffline() { return RealEpochSeconds() - OfflineTime(); }
+    [[nodiscard]] double DebugTimeSinceOnline() const { return RealEpochSeconds() - OnlineTime; }
+    [[nodiscard]] double DebugUptimeTotal() const { return Uptime(); }
+    [[nodiscard]] double DebugUptimeOffline() { return OnlineUptime - OfflineUptime(); }
+    [[nodiscard]] double DebugUptimeSinceOffline() { return Uptime() - OfflineUptime(); }
+    [[nodiscard]] double DebugUptimeSinceOnline() const { return Uptime() - OnlineUptime; }
+
+    // Advert placements and the campaign boost.
+    [[nodiscard]] bool OfflineEarningsAdvertAvailable() {
+        return CanShowVideoReward(OfflineEarningsPlacement);
+    }
+    [[nodiscard]] bool CampaignAdvertAvailable() { return CanShowVideoReward(CampaignPlacement); }
+    [[nodiscard]] double OfflineAdvertMultiplier();
+    /// The offline multiplier video: `onComplete` (success, the change to release).
+    void OfflineRewardAdvert(std::shared_ptr<DeferredCurrencyChange> reward,
+                             std::function<void(bool, std::shared_ptr<DeferredChange>)> onComplete);
+    void CampaignAdvert(std::function<void(bool)> onComplete);
+    bool ShowOpportunityAdvert(std::function<void()> completeAction, std::function<void()> cancelledAction,
+                               std::function<void()> failedAction, const std::string& placement);
+    [[nodiscard]] double GetOpportunityShownTime() const { return OpportunityShownTime; }
+    void SetOpportunityShownTime(double time) { OpportunityShownTime = time; }
+    [[nodiscard]] MetaDataStorageIdleRewardedVideo& GetRewardedVideoData(int type);
+    [[nodiscard]] double CampaignEndTime();
+    void SetCampaignEndTime(double time);
+    [[nodiscard]] double CampaignBonusAwardTime();
+    void SetCampaignBonusAwardTime(double time);
+    [[nodiscard]] int CampaignOfflineTime();
+    void SetCampaignOfflineTime(int seconds);
+    [[nodiscard]] int CampaignTimeRemaining() const;
+    [[nodiscard]] int CampaignCount() const { return (CampaignTimeRemaining() + 3599) / 3600; }
+    [[nodiscard]] bool CampaignBonusAvailable();
+    [[nodiscard]] double MaximumCampaignEndTime() const { return RealEpochSeconds() + 21600.0; }
+    void OnVideoRewardAvailabilityChange(bool available);
+
+private:
+    void OnPauseOffline(bool paused);
+    void ScheduleOfflineNotification();
+    void UpdateCampaignOfflineTime();
+    /// The gap of the last return in whole seconds: monotonic within one boot, else the wall clock.
+    [[nodiscard]] int OfflineGap();
+    void CountSession(int gap);
+    void GrantOffline(int duration, int gap);
+    void FinishCampaign(bool success, const std::function<void(bool)>& onComplete);
+    void SetupSceneSteps(Torvane::IScene* scene);
+    /// The row of the first taken buff slot that `matches`; null when no taken slot matches.
+    [[nodiscard]] const MetaDataStorageIdleDailyReward*
+    ActiveBuff(const std::function<bool(const MetaDataStorageIdleDailyReward&)>& matches);
+    void OnDailyBuffChanged();
+
+    bool onlineAtLaunch = false;
+    double autosaveTimer = 0; // seconds of play since the last save
+    Engine::SubscriptionId videoRewardAvailabilitySubscription = 0;
+    Engine::SubscriptionId currencyReviewSubscription = 0;
+    Engine::SubscriptionId itemLevelSubscription = 0;
+    Engine::SubscriptionId dailyBuffSubscription = 0;
+    Engine::SubscriptionId menuStateSubscription = 0;
+
+public:
     // Events.
     Engine::Event<double, double> CurrencyHasChanged;     // old, new soft balance
     Engine::Event<double, double> HardCurrencyHasChanged; // old, new hard balance
@@ -665,14 +817,15 @@ public:
     Engine::Event<int, Position> ShowHardCurrencyUIEarnEffect;
     Engine::Event<int, Position> ShowBonusCurrencyUiEarnEffect;
     Engine::Event<bool> UiHasCoveredScreen;
-    Engine::Event<> OfflineHasEnded;
-    Engine::Event<> OfflineEarningsAvailabilityHasChanged;
-    Engine::Event<> CampaignAvailabilityHasChanged;
-    Engine::Event<> SpinAvailabilityHasChanged;
-    Engine::Event<> SpinMultiplierAvailabilityHasChanged;
+    /// Capped seconds priced, the pending reward, the whole gap and the cap, all in seconds.
+    Engine::Event<int, std::shared_ptr<DeferredCurrencyChange>, int, int> OfflineHasEnded;
+    Engine::Event<bool> OfflineEarningsAvailabilityHasChanged;
+    Engine::Event<bool> CampaignAvailabilityHasChanged;
+    Engine::Event<bool> SpinAvailabilityHasChanged;
+    Engine::Event<bool> SpinMultiplierAvailabilityHasChanged;
     Engine::Event<MenuState> CurrentMenuStateHasChanged; // the state that was left
     Engine::Event<> LanguageHasChanged;
-    Engine::Event<> SurveyRewardHasCompleted;
+    Engine::Event<std::shared_ptr<DeferredHardCurrencyChange>> SurveyRewardHasCompleted;
     Engine::Event<> DailyBuffHasChanged;
 
 protected:
