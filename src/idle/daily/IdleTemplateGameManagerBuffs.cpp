@@ -148,6 +148,11 @@ double IdleTemplateGameManager::GetDailyRewardOffset(const std::string& identifi
     return buff ? static_cast<double>(Engine::SaturateToInt(buff->multiplier1)) : 0.0;
 }
 
+double IdleTemplateGameManager::WalkSpeedMultiplier() {
+    const std::string walkSpeed = "walkspeed";
+    return GetHardCurrencyMultiplier(walkSpeed) * GetDailyRewardMultiplier(walkSpeed);
+}
+
 void IdleTemplateGameManager::SetupSplitSceneDailyRewards() {
     dailyBuffSubscription = DailyBuffHasChanged.Subscribe(Token(), [this] { OnDailyBuffChanged(); });
 }

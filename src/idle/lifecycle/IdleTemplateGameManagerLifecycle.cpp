@@ -15,12 +15,14 @@
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/entrance/Entrance.h"
+#include "game/world/manager/IdleController.h"
 #include "game/world/queues/Queue.h"
 #include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "template/data/TemplateDataManager.h"
 #include "template/ui/TemplateUiManager.h"
+#include "ui/widgets/camera/MainCamera.h"
 
 #include <charconv>
 
@@ -53,9 +55,11 @@ void IdleTemplateGameManager::OnInitialise() {
     videoRewardAvailabilitySubscription = VideoRewardAvailabilityHasChanged.Subscribe(
         Token(), [this](bool available) { OnVideoRewardAvailabilityChange(available); });
     RegisterCurrencyActions();
+    RegisterDebugOptions();
 }
 
 void IdleTemplateGameManager::OnShutdown() {
+    UnregisterDebugOptions();
     UnregisterCurrencyActions();
     VideoRewardAvailabilityHasChanged.Unsubscribe(std::exchange(videoRewardAvailabilitySubscription, 0));
     BasicTemplateGameManager::OnShutdown();
@@ -121,8 +125,27 @@ void IdleTemplateGameManager::SetupScene(Torvane::IScene* scene) {
     }
 }
 
+void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) {
+    for (Engine::SceneObject* object : sceneObjects) {
+        if (!object)
+            continue;
+        // A controller found once is kept: a later scan only adds what is still missing.
+        if (!BuildingsController())
+            SetBuildingsController(object->GetComponentInChildren<::Game::BuildingsController>(false));
+        if (!CameraController())
+            SetCameraController(object->GetComponentInChildren<::Game::DragCameraController>(false));
+        if (!GameMenuController())
+            SetGameMenuController(object->GetComponent<::Game::GameMenuController>());
+        std::vector<::Game::IdleController*> controllers;
+        object->GetComponentsInChildren(controllers, true);
+        for (::Game::IdleController* controller : controllers)
+            controller->Setup(*this);
+    }
+}
+
 void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
     BasicTemplateGameManager::SetupScene(scene);
+    SetMainCam(Torvane::MainCamera(App()));
     InputEnabled = true;
     if (auto* menus = GameMenuController())
         menus->Setup(*this);
@@ -133,18 +156,26 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
                 ApplyWalkSpeed();
         });
     GetInitialiser()->SetInitialisationMarker("GameMenuController.TransitionDoneAction");
+    SubscribeInterstitialTriggers();
     ApplyDeferredCurrencies();
     SetupSplitSceneDailyRewards();
     Online();
+}
+
+// A menu closed asks for an interstitial; the advert rules decide whether one shows.
+void IdleTemplateGameManager::SubscribeInterstitialTriggers() {
+    if (auto* menus = GameMenuController())
+        menus->TransitionDoneAction.Subscribe(Token(), [this](::Game::GameMenu* open) {
+            if (!open)
+                ShowInterstitial(AdvertServedReason::CloseMenu, nullptr, nullptr);
+        });
 }
 
 void IdleTemplateGameManager::ApplyWalkSpeed() {
     Engine::Transform* root = ::Game::Character::CharactersRoot();
     if (!root)
         return;
-    const std::string walkSpeed = "walkspeed";
-    const auto multiplier =
-        static_cast<float>(GetHardCurrencyMultiplier(walkSpeed) * GetDailyRewardMultiplier(walkSpeed));
+    const auto multiplier = static_cast<float>(WalkSpeedMultiplier());
     auto* buildings = BuildingsController();
     const ::Game::Building* entrance = buildings ? buildings->GetEntrance() : nullptr;
     std::vector<::Game::Character*> characters;
@@ -201,7 +232,11 @@ void IdleTemplateGameManager::SetFirstBootDate(std::int64_t ticks) {
     SaveGameManager().Save();
 }
 
-void IdleTemplateGameManager::SkipTutorial() { skipTutorial = true; }
+void IdleTemplateGameManager::SkipTutorial() {
+    // The tutorial controller of the game's menus ends a running tutorial once it exists; the flag
+    // makes the next scene set-up skip it.
+    skipTutorial = true;
+}
 
 // Settings.
 bool IdleTemplateGameManager::SoundEnabled() const {

@@ -14,6 +14,7 @@
 #include "template/wallet/PurchaseManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
@@ -649,6 +650,72 @@ public:
     [[nodiscard]] int GetDailyRewardOffset(IdleUpgrade kind);
     [[nodiscard]] double GetDailyRewardOffset(const std::string& identifier);
 
+    // ---- Daily rewards: the ten slots of a day, their values, the chest draw ----
+    static constexpr int DailyRewardSlotCount = 10;
+    static constexpr const char* DailyChosenRewardIdKey = "IdleGameManager_DailyChosenRewardID_";
+    static constexpr const char* DailyChosenRewardValueKey = "IdleGameManager_DailyChosenRewardValue_";
+    /// Loads today's slots from their stored ids, or draws new ones on a new day.
+    void SetupDailyRewardValues();
+    /// Forgets the slots and draws new ones.
+    void ResetDailyRewards();
+    /// Prices the coin slots afresh at the current economy; the others take the first stored value.
+    void RefreshDailyRewardValues();
+    [[nodiscard]] bool HasDailyRewardValuesBeenSetUp() const { return !dailyChosenRewardList.empty(); }
+    [[nodiscard]] int GetDailyRewardCount() const { return static_cast<int>(dailyChosenRewardList.size()); }
+    /// The chosen row at 0-based `index`; null for an empty slot or an index outside the list.
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetDailyRewardAtIndex(int index) const;
+    /// The stored value of the 1-based `slot` in world 0.
+    [[nodiscard]] double GetDailyRewardValueAtIndex(int slot);
+    [[nodiscard]] static std::string GetDailyRewardIdKey(int slot);
+    [[nodiscard]] static std::string GetDailyRewardValueKey(int slot, int world);
+    /// The local date's day of the year of the last draw (1 to 366); 0 before the first.
+    [[nodiscard]] int GetDailyDaySaved();
+    /// The local date's day of the year now.
+    [[nodiscard]] int DayOfYear() const;
+    [[nodiscard]] int GetDailyVideosWatched();
+    void SetDailyVideosWatched(int count);
+    /// The HUD's daily-video notice: while the button is not sliding, whether videos are left today.
+    void CheckDailyNotification();
+    void CheckDailyNotify() { CheckDailyNotification(); }
+    /// A reward of the chest at daily cell `index` that the buff rules allow, each with equal chance;
+    /// null when none is allowed.
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetRandomChestReward(int index);
+    void LogDesignAnalytics(const std::vector<std::optional<std::string>>& eventData);
+    /// The walking speed's factor: the gem items' and an active buff's.
+    [[nodiscard]] double WalkSpeedMultiplier();
+
+private:
+    [[nodiscard]] MetaDataStorageIdleDailyReward* DrawDailySlot(int slot);
+    /// A gem reward among the three slots before `slot`.
+    [[nodiscard]] bool GemsAmongPrevious(int slot) const;
+    /// The row's family is among the chosen slots that count for `slot`.
+    [[nodiscard]] bool FamilyChosen(const MetaDataStorageIdleDailyReward& row, int slot) const;
+    /// What the slot pays: the offline reward of its seconds for coins, else its own number.
+    [[nodiscard]] double DailySlotValue(const MetaDataStorageIdleDailyReward& row);
+
+public:
+    // ---- End of the daily rewards ----
+
+    // ---- Menu openers, camera flights and debug values ----
+    /// Layer of the colliders the camera flies to.
+    static constexpr int FocusLayer = 14;
+    static constexpr float FocusDuration = 1.0f; // seconds of a camera flight
+    /// Flies the camera to the area's building; `complete` runs on arrival. Nothing happens for a
+    /// building without a collider on the focus layer, or while a flight runs.
+    void FocusOnBuilding(AreaId area, bool showReview, std::function<void()> complete);
+    void DebugMoney(double value) { SetCurrency(value); }
+    void DebugHardMoney(double value) { SetHardCurrency(value); }
+    /// Registers the switches under "Idle/" with the scene's debug manager.
+    void RegisterDebugOptions();
+    void UnregisterDebugOptions();
+
+private:
+    void DebugUpgradeOption(const std::string& value);
+    std::vector<std::string> debugOptionNames;
+
+public:
+    // ---- End of the menu openers ----
+
     // ---- Idle life: start, calendar, settings, offline earnings, advert placements, campaign ----
     static constexpr const char* OfflineBootKey = "IdleGameManager_OfflineBoot";
     static constexpr const char* MainMenuPanelName = "uiscene_idle";
@@ -787,6 +854,7 @@ private:
     void GrantOffline(int duration, int gap);
     void FinishCampaign(bool success, const std::function<void(bool)>& onComplete);
     void SetupSceneSteps(Torvane::IScene* scene);
+    void SubscribeInterstitialTriggers();
     /// The row of the first taken buff slot that `matches`; null when no taken slot matches.
     [[nodiscard]] const MetaDataStorageIdleDailyReward*
     ActiveBuff(const std::function<bool(const MetaDataStorageIdleDailyReward&)>& matches);

@@ -1,10 +1,9 @@
-// Members whose behaviour comes with the idle manager's lifecycle, offline earnings, advert
-// placements, daily rewards and menu openers. Until those land, each
-// does what the base class does, or the neutral answer; each moves to its own family's file then.
+// Small steps of the idle manager that lean on the template: the world's refresh and the survey's
+// configuration.
 
-#include "engine/base/Errors.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "idle/manager/IdleTemplateGameManager.h"
+#include "template/config/RuntimeConfiguration.h"
 
 namespace Template {
 
@@ -13,21 +12,9 @@ void IdleTemplateGameManager::RefreshData() {
         controller->RefreshData();
 }
 
-std::string IdleTemplateGameManager::DebugInfoText() const {
-    return BasicTemplateGameManager::DebugInfoText();
+bool IdleTemplateGameManager::SupportsSurvey() {
+    const Template::RuntimeConfiguration& configuration = RuntimeConfiguration();
+    return !configuration.SurveyUrl().empty() && !configuration.SurveyKey().empty();
 }
-void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject*>&) {}
-bool IdleTemplateGameManager::SupportsSurvey() { return false; }
-
-// Offline earnings, daily rewards and the advert placements' rows.
-void IdleTemplateGameManager::SetDaily() {}
-
-// Menu openers and debug operations.
-void IdleTemplateGameManager::OpenPanel(AreaId, int) {}
-void IdleTemplateGameManager::OpenVideoRewardPopup(::Game::AdPowerUp&) {}
-void IdleTemplateGameManager::OpenRushConstructionPopUp(::Game::Building&) {}
-void IdleTemplateGameManager::HideVideoRewardPopup() {}
-void IdleTemplateGameManager::OpenPanel(const std::string&, int) {}
-void IdleTemplateGameManager::DebugUnlockArea(const std::string&) {}
 
 } // namespace Template
