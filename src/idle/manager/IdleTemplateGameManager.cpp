@@ -5,6 +5,7 @@
 #include "data/save/SaveGameManager.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
+#include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "idle/rows/MetaDataStorageIdleModifier.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
@@ -51,6 +52,9 @@ std::string IdleTemplateGameManager::DoubleText(double value) { return fmt::form
 Torvane::MetaDataStorage& IdleTemplateGameManager::MetaDataStorage() const {
     if (Torvane::MetaDataStorage* storage = metaDataStorage.Get())
         return *storage;
+    // The copy the idle initialiser prepared, else the experiment's own rows.
+    if (IdleTemplateInitialiser* initialiser = Initialiser(); initialiser && initialiser->MetaDataStorage())
+        return *initialiser->MetaDataStorage();
     if (auto* host = dynamic_cast<IIdleExperimentHost*>(GetInitialiser()))
         if (Torvane::MetaDataStorage* storage = host->CurrentExperiment().metaDataStorage.Get())
             return *storage;

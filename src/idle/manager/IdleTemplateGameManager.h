@@ -14,6 +14,7 @@
 #include "template/wallet/PurchaseManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
@@ -649,6 +650,225 @@ public:
     [[nodiscard]] int GetDailyRewardOffset(IdleUpgrade kind);
     [[nodiscard]] double GetDailyRewardOffset(const std::string& identifier);
 
+    // ---- Daily rewards: the ten slots of a day, their values, the chest draw ----
+    static constexpr int DailyRewardSlotCount = 10;
+    static constexpr const char* DailyChosenRewardIdKey = "IdleGameManager_DailyChosenRewardID_";
+    static constexpr const char* DailyChosenRewardValueKey = "IdleGameManager_DailyChosenRewardValue_";
+    /// Loads today's slots from their stored ids, or draws new ones on a new day.
+    void SetupDailyRewardValues();
+    /// Forgets the slots and draws new ones.
+    void ResetDailyRewards();
+    /// Prices the coin slots afresh at the current economy; the others take the first stored value.
+    void RefreshDailyRewardValues();
+    [[nodiscard]] bool HasDailyRewardValuesBeenSetUp() const { return !dailyChosenRewardList.empty(); }
+    [[nodiscard]] int GetDailyRewardCount() const { return static_cast<int>(dailyChosenRewardList.size()); }
+    /// The chosen row at 0-based `index`; null for an empty slot or an index outside the list.
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetDailyRewardAtIndex(int index) const;
+    /// The stored value of the 1-based `slot` in world 0.
+    [[nodiscard]] double GetDailyRewardValueAtIndex(int slot);
+    [[nodiscard]] static std::string GetDailyRewardIdKey(int slot);
+    [[nodiscard]] static std::string GetDailyRewardValueKey(int slot, int world);
+    /// The local date's day of the year of the last draw (1 to 366); 0 before the first.
+    [[nodiscard]] int GetDailyDaySaved();
+    /// The local date's day of the year now.
+    [[nodiscard]] int DayOfYear() const;
+    [[nodiscard]] int GetDailyVideosWatched();
+    void SetDailyVideosWatched(int count);
+    /// The HUD's daily-video notice: while the button is not sliding, whether videos are left today.
+    void CheckDailyNotification();
+    void CheckDailyNotify() { CheckDailyNotification(); }
+    /// A reward of the chest at daily cell `index` that the buff rules allow, each with equal chance;
+    /// null when none is allowed.
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetRandomChestReward(int index);
+    void LogDesignAnalytics(const std::vector<std::optional<std::string>>& eventData);
+    /// The walking speed's factor: the gem items' and an active buff's.
+    [[nodiscard]] double WalkSpeedMultiplier();
+
+private:
+    [[nodiscard]] MetaDataStorageIdleDailyReward* DrawDailySlot(int slot);
+    /// A gem reward among the three slots before `slot`.
+    [[nodiscard]] bool GemsAmongPrevious(int slot) const;
+    /// The row's family is among the chosen slots that count for `slot`.
+    [[nodiscard]] bool FamilyChosen(const MetaDataStorageIdleDailyReward& row, int slot) const;
+    /// What the slot pays: the offline reward of its seconds for coins, else its own number.
+    [[nodiscard]] double DailySlotValue(const MetaDataStorageIdleDailyReward& row);
+
+public:
+    // ---- End of the daily rewards ----
+
+    // ---- Menu openers, camera flights and debug values ----
+    /// Layer of the colliders the camera flies to.
+    static constexpr int FocusLayer = 14;
+    static constexpr float FocusDuration = 1.0f; // seconds of a camera flight
+    /// Flies the camera to the area's building; `complete` runs on arrival. Nothing happens for a
+    /// building without a collider on the focus layer, or while a flight runs.
+    void FocusOnBuilding(AreaId area, bool showReview, std::function<void()> complete);
+    void DebugMoney(double value) { SetCurrency(value); }
+    void DebugHardMoney(double value) { SetHardCurrency(value); }
+    /// Registers the switches under "Idle/" with the scene's debug manager.
+    void RegisterDebugOptions();
+    void UnregisterDebugOptions();
+
+private:
+    void DebugUpgradeOption(const std::string& value);
+    std::vector<std::string> debugOptionNames;
+
+public:
+    // ---- End of the menu openers ----
+
+    // ---- Idle life: start, calendar, settings, offline earnings, advert placements, campaign ----
+    static constexpr const char* OfflineBootKey = "IdleGameManager_OfflineBoot";
+    static constexpr const char* MainMenuPanelName = "uiscene_idle";
+    static constexpr double AutosaveInterval = 30.0; // seconds of play between two saves
+    static constexpr int SessionTimeoutSeconds = 60;
+
+    /// Whole days since 1970 on the device's local clock; changes at local midnight.
+    [[nodiscard]] int CurrentDay() const;
+    [[nodiscard]] int FirstLaunchDay();
+    void SetFirstLaunchDay(int day);
+    [[nodiscard]] int DaysPlayed() { return CurrentDay() - FirstLaunchDay(); }
+    [[nodiscard]] int SessionDay();
+    void SetSessionDay(int day);
+    [[nodiscard]] int DailySessionCount();
+    void SetDailySessionCount(int count);
+    [[nodiscard]] double DailyLaunchTime();
+    void SetDailyLaunchTime(double time);
+    [[nodiscard]] bool PlayTutorial();
+    void SetPlayTutorial(bool play);
+    [[nodiscard]] bool FirstSession() const;
+    [[nodiscard]] bool IsFirstBoot();
+    /// Ticks (100 ns since 1 January of year 1); 0 while `IsFirstBoot`.
+    [[nodiscard]] std::int64_t FirstBootDate();
+    void SetFirstBootDate(std::int64_t ticks);
+    void SkipTutorial();
+    /// Changes nothing for an unsupported code or the current language.
+    void SetLanguage(const std::string& languageCode);
+    [[nodiscard]] std::string Localise(const std::string& localeId, const std::string& sheet);
+    void SetInputEnabled(bool enable);
+    [[nodiscard]] bool GetInputEnabled() const { return InputEnabled; }
+    /// Walking speed of every character not queueing for the entrance: the gem items' and a buff's.
+    void ApplyWalkSpeed();
+    /// The manager's per-frame step: the template's, then the periodic save.
+    Torvane::UpdateState OnUpdate() override;
+
+    /// Whether a tutorial runs now; the game's manager answers from its tutorial controller.
+    [[nodiscard]] virtual bool TutorialRunning() const { return false; }
+
+    // Chest buffs of the daily rewards.
+    [[nodiscard]] std::string ChestBuff1();
+    void SetChestBuff1(const std::string& id);
+    [[nodiscard]] std::string ChestBuff2();
+    void SetChestBuff2(const std::string& id);
+    /// Epoch seconds the buff began; 0 while the slot is free.
+    [[nodiscard]] int ChestBuff1StartEpoch();
+    void SetChestBuff1StartEpoch(int seconds);
+    [[nodiscard]] int ChestBuff2StartEpoch();
+    void SetChestBuff2StartEpoch(int seconds);
+    void InvokeBuffChanged() { DailyBuffHasChanged.Invoke(); }
+    [[nodiscard]] MetaDataStorageIdleDailyReward* GetDailyRewardWithID(const std::string& id) const;
+    /// A currency reward always; a buff only into a free slot and never of the active buff's kind.
+    [[nodiscard]] bool IsDailyBuffAvailable(const MetaDataStorageIdleDailyReward& reward);
+    [[nodiscard]] double GetDailyRewardRateMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(kind);
+    }
+    [[nodiscard]] double GetDailyRewardValueMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(GetValueModifier(kind));
+    }
+    [[nodiscard]] double GetDailyRewardCostMultiplier(IdleUpgrade kind) {
+        return GetDailyRewardMultiplier(GetCostModifier(kind));
+    }
+    [[nodiscard]] int GetDailyRewardCapacityOffset(IdleUpgrade kind) { return GetDailyRewardOffset(kind); }
+    /// From here on a changed buff re-applies the walking speed and refreshes the world's values.
+    void SetupSplitSceneDailyRewards();
+
+    // Offline earnings.
+    [[nodiscard]] double OfflineTime();
+    void SetOfflineTime(double time);
+    [[nodiscard]] double OfflineUptime();
+    void SetOfflineUptime(double uptime);
+    [[nodiscard]] bool HasBeenOffline();
+    void SetHasBeenOffline(bool value);
+    [[nodiscard]] double GetOnlineTime() const { return OnlineTime; }
+    void SetOnlineTime(double time) { OnlineTime = time; }
+    [[nodiscard]] double GetOnlineUptime() const { return OnlineUptime; }
+    void SetOnlineUptime(double uptime) { OnlineUptime = uptime; }
+    /// The monotonic clock now, seconds since the device booted.
+    [[nodiscard]] double Uptime() const;
+    [[nodiscard]] int MaximumOfflineTime();
+    [[nodiscard]] int MaximumCampaignOfflineTime() { return MaximumOfflineTime() + CampaignOfflineTime(); }
+    /// Counts the session and grants the earnings of the time away; at launch and every resume.
+    void Online();
+    /// Soft currency earned in `duration` seconds; changes nothing.
+    [[nodiscard]] double GetOfflineReward(int duration);
+    [[nodiscard]] double MaximumOfflineReward();
+    /// While set, offline rewards are credited at once.
+    void DisableOffline(bool disable) { offlineDisabled = disable; }
+    /// Whether the launch's `Online` has run; until then the offline clocks are left alone.
+    [[nodiscard]] bool OnlineAtLaunch() const { return onlineAtLaunch; }
+    /// Stores the offline clocks now and saves the game; the periodic save and the pause use it.
+    void StoreOfflineClocks();
+    [[nodiscard]] int DebugOffline();
+    [[nodiscard]] double DebugTimeTotal() const { return RealEpochSeconds(); }
+    [[nodiscard]] double DebugTimeOffline() { return OnlineTime - OfflineTime(); }
+    [[nodiscard]] double DebugTimeSinceOffline() { return RealEpochSeconds() - OfflineTime(); }
+    [[nodiscard]] double DebugTimeSinceOnline() const { return RealEpochSeconds() - OnlineTime; }
+    [[nodiscard]] double DebugUptimeTotal() const { return Uptime(); }
+    [[nodiscard]] double DebugUptimeOffline() { return OnlineUptime - OfflineUptime(); }
+    [[nodiscard]] double DebugUptimeSinceOffline() { return Uptime() - OfflineUptime(); }
+    [[nodiscard]] double DebugUptimeSinceOnline() const { return Uptime() - OnlineUptime; }
+
+    // Advert placements and the campaign boost.
+    [[nodiscard]] bool OfflineEarningsAdvertAvailable() {
+        return CanShowVideoReward(OfflineEarningsPlacement);
+    }
+    [[nodiscard]] bool CampaignAdvertAvailable() { return CanShowVideoReward(CampaignPlacement); }
+    [[nodiscard]] double OfflineAdvertMultiplier();
+    /// The offline multiplier video: `onComplete` (success, the change to release).
+    void OfflineRewardAdvert(std::shared_ptr<DeferredCurrencyChange> reward,
+                             std::function<void(bool, std::shared_ptr<DeferredChange>)> onComplete);
+    void CampaignAdvert(std::function<void(bool)> onComplete);
+    bool ShowOpportunityAdvert(std::function<void()> completeAction, std::function<void()> cancelledAction,
+                               std::function<void()> failedAction, const std::string& placement);
+    [[nodiscard]] double GetOpportunityShownTime() const { return OpportunityShownTime; }
+    void SetOpportunityShownTime(double time) { OpportunityShownTime = time; }
+    [[nodiscard]] MetaDataStorageIdleRewardedVideo& GetRewardedVideoData(int type);
+    [[nodiscard]] double CampaignEndTime();
+    void SetCampaignEndTime(double time);
+    [[nodiscard]] double CampaignBonusAwardTime();
+    void SetCampaignBonusAwardTime(double time);
+    [[nodiscard]] int CampaignOfflineTime();
+    void SetCampaignOfflineTime(int seconds);
+    [[nodiscard]] int CampaignTimeRemaining() const;
+    [[nodiscard]] int CampaignCount() const { return (CampaignTimeRemaining() + 3599) / 3600; }
+    [[nodiscard]] bool CampaignBonusAvailable();
+    [[nodiscard]] double MaximumCampaignEndTime() const { return RealEpochSeconds() + 21600.0; }
+    void OnVideoRewardAvailabilityChange(bool available);
+
+private:
+    void OnPauseOffline(bool paused);
+    void ScheduleOfflineNotification();
+    void UpdateCampaignOfflineTime();
+    /// The gap of the last return in whole seconds: monotonic within one boot, else the wall clock.
+    [[nodiscard]] int OfflineGap();
+    void CountSession(int gap);
+    void GrantOffline(int duration, int gap);
+    void FinishCampaign(bool success, const std::function<void(bool)>& onComplete);
+    void SetupSceneSteps(Torvane::IScene* scene);
+    void SubscribeInterstitialTriggers();
+    /// The row of the first taken buff slot that `matches`; null when no taken slot matches.
+    [[nodiscard]] const MetaDataStorageIdleDailyReward*
+    ActiveBuff(const std::function<bool(const MetaDataStorageIdleDailyReward&)>& matches);
+    void OnDailyBuffChanged();
+
+    bool onlineAtLaunch = false;
+    double autosaveTimer = 0; // seconds of play since the last save
+    Engine::SubscriptionId videoRewardAvailabilitySubscription = 0;
+    Engine::SubscriptionId currencyReviewSubscription = 0;
+    Engine::SubscriptionId itemLevelSubscription = 0;
+    Engine::SubscriptionId dailyBuffSubscription = 0;
+    Engine::SubscriptionId menuStateSubscription = 0;
+
+public:
     // Events.
     Engine::Event<double, double> CurrencyHasChanged;     // old, new soft balance
     Engine::Event<double, double> HardCurrencyHasChanged; // old, new hard balance
@@ -665,14 +885,15 @@ public:
     Engine::Event<int, Position> ShowHardCurrencyUIEarnEffect;
     Engine::Event<int, Position> ShowBonusCurrencyUiEarnEffect;
     Engine::Event<bool> UiHasCoveredScreen;
-    Engine::Event<> OfflineHasEnded;
-    Engine::Event<> OfflineEarningsAvailabilityHasChanged;
-    Engine::Event<> CampaignAvailabilityHasChanged;
-    Engine::Event<> SpinAvailabilityHasChanged;
-    Engine::Event<> SpinMultiplierAvailabilityHasChanged;
+    /// Capped seconds priced, the pending reward, the whole gap and the cap, all in seconds.
+    Engine::Event<int, std::shared_ptr<DeferredCurrencyChange>, int, int> OfflineHasEnded;
+    Engine::Event<bool> OfflineEarningsAvailabilityHasChanged;
+    Engine::Event<bool> CampaignAvailabilityHasChanged;
+    Engine::Event<bool> SpinAvailabilityHasChanged;
+    Engine::Event<bool> SpinMultiplierAvailabilityHasChanged;
     Engine::Event<MenuState> CurrentMenuStateHasChanged; // the state that was left
     Engine::Event<> LanguageHasChanged;
-    Engine::Event<> SurveyRewardHasCompleted;
+    Engine::Event<std::shared_ptr<DeferredHardCurrencyChange>> SurveyRewardHasCompleted;
     Engine::Event<> DailyBuffHasChanged;
 
 protected:

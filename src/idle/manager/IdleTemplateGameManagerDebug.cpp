@@ -1,15 +1,18 @@
 #include "data/save/SaveGameManager.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Template {
 
 namespace {
 
-// Halves go to the even neighbour, as a fraction of 0.5 of five levels gives 2.
+// Halves go to the even neighbour, as a fraction of 0.5 of five levels gives 2; a fraction outside
+// 0 to 1 is clamped, as the interpolation between 0 and the maximum does.
 int NearestLevel(float fraction, int maximum) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(fraction) * maximum));
+    const double clamped = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
+    return static_cast<int>(std::nearbyint(clamped * maximum));
 }
 
 } // namespace

@@ -73,6 +73,16 @@ void IdleTemplateGameManager::UnlockArea(const std::string& areaName) {
     AreaHasUnlocked.Invoke(areaName);
 }
 
+// An unlock for testing: no payment, no analytics, no advert.
+void IdleTemplateGameManager::DebugUnlockArea(const std::string& areaName) {
+    if (GetAreaUnlocked(areaName))
+        return;
+    SaveGameManager().SetBoolean(GetAreaUnlockedKey(areaName, 0), true);
+    SaveGameManager().SetString(GetAreaUnlockedTimeKey(areaName, 0), LocalDateTimeText());
+    LogUnlockArea(areaName);
+    AreaHasUnlocked.Invoke(areaName);
+}
+
 double IdleTemplateGameManager::GetAreaBuildTime(AreaId area) {
     return Globals().contructionTimeBase * static_cast<float>(GetArea(area).constructionTimeMultiplier);
 }

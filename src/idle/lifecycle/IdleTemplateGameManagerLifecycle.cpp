@@ -1,0 +1,275 @@
+// The idle manager's life: what it does when it is created, when the game's scene is set up, on
+// every frame, on pause, quit and shutdown; the calendar values other parts count with; and the
+// player's settings.
+
+#include "core/managers/Initialiser.h"
+#include "data/localisation/Locale.h"
+#include "data/localisation/LocalisationHelper.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/app/Application.h"
+#include "engine/math/Saturate.h"
+#include "engine/text/NumberFormat.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
+#include "game/world/buildings/BuildingsController.h"
+#include "game/world/camera/DragCameraController.h"
+#include "game/world/characters/Character.h"
+#include "game/world/entrance/Entrance.h"
+#include "game/world/manager/IdleController.h"
+#include "game/world/queues/Queue.h"
+#include "idle/initialiser/IdleTemplateInitialiser.h"
+#include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "template/data/TemplateDataManager.h"
+#include "template/ui/TemplateUiManager.h"
+#include "ui/widgets/camera/MainCamera.h"
+
+#include <charconv>
+
+namespace Template {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400;
+
+/// Local wall-clock seconds since 1970, the local reading counted as if it were UTC.
+double LocalSecondsSinceEpoch() {
+    const Engine::Clock& clock = Engine::Application::Current().GetClock();
+    return clock.UtcSeconds() + clock.LocalTime().utcOffsetSeconds;
+}
+
+} // namespace
+
+IdleTemplateInitialiser* IdleTemplateGameManager::Initialiser() const {
+    return dynamic_cast<IdleTemplateInitialiser*>(GetInitialiser());
+}
+
+void IdleTemplateGameManager::OnInitialise() {
+    BasicTemplateGameManager::OnInitialise();
+    SetupData();
+    if (FirstSession())
+        SetPlayTutorial(true);
+    SetSoundEnabled(SoundEnabled());
+    SetHapticEnabled(HapticEnabled());
+    SetFirstLaunchDay(FirstLaunchDay());
+    videoRewardAvailabilitySubscription = VideoRewardAvailabilityHasChanged.Subscribe(
+        Token(), [this](bool available) { OnVideoRewardAvailabilityChange(available); });
+    RegisterCurrencyActions();
+    RegisterDebugOptions();
+}
+
+void IdleTemplateGameManager::OnShutdown() {
+    UnregisterDebugOptions();
+    UnregisterCurrencyActions();
+    VideoRewardAvailabilityHasChanged.Unsubscribe(std::exchange(videoRewardAvailabilitySubscription, 0));
+    BasicTemplateGameManager::OnShutdown();
+}
+
+void IdleTemplateGameManager::OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) {
+    BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
+}
+
+void IdleTemplateGameManager::OnAssetSceneLoaded(Torvane::IScene& scene,
+                                                 Torvane::IAssetHandle& parentHandle) {
+    BasicTemplateGameManager::OnAssetSceneLoaded(scene, parentHandle);
+}
+
+void IdleTemplateGameManager::OnPause(bool paused) {
+    BasicTemplateGameManager::OnPause(paused);
+    if (paused) {
+        if (auto* buildings = BuildingsController())
+            buildings->OnShutdown();
+        LogAccumulatedProduct();
+    }
+    OnPauseOffline(paused);
+}
+
+void IdleTemplateGameManager::OnQuitting() {
+    BasicTemplateGameManager::OnQuitting();
+    if (auto* buildings = BuildingsController())
+        buildings->OnShutdown();
+}
+
+Torvane::UpdateState IdleTemplateGameManager::OnUpdate() {
+    const Torvane::UpdateState state = BasicTemplateGameManager::OnUpdate();
+    // A desktop may never pause, so progress is also written every half minute of play.
+    if (!onlineAtLaunch)
+        return state;
+    autosaveTimer += Engine::Application::Current().GetTime().unscaledDeltaTime;
+    if (autosaveTimer >= AutosaveInterval) {
+        autosaveTimer = 0;
+        StoreOfflineClocks();
+        SaveGameManager().Save();
+    }
+    return state;
+}
+
+void IdleTemplateGameManager::SetupNotifications() {
+    BasicTemplateGameManager::SetupNotifications();
+    RegisterNotificationChannel(OfflineNotificationChannel, "offline_name", "offline_description",
+                                NotificationStyle::Popup, false, false, false, false,
+                                NotificationPrivacy::Public);
+    RegisterNotificationChannel(SpinNotificationChannel, "spin_name", "spin_description",
+                                NotificationStyle::Popup, false, false, false, false,
+                                NotificationPrivacy::Public);
+}
+
+void IdleTemplateGameManager::SetupScene(Torvane::IScene* scene) {
+    // The game calls this from its own set-up routine: a failure must still reach the boot error.
+    try {
+        SetupSceneSteps(scene);
+    } catch (...) {
+        if (Torvane::Initialiser* initialiser = GetInitialiser())
+            initialiser->InitialisationException(std::current_exception());
+        throw;
+    }
+}
+
+void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) {
+    for (Engine::SceneObject* object : sceneObjects) {
+        if (!object)
+            continue;
+        // A controller found once is kept: a later scan only adds what is still missing.
+        if (!BuildingsController())
+            SetBuildingsController(object->GetComponentInChildren<::Game::BuildingsController>(false));
+        if (!CameraController())
+            SetCameraController(object->GetComponentInChildren<::Game::DragCameraController>(false));
+        if (!GameMenuController())
+            SetGameMenuController(object->GetComponent<::Game::GameMenuController>());
+        std::vector<::Game::IdleController*> controllers;
+        object->GetComponentsInChildren(controllers, true);
+        for (::Game::IdleController* controller : controllers)
+            controller->Setup(*this);
+    }
+}
+
+void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
+    BasicTemplateGameManager::SetupScene(scene);
+    SetMainCam(Torvane::MainCamera(App()));
+    InputEnabled = true;
+    if (auto* menus = GameMenuController())
+        menus->Setup(*this);
+    itemLevelSubscription = HardCurrencyItemHasChangedLevel.Subscribe(
+        Token(), [this](const MetaDataStorageIdleHardCurrencyItem& item, int) {
+            std::string identifier;
+            if (item.GetType1Identifier(identifier) && identifier == "walkspeed")
+                ApplyWalkSpeed();
+        });
+    GetInitialiser()->SetInitialisationMarker("GameMenuController.TransitionDoneAction");
+    SubscribeInterstitialTriggers();
+    ApplyDeferredCurrencies();
+    SetupSplitSceneDailyRewards();
+    Online();
+}
+
+// A menu closed asks for an interstitial; the advert rules decide whether one shows.
+void IdleTemplateGameManager::SubscribeInterstitialTriggers() {
+    if (auto* menus = GameMenuController())
+        menus->TransitionDoneAction.Subscribe(Token(), [this](::Game::GameMenu* open) {
+            if (!open)
+                ShowInterstitial(AdvertServedReason::CloseMenu, nullptr, nullptr);
+        });
+}
+
+void IdleTemplateGameManager::ApplyWalkSpeed() {
+    Engine::Transform* root = ::Game::Character::CharactersRoot();
+    if (!root)
+        return;
+    const auto multiplier = static_cast<float>(WalkSpeedMultiplier());
+    auto* buildings = BuildingsController();
+    const ::Game::Building* entrance = buildings ? buildings->GetEntrance() : nullptr;
+    std::vector<::Game::Character*> characters;
+    root->GetSceneObject().GetComponentsInChildren(characters, true);
+    for (::Game::Character* character : characters) {
+        const ::Game::Queue* target = character->TargetQueue();
+        if (!target || target->GetBuilding() != entrance)
+            character->SetAgentSpeedMultiplier(multiplier);
+    }
+}
+
+// The calendar.
+int IdleTemplateGameManager::CurrentDay() const {
+    return Engine::SaturateToInt(LocalSecondsSinceEpoch()) / static_cast<int>(SecondsPerDay);
+}
+
+int IdleTemplateGameManager::FirstLaunchDay() {
+    return SaveGameManager().GetInt(FirstLaunchDayKey, CurrentDay());
+}
+void IdleTemplateGameManager::SetFirstLaunchDay(int day) { SaveGameManager().SetInt(FirstLaunchDayKey, day); }
+int IdleTemplateGameManager::SessionDay() { return SaveGameManager().GetInt(SessionDayKey, 0); }
+void IdleTemplateGameManager::SetSessionDay(int day) { SaveGameManager().SetInt(SessionDayKey, day); }
+int IdleTemplateGameManager::DailySessionCount() { return SaveGameManager().GetInt(DailySessionCountKey, 0); }
+void IdleTemplateGameManager::SetDailySessionCount(int count) {
+    SaveGameManager().SetInt(DailySessionCountKey, count);
+}
+double IdleTemplateGameManager::DailyLaunchTime() {
+    return SaveGameManager().GetDouble(DailyLaunchTimeKey, RealEpochSeconds());
+}
+void IdleTemplateGameManager::SetDailyLaunchTime(double time) {
+    SaveGameManager().SetDouble(DailyLaunchTimeKey, time);
+}
+bool IdleTemplateGameManager::PlayTutorial() { return SaveGameManager().GetBoolean(PlayTutorialKey, false); }
+void IdleTemplateGameManager::SetPlayTutorial(bool play) {
+    SaveGameManager().SetBoolean(PlayTutorialKey, play);
+}
+bool IdleTemplateGameManager::FirstSession() const { return TemplateInitialiser().FirstSession(); }
+
+bool IdleTemplateGameManager::IsFirstBoot() { return !SaveGameManager().HasKey(FirstBootKey); }
+
+std::int64_t IdleTemplateGameManager::FirstBootDate() {
+    if (IsFirstBoot())
+        return 0;
+    const std::string text = SaveGameManager().GetString(FirstBootKey, "");
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Engine::FormatError("The first boot date \"" + text + "\" is not a number");
+    return ticks;
+}
+
+void IdleTemplateGameManager::SetFirstBootDate(std::int64_t ticks) {
+    SaveGameManager().SetString(FirstBootKey, std::to_string(ticks));
+    SaveGameManager().Save();
+}
+
+void IdleTemplateGameManager::SkipTutorial() {
+    // The tutorial controller of the game's menus ends a running tutorial once it exists; the flag
+    // makes the next scene set-up skip it.
+    skipTutorial = true;
+}
+
+// Settings.
+bool IdleTemplateGameManager::SoundEnabled() const {
+    return const_cast<IdleTemplateGameManager*>(this)->SaveGameManager().GetBoolean(SoundEnabledKey, true);
+}
+
+void IdleTemplateGameManager::SetSoundEnabled(bool enabled) {
+    SaveGameManager().SetBoolean(SoundEnabledKey, enabled);
+    if (enabled && soundEnabledMute)
+        std::exchange(soundEnabledMute, nullptr)->Dispose();
+    else if (!enabled && !soundEnabledMute)
+        soundEnabledMute = MuteSound();
+}
+
+void IdleTemplateGameManager::SetLanguage(const std::string& languageCode) {
+    TemplateDataManager& data = DataManager();
+    if (!data.SupportedLanguages().contains(languageCode) || languageCode == Torvane::Locale::Language())
+        return;
+    Torvane::Locale::SetLanguage(languageCode);
+    data.LanguageChanged();
+    UiManager().LanguageChanged();
+    LanguageHasChanged.Invoke();
+}
+
+std::string IdleTemplateGameManager::Localise(const std::string& localeId, const std::string& sheet) {
+    return DataManager().ConvertLocalisationText(
+        Torvane::LocalisationHelper::FormatLocalisationKey(sheet, localeId));
+}
+
+void IdleTemplateGameManager::SetInputEnabled(bool enable) {
+    InputEnabled = enable;
+    if (auto* camera = CameraController())
+        camera->SetInputEnabled(enable);
+}
+
+} // namespace Template

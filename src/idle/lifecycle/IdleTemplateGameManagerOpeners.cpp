@@ -1,0 +1,82 @@
+// What game code asks of the idle manager to reach the game's menus and the camera, and the
+// debug values it offers to the debug switches.
+
+#include "core/logging/DebugManager.h"
+#include "data/save/PreferencesHelper.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/base/Errors.h"
+#include "engine/object/SceneObject.h"
+#include "engine/world/Colliders.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
+#include "game/world/camera/DragCameraController.h"
+#include "idle/initialiser/IdleTemplateInitialiser.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Template {
+
+// Menus of the game.
+void IdleTemplateGameManager::OpenPanel(AreaId area, int userData) {
+    auto* buildings = BuildingsController();
+    SetCurrentBuilding(buildings ? buildings->GetBuildingById(area) : nullptr);
+    if (auto* menus = GameMenuController())
+        menus->OpenMenu(area == AreaId::Entrance ? Template::Name(AreaId::Entrance) : "Building", userData);
+}
+
+void IdleTemplateGameManager::OpenPanel(const std::string& panelId, int userData) {
+    SetCurrentBuilding<::Game::Building>(nullptr);
+    if (auto* menus = GameMenuController())
+        menus->OpenMenu(panelId, userData);
+}
+
+// The world's advert power-ups do not exist yet; the offer popup opens by offer type meanwhile.
+void IdleTemplateGameManager::OpenVideoRewardPopup(::Game::AdPowerUp&) {
+    throw Engine::NotSupportedError("The world has no advert power-ups to offer");
+}
+
+void IdleTemplateGameManager::HideVideoRewardPopup() {
+    if (auto* menus = GameMenuController())
+        menus->CloseMenu();
+}
+
+void IdleTemplateGameManager::OpenRushConstructionPopUp(::Game::Building& building) {
+    FocusOnBuilding(building.GetAreaId(), false, nullptr);
+    if (auto* menus = GameMenuController())
+        menus->OpenRushConstructionPopUp("Rush Construction", building);
+}
+
+void IdleTemplateGameManager::FocusOnBuilding(AreaId area, bool showReview, std::function<void()> complete) {
+    auto* buildings = BuildingsController();
+    auto* camera = CameraController();
+    ::Game::Building* building = buildings ? buildings->GetBuildingById(area) : nullptr;
+    if (!building || !camera)
+        return;
+    std::vector<Engine::BoxCollider*> colliders;
+    building->GetSceneObject().GetComponentsInChildren(colliders, true);
+    // The review prompt comes with the social prompts; until then only `complete` follows a flight.
+    (void)showReview;
+    for (Engine::BoxCollider* collider : colliders)
+        if (collider->GetSceneObject().Layer() == FocusLayer)
+            camera->PanToTarget(collider->GetTransform(), FocusDuration, [complete] {
+                if (complete)
+                    complete();
+            });
+}
+
+// Debug values.
+std::string IdleTemplateGameManager::DebugInfoText() const {
+    const std::optional<Template::ExperimentMode> mode = ExperimentMode();
+    if (!mode)
+        return BasicTemplateGameManager::DebugInfoText();
+    return Torvane::PreferencesHelper::EnumerationText(typeid(Template::ExperimentMode),
+                                                       static_cast<std::int64_t>(*mode)) +
+           "/" + BasicTemplateGameManager::DebugInfoText() + "." + Initialiser()->CurrentExperiment().Hash();
+}
+
+} // namespace Template

@@ -1,0 +1,138 @@
+#include "idle/support/IdleManagerFixture.h"
+
+#include "engine/content/Resources.h"
+#include "engine/object/SceneObject.h"
+#include "engine/types/Register.h"
+#include "platform/social/SocialNetwork.h"
+
+#include <filesystem>
+#include <fstream>
+
+VANTREL_REGISTER(IdleTest::TestIdleGameManager)
+VANTREL_REGISTER(IdleTest::TestIdleInitialiser)
+
+namespace IdleTest {
+
+namespace {
+
+/// Hands an application the fixture's device clock.
+class SharedClock final : public Engine::Clock {
+public:
+    explicit SharedClock(std::shared_ptr<Engine::ManualClock> clock) : clock(std::move(clock)) {}
+    [[nodiscard]] double UtcSeconds() const override { return clock->UtcSeconds(); }
+    [[nodiscard]] Engine::LocalDateTime LocalTime() const override { return clock->LocalTime(); }
+    [[nodiscard]] double SecondsSinceStart() const override { return clock->SecondsSinceStart(); }
+    [[nodiscard]] double SecondsSinceBoot() const override { return clock->SecondsSinceBoot(); }
+    [[nodiscard]] std::string BootId() const override { return clock->BootId(); }
+
+private:
+    std::shared_ptr<Engine::ManualClock> clock;
+};
+
+} // namespace
+
+IdleManagerFixture::IdleManagerFixture() { WriteContent(); }
+
+IdleManagerFixture::~IdleManagerFixture() {
+    if (app)
+        Quit();
+}
+
+void IdleManagerFixture::Write(const std::string& relative, const std::string& text) const {
+    const std::filesystem::path path = folder.Path() / "content" / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void IdleManagerFixture::WriteContent() {
+    Write("tables/Globals.csv",
+          "cycleTime,minimumOfflineTime,maximumOfflineTime,offlineAdvertMultiplier,entryValue\n"
+          "20,60,7200,2,2\n");
+    Write("tables/Worlds.csv", "world,id,initialCurrency,initialHardCurrency\nBase,base,100,20\n");
+    Write("tables/AreasModifier.csv",
+          "areaId,cost,productCurve,productValueMultiplier\nArea_Simulator,0,Product,1\n");
+    Write("tables/Product.csv", "cost,display,value\n0,1,5\n10,2,6\n");
+    Write("tables/PremiumProductMultiplier.csv", "cost,display,productMultiplier\n0,1,1\n");
+    Write("data/idle.yaml",
+          "class: MetaDataStorageIdleAsset\n"
+          "sheets:\n"
+          "  MetaDataStorageIdleGlobals: tables/Globals\n"
+          "  MetaDataStorageIdleWorld: tables/Worlds\n"
+          "  MetaDataStorageIdleAreasModifier: tables/AreasModifier\n"
+          "  MetaDataStorageIdleProduct: tables/Product\n"
+          "  MetaDataStorageIdlePremiumProductMultiplier: tables/PremiumProductMultiplier\n");
+    Write("templates/IdleData.yaml", "components:\n  MetaDataStorage: { asset: data/idle }\n");
+    Write("scenes/IdleAssets.yaml", "objects:\n  - name: Assets\n");
+    Write("data/experiments.yaml", "class: IdleTemplateInitialiserData\n"
+                                   "defaultMetaData: IdleData\n");
+}
+
+TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {
+    store = std::make_shared<Platform::PreferenceStore>(files, folder.Path());
+    app = std::make_unique<Engine::Application>(std::make_unique<SharedClock>(clock));
+    context = std::make_unique<Torvane::ApplicationContext>(Torvane::ApplicationFolders{
+        folder.Path(), folder.Path() / "content", folder.Path() / "content", folder.Path() / "cache"});
+    app->GetServices().Set(store);
+    app->GetServices().Set<Platform::ISocialNetwork>(std::make_shared<Platform::LocalSocialNetwork>(*app));
+    app->UseContent(folder.Path() / "content");
+    auto& initialiser = Engine::SceneObject::Create("Initialiser").AddComponent<TestIdleInitialiser>();
+    initialiser.SetAssetSceneName("IdleAssets");
+    initialiser.SetEmbeddedData(
+        app->GetResources().Load<Template::IdleTemplateInitialiserData>("data/experiments"));
+    manager = nullptr;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (pauseAtStart && frame == 2)
+            app->SetPaused(true);
+        Frames(1);
+        if (pauseAtStart && frame == 2)
+            app->SetPaused(false);
+        manager = initialiser.GetManager<TestIdleGameManager>();
+        if (manager && manager->OnlineAtLaunch())
+            break;
+    }
+    EXPECT_TRUE(manager && manager->OnlineAtLaunch());
+    CheckErrors();
+    return *manager;
+}
+
+void IdleManagerFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock->Advance(1.0 / 60);
+        app->RunFrame(1.0 / 60);
+    }
+}
+
+void IdleManagerFixture::Away(double seconds) {
+    app->SetPaused(true);
+    clock->Advance(seconds);
+    app->SetPaused(false);
+    Frames(1);
+}
+
+void IdleManagerFixture::Kill() {
+    CheckErrors();
+    app.reset();
+    context.reset();
+    store.reset();
+    manager = nullptr;
+}
+
+void IdleManagerFixture::Quit() {
+    app->Quit();
+    ASSERT_TRUE(store->Flush().Ok());
+    CheckErrors();
+    app.reset();
+    context.reset();
+    store.reset();
+    manager = nullptr;
+}
+
+double IdleManagerFixture::Stored(const std::string& key) const { return std::stod(store->Get(key)); }
+
+void IdleManagerFixture::CheckErrors() {
+    for (const Engine::RecordedError& error : app->Errors())
+        ADD_FAILURE() << "recorded error in " << error.where << ": " << error.message;
+    app->ClearErrors();
+}
+
+} // namespace IdleTest

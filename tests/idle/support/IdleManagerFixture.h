@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/config/ApplicationContext.h"
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
+#include "idle/initialiser/IdleTemplateInitialiser.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "platform/store/FileSystem.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace IdleTest {
+
+/// The idle manager with the template's answers for the game's hooks.
+class TestIdleGameManager final : public Template::IdleTemplateGameManager {
+    VANTREL_TYPE(TestIdleGameManager, Template::IdleTemplateGameManager)
+public:
+    [[nodiscard]] bool TutorialEnabled() const override { return false; }
+    [[nodiscard]] bool TutorialRunning() const override { return tutorialRunning; }
+    bool tutorialRunning = false;
+};
+
+class TestIdleInitialiser final : public Template::IdleTemplateInitialiser {
+    VANTREL_TYPE(TestIdleInitialiser, Template::IdleTemplateInitialiser)
+protected:
+    Template::IdleTemplateGameManager& AcquireGameManager() override {
+        return AcquireManager<TestIdleGameManager>();
+    }
+};
+
+/// One installation of the idle template with a small economy of its own: one free training area
+/// worth 5 a product, 20 s cycles, offline earnings from 60 s up to two hours. Launched, paused,
+/// killed and relaunched on one manual clock, as the player would.
+class IdleManagerFixture : public ::testing::Test {
+protected:
+    static constexpr double CycleTime = 20;
+    static constexpr double ProductValue = 5;
+    static constexpr int MaximumOffline = 7200;
+    static constexpr double AutosaveInterval = Template::IdleTemplateGameManager::AutosaveInterval;
+
+    IdleManagerFixture();
+    ~IdleManagerFixture() override;
+
+    /// Starts the game and runs until the launch's return from offline has run; with `pauseAtStart`
+    /// the game is sent to the background and back while it starts.
+    TestIdleGameManager& Launch(bool pauseAtStart = false);
+    /// The device restarts while the game is closed: the monotonic clock begins again.
+    void Reboot() { clock->Reboot("boot-" + std::to_string(++boots)); }
+    /// Pauses, lets `seconds` pass on every clock, resumes and runs a frame.
+    void Away(double seconds);
+    /// Ends the process without a quit: what was not stored is lost.
+    void Kill();
+    /// Quits as the player closes the game.
+    void Quit();
+    void Frames(int count);
+    [[nodiscard]] double Stored(const std::string& key) const;
+
+    TestSupport::TempFolder folder;
+    Platform::PosixFileSystem files;
+    std::shared_ptr<Platform::PreferenceStore> store;
+    std::unique_ptr<Torvane::ApplicationContext> context;
+    /// One device clock for every launch, as the device keeps its time across relaunches.
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    int boots = 1;
+    std::unique_ptr<Engine::Application> app;
+    TestIdleGameManager* manager = nullptr;
+
+private:
+    void WriteContent();
+    void Write(const std::string& relative, const std::string& text) const;
+    void CheckErrors();
+};
+
+} // namespace IdleTest
