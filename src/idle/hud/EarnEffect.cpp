@@ -20,7 +20,9 @@ void EarnEffect::OnCreated() {
     SetEnabled(false);
 }
 
-glm::vec2 EarnEffect::ScreenSize() { return Engine::UiSystem::Of(Engine::Application::Current()).ScreenSize(); }
+glm::vec2 EarnEffect::ScreenSize() {
+    return Engine::UiSystem::Of(Engine::Application::Current()).ScreenSize();
+}
 
 float EarnEffect::HalfViewHeight(const Engine::ViewCamera& camera) {
     if (camera.orthographic)

@@ -28,7 +28,8 @@ public:
     /// Starts a flight from `screenPosition` (pixels from the lower left) to `targetLocalPosition`
     /// over `seconds`, after `startDelay` seconds standing still.
     void MoveToTarget(const Engine::ViewCamera& camera, IdleTemplateGameManager& manager,
-                      glm::vec3 screenPosition, glm::vec3 targetLocalPosition, float seconds, float startDelay);
+                      glm::vec3 screenPosition, glm::vec3 targetLocalPosition, float seconds,
+                      float startDelay);
     /// The point's place in the camera's view space: x and y in half view heights at the coins'
     /// depth, z fixed at that depth.
     [[nodiscard]] static glm::vec3 ScreenToLocalPosition(const Engine::ViewCamera& camera,

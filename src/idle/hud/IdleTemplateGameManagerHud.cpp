@@ -2,7 +2,6 @@
 
 #include "idle/hud/EarnEffect.h"
 #include "idle/hud/MainMenuPanel.h"
-
 #include "template/pool/Pool.h"
 #include "template/ui/TemplateUiManager.h"
 

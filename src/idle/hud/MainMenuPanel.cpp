@@ -8,11 +8,11 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "idle/hud/EarnEffect.h"
-#include "idle/rows/MetaDataStorageIdleModifier.h"
-#include "template/pool/Pool.h"
-#include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "idle/rows/MetaDataStorageIdle.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
+#include "idle/rows/MetaDataStorageIdleModifier.h"
 #include "template/data/TemplateDataManager.h"
+#include "template/pool/Pool.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 
 #include <cmath>
@@ -32,9 +32,9 @@ int DayOfYear(const Engine::LocalDateTime& date) {
 
 } // namespace
 
-IdleTemplateGameManager::MainMenuPanel::MainMenuPanel(std::shared_ptr<Torvane::IScene> uiScene,
-                                                      Torvane::Ui::UiDataStorage& uiData,
-                                                      std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
+IdleTemplateGameManager::MainMenuPanel::MainMenuPanel(
+    std::shared_ptr<Torvane::IScene> uiScene, Torvane::Ui::UiDataStorage& uiData,
+    std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
     : Panel(std::move(uiScene), uiData, std::move(secondaryDataList)) {
     PanelData = GetPanelData<UiDataPanelIdleMainMenu>();
     if (!PanelData)
@@ -67,10 +67,11 @@ void IdleTemplateGameManager::MainMenuPanel::Setup(IdleTemplateGameManager& mana
     gameManager = Engine::Ref<IdleTemplateGameManager>(&manager);
     hasManager = true;
     PanelData->bannerSelector->SetCurrentBooleanState(manager.HasAdvert(AdType::Banner));
-    bannerSubscription = manager.BannerAvailabilityHasChanged.Subscribe(lifetime.Token(), [this](bool available) {
-        PanelData->bannerSelector->SetCurrentBooleanState(available);
-        GameManager().BannerAvailabilityHasChanged.Unsubscribe(*bannerSubscription);
-    });
+    bannerSubscription =
+        manager.BannerAvailabilityHasChanged.Subscribe(lifetime.Token(), [this](bool available) {
+            PanelData->bannerSelector->SetCurrentBooleanState(available);
+            GameManager().BannerAvailabilityHasChanged.Unsubscribe(*bannerSubscription);
+        });
     PanelData->currencyText->SetNumber(manager.Currency());
     PanelData->hardCurrencyText->SetNumber(manager.HardCurrency());
     SetupSettings();
@@ -85,14 +86,17 @@ void IdleTemplateGameManager::MainMenuPanel::Setup(IdleTemplateGameManager& mana
     PanelData->currencyText->SetCountValues(manager.Currency(), manager.Currency());
     PanelData->hardCurrencyText->SetCountValues(manager.HardCurrency(), manager.HardCurrency());
     const Engine::OwnerToken token = lifetime.Token();
-    manager.CurrencyHasChanged.Subscribe(token, [this](double from, double to) { OnCurrencyChange(from, to); });
-    manager.HardCurrencyHasChanged.Subscribe(token,
-                                             [this](double from, double to) { OnHardCurrencyChange(from, to); });
-    manager.OfflineHasEnded.Subscribe(token, [this](int duration, CurrencyChange reward, int real, int maximum) {
-        OnOnline(duration, std::move(reward), real, maximum);
+    manager.CurrencyHasChanged.Subscribe(token,
+                                         [this](double from, double to) { OnCurrencyChange(from, to); });
+    manager.HardCurrencyHasChanged.Subscribe(
+        token, [this](double from, double to) { OnHardCurrencyChange(from, to); });
+    manager.OfflineHasEnded.Subscribe(token,
+                                      [this](int duration, CurrencyChange reward, int real, int maximum) {
+                                          OnOnline(duration, std::move(reward), real, maximum);
+                                      });
+    manager.ProductHasProcessed.Subscribe(token, [this](int count, double value, Engine::Object* reference) {
+        OnProcessProduct(count, value, reference);
     });
-    manager.ProductHasProcessed.Subscribe(
-        token, [this](int count, double value, Engine::Object* reference) { OnProcessProduct(count, value, reference); });
     manager.ShowSoftCurrencyUIEarnEffect.Subscribe(
         token, [this](int count, glm::vec3 position) { OnShowUIEarnSoftCurrencyEffect(count, position); });
     manager.ShowHardCurrencyUIEarnEffect.Subscribe(
@@ -119,7 +123,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetDailyVideoLooks() {
     IdleTemplateGameManager& manager = GameManager();
     const int watched = DailyVideosWatched();
     const int today = DayOfYear(Engine::Application::Current().GetClock().LocalTime());
-    const bool slide = !(watched >= DailyVideoCount && SaveGameManager().GetInt(DailyDaySavedKey, 0) == today);
+    const bool slide =
+        !(watched >= DailyVideoCount && SaveGameManager().GetInt(DailyDaySavedKey, 0) == today);
     SharedData->dailyRVSlideAnimSelector->SetCurrentBooleanState(slide);
     SharedData->dailyRVNotifyAnimSelector->SetCurrentBooleanState(!slide && watched < DailyVideoCount);
     SharedData->usingDailyRewardsEnable->SetEnabled(manager.UsingDailyRewards());
@@ -130,8 +135,10 @@ void IdleTemplateGameManager::MainMenuPanel::SetupButtons() {
     UiDataPanelIdleMainMenu& data = *PanelData;
     data.settingsButton->pressedAction.Subscribe(token, [this] { OnSettingsButton(); });
     data.closeMenuButton->pressedAction.Subscribe(token, [this] { OnCloseMenuButton(); });
-    data.genericMenu1Button->pressedAction.Subscribe(token, [this] { SetCurrentMenuState(MenuState::Generic1); });
-    data.genericMenu2Button->pressedAction.Subscribe(token, [this] { SetCurrentMenuState(MenuState::Generic2); });
+    data.genericMenu1Button->pressedAction.Subscribe(token,
+                                                     [this] { SetCurrentMenuState(MenuState::Generic1); });
+    data.genericMenu2Button->pressedAction.Subscribe(token,
+                                                     [this] { SetCurrentMenuState(MenuState::Generic2); });
     data.worldMapMenuButton->pressedAction.Subscribe(token, [this] {
         GameManager().OpenWarMenu();
         Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
@@ -145,14 +152,15 @@ void IdleTemplateGameManager::MainMenuPanel::SetupButtons() {
     data.dailyRewardMenuButton->pressedAction.Subscribe(token, [this] {
         if (SharedData) {
             SharedData->dailyRVSlideAnimSelector->SetCurrentBooleanState(false);
-            SharedData->dailyRVNotifyAnimSelector->SetCurrentBooleanState(DailyVideosWatched() < DailyVideoCount);
+            SharedData->dailyRVNotifyAnimSelector->SetCurrentBooleanState(DailyVideosWatched() <
+                                                                          DailyVideoCount);
         }
         GameManager().OpenPanel(std::string("DailyRV"), 0);
     });
     data.managementMenuButton->pressedAction.Subscribe(
         token, [this] { GameManager().OpenPanel(std::string("ManagementAcademy"), 0); });
-    data.prestigeMenuButton->pressedAction.Subscribe(token,
-                                                     [this] { GameManager().OpenPanel(std::string("Prestige"), 0); });
+    data.prestigeMenuButton->pressedAction.Subscribe(
+        token, [this] { GameManager().OpenPanel(std::string("Prestige"), 0); });
     data.customizationMenuButton->pressedAction.Subscribe(
         token, [this] { GameManager().OpenPanel(std::string("Customization"), 0); });
     data.modifierMenuButton->pressedAction.Subscribe(token, [this] {
@@ -174,7 +182,9 @@ float IdleTemplateGameManager::MainMenuPanel::DominationRewardMultiplier() const
     return 1.0f;
 }
 
-bool IdleTemplateGameManager::MainMenuPanel::AllTutorialsDone() const { return !GameManager().TutorialRunning(); }
+bool IdleTemplateGameManager::MainMenuPanel::AllTutorialsDone() const {
+    return !GameManager().TutorialRunning();
+}
 
 void IdleTemplateGameManager::MainMenuPanel::OnSettingsButton() {
     if (AllTutorialsDone())
@@ -212,7 +222,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetCurrentMenuState(MenuState value
 }
 
 void IdleTemplateGameManager::MainMenuPanel::CloseGeneric() {
-    if (const MenuState state = CurrentMenuState(); state == MenuState::Generic1 || state == MenuState::Generic2)
+    if (const MenuState state = CurrentMenuState();
+        state == MenuState::Generic1 || state == MenuState::Generic2)
         SetCurrentMenuState(MenuState::None);
 }
 
@@ -316,14 +327,15 @@ std::string IdleTemplateGameManager::MainMenuPanel::GetZoneLocalisationKey(int z
 }
 
 std::string IdleTemplateGameManager::MainMenuPanel::IdleKey(const std::string& key) const {
-    return DataManager().ConvertLocalisationText(Torvane::LocalisationHelper::FormatLocalisationKey("idle", key));
+    return DataManager().ConvertLocalisationText(
+        Torvane::LocalisationHelper::FormatLocalisationKey("idle", key));
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OnShutdown() {
     // Ending the lifetime ends every subscription the set-up made in the panel's name.
     lifetime = Engine::Lifetime();
-    for (const EffectList* list : {&earnSoftCurrencyUiEffectList, &earnHardCurrencyUiEffectList,
-                                   &earnBonusCurrencyUiEffectList})
+    for (const EffectList* list :
+         {&earnSoftCurrencyUiEffectList, &earnHardCurrencyUiEffectList, &earnBonusCurrencyUiEffectList})
         for (const std::shared_ptr<UIEarnEffect>& each : *list)
             each->Stop();
     Panel::OnShutdown();

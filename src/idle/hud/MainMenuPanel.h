@@ -96,7 +96,9 @@ public:
 
     // Forwards to the manager.
     [[nodiscard]] IdleTemplateGameManager& GameManager() const;
-    [[nodiscard]] Torvane::SaveGameManager& SaveGameManager() const { return GameManager().SaveGameManager(); }
+    [[nodiscard]] Torvane::SaveGameManager& SaveGameManager() const {
+        return GameManager().SaveGameManager();
+    }
     [[nodiscard]] Template::TemplateSaveGameManager& TemplateSaveGameManager() const {
         return GameManager().TemplateSaveGameManager();
     }
@@ -222,7 +224,8 @@ private:
     void OfflineClose(const std::shared_ptr<OfflinePopup>& popup);
     void OfflineCollect(const std::shared_ptr<OfflinePopup>& popup);
     void OfflineVideo(const std::shared_ptr<OfflinePopup>& popup);
-    void OfflineConfirm(const std::shared_ptr<OfflinePopup>& popup, std::shared_ptr<DeferredChange> finalReward);
+    void OfflineConfirm(const std::shared_ptr<OfflinePopup>& popup,
+                        std::shared_ptr<DeferredChange> finalReward);
     void OfflineFinalCollect(const std::shared_ptr<OfflinePopup>& popup);
     void OnCampaignButton();
 

@@ -10,20 +10,24 @@ using Torvane::Ui::UiDataStorageNodeNumberText;
 using Torvane::Ui::UiDataStorageNodeParticlePrefab;
 using Torvane::Ui::UiDataStorageNodeText;
 
-IdleTemplateGameManager::MainMenuPanel::Button::Button(MainMenuPanel& panel, Torvane::Ui::UiDataStorageNodeCell& cell)
+IdleTemplateGameManager::MainMenuPanel::Button::Button(MainMenuPanel& panel,
+                                                       Torvane::Ui::UiDataStorageNodeCell& cell)
     : Panel(&panel), Cell(&cell) {
     const UiDataPanelIdleMainMenu& data = *panel.PanelData;
-    UiButton = Engine::Ref<UiDataStorageNodeButton>(cell.FindNode<UiDataStorageNodeButton>(data.menuButton.Get()));
-    Title = Engine::Ref<UiDataStorageNodeText>(cell.FindNode<UiDataStorageNodeText>(data.menuButtonTitle.Get()));
-    Subtitle =
-        Engine::Ref<UiDataStorageNodeText>(cell.FindNode<UiDataStorageNodeText>(data.menuButtonSubtitle.Get()));
+    UiButton =
+        Engine::Ref<UiDataStorageNodeButton>(cell.FindNode<UiDataStorageNodeButton>(data.menuButton.Get()));
+    Title =
+        Engine::Ref<UiDataStorageNodeText>(cell.FindNode<UiDataStorageNodeText>(data.menuButtonTitle.Get()));
+    Subtitle = Engine::Ref<UiDataStorageNodeText>(
+        cell.FindNode<UiDataStorageNodeText>(data.menuButtonSubtitle.Get()));
     Level = Engine::Ref<UiDataStorageNodeNumberText>(
         cell.FindNode<UiDataStorageNodeNumberText>(data.menuButtonLevel.Get()));
-    LevelName =
-        Engine::Ref<UiDataStorageNodeText>(cell.FindNode<UiDataStorageNodeText>(data.menuButtonLevelName.Get()));
+    LevelName = Engine::Ref<UiDataStorageNodeText>(
+        cell.FindNode<UiDataStorageNodeText>(data.menuButtonLevelName.Get()));
     Cost = Engine::Ref<UiDataStorageNodeNumberText>(
         cell.FindNode<UiDataStorageNodeNumberText>(data.menuButtonCost.Get()));
-    Enable = Engine::Ref<UiDataStorageNodeEnable>(cell.FindNode<UiDataStorageNodeEnable>(data.menuButtonEnable.Get()));
+    Enable = Engine::Ref<UiDataStorageNodeEnable>(
+        cell.FindNode<UiDataStorageNodeEnable>(data.menuButtonEnable.Get()));
     PressEffect = Engine::Ref<UiDataStorageNodeParticlePrefab>(
         cell.FindNode<UiDataStorageNodeParticlePrefab>(data.menuButtonPressEffect.Get()));
     if (UiDataStorageNodeButton* button = UiButton.Get(); button && PressEffect.Get())

@@ -1,13 +1,12 @@
 // The HUD's flying currency: 3D coins from the world to the soft-currency icon, HUD icons that glide
 // home to their display, the displays' bounce and the delayed collect effect.
 
-#include "idle/hud/EarnEffect.h"
-#include "idle/hud/MainMenuPanel.h"
-
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/world/ViewCamera.h"
+#include "idle/hud/EarnEffect.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "template/bounce/UiDataStorageNodeBounce.h"
 
 #include <limits>
@@ -16,12 +15,13 @@ namespace Template {
 
 using Torvane::Ui::UiDataStorageNodeTransform;
 
-void IdleTemplateGameManager::MainMenuPanel::SetupCurrencyEarnTransform(UiDataStorageNodeTransform& transformData) {
+void IdleTemplateGameManager::MainMenuPanel::SetupCurrencyEarnTransform(
+    UiDataStorageNodeTransform& transformData) {
     Engine::ViewCamera* camera = GameManager().MainCam();
     if (!camera)
         throw Engine::InvalidOperationError("The flying coins need the main camera");
-    softEarnEffectCameraPosition =
-        EarnEffect::ScreenToLocalPosition(*camera, transformData.FirstInstancePosition(), EarnEffect::ScreenSize());
+    softEarnEffectCameraPosition = EarnEffect::ScreenToLocalPosition(
+        *camera, transformData.FirstInstancePosition(), EarnEffect::ScreenSize());
     // The engine draws one view, so the coins fly in the main camera's own space, in front of the
     // world: their object follows the camera, scaled so that a unit is half the view's height at
     // the coins' depth whatever the camera's lens, on layer 16.
@@ -37,7 +37,7 @@ void IdleTemplateGameManager::MainMenuPanel::SetupCurrencyEarnTransform(UiDataSt
 }
 
 bool IdleTemplateGameManager::MainMenuPanel::GetReferenceObjectPosition(Engine::Object* referenceObject,
-                                                                       glm::vec3& position) {
+                                                                        glm::vec3& position) {
     position = glm::vec3(0);
     if (auto* object = dynamic_cast<Engine::SceneObject*>(referenceObject)) {
         position = object->GetTransform().Position();
@@ -51,7 +51,7 @@ bool IdleTemplateGameManager::MainMenuPanel::GetReferenceObjectPosition(Engine::
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OnProcessProduct(int count, double value,
-                                                             Engine::Object* referenceObject) {
+                                                              Engine::Object* referenceObject) {
     (void)count;
     (void)value;
     IdleTemplateGameManager& manager = GameManager();
@@ -76,22 +76,27 @@ void IdleTemplateGameManager::MainMenuPanel::TriggerEarnEffect(glm::vec3 screenP
     effect.MoveToTarget(*camera, manager, screenPosition, softEarnEffectCameraPosition, seconds, 0.2f);
 }
 
-void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnSoftCurrencyEffect(int coinsAmount, glm::vec3 position) {
-    ShowUIEarnEffect(earnSoftCurrencyUiEffectList, PanelData->earnSoftCurrencyUiList.Get(), coinsAmount, position);
+void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnSoftCurrencyEffect(int coinsAmount,
+                                                                            glm::vec3 position) {
+    ShowUIEarnEffect(earnSoftCurrencyUiEffectList, PanelData->earnSoftCurrencyUiList.Get(), coinsAmount,
+                     position);
 }
 
-void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnHardCurrencyEffect(int gemsamount, glm::vec3 position) {
-    ShowUIEarnEffect(earnHardCurrencyUiEffectList, PanelData->earnHardCurrencyUiList.Get(), gemsamount, position);
+void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnHardCurrencyEffect(int gemsamount,
+                                                                            glm::vec3 position) {
+    ShowUIEarnEffect(earnHardCurrencyUiEffectList, PanelData->earnHardCurrencyUiList.Get(), gemsamount,
+                     position);
 }
 
-void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnBonusCurrencyEffect(int bonusamount, glm::vec3 position) {
+void IdleTemplateGameManager::MainMenuPanel::OnShowUIEarnBonusCurrencyEffect(int bonusamount,
+                                                                             glm::vec3 position) {
     ShowUIEarnEffect(earnBonusCurrencyUiEffectList, PanelData->earnBonusCurrencyUiList.Get(), bonusamount,
                      position);
 }
 
 void IdleTemplateGameManager::MainMenuPanel::ShowUIEarnEffect(EffectList& list,
-                                                             Torvane::Ui::UiDataStorageNodeList* templates,
-                                                             int count, glm::vec3 position) {
+                                                              Torvane::Ui::UiDataStorageNodeList* templates,
+                                                              int count, glm::vec3 position) {
     if (!templates)
         return;
     for (int i = 0; i < count; ++i)
@@ -99,16 +104,15 @@ void IdleTemplateGameManager::MainMenuPanel::ShowUIEarnEffect(EffectList& list,
                       [this, &list, templates, position] { TriggerUIEarnEffect(list, templates, position); });
 }
 
-void IdleTemplateGameManager::MainMenuPanel::TriggerUIEarnEffect(EffectList& list,
-                                                                Torvane::Ui::UiDataStorageNodeList* templates,
-                                                                glm::vec3 position) {
+void IdleTemplateGameManager::MainMenuPanel::TriggerUIEarnEffect(
+    EffectList& list, Torvane::Ui::UiDataStorageNodeList* templates, glm::vec3 position) {
     for (const std::shared_ptr<UIEarnEffect>& each : list)
         if (!each->Active()) {
             each->Trigger(position);
             return;
         }
     auto& clone = Ui().CloneListElement<UiDataStorageNodeTransform>(*this, *templates,
-                                                                   "earn_" + std::to_string(list.size()));
+                                                                    "earn_" + std::to_string(list.size()));
     auto effect = std::make_shared<UIEarnEffect>(*this, clone);
     effect->self = effect;
     list.push_back(effect);
@@ -117,11 +121,13 @@ void IdleTemplateGameManager::MainMenuPanel::TriggerUIEarnEffect(EffectList& lis
 
 void IdleTemplateGameManager::MainMenuPanel::BounceCurrency() { PanelData->currencyBounce->Trigger(); }
 
-void IdleTemplateGameManager::MainMenuPanel::BounceHardCurrency() { PanelData->hardCurrencyBounce->Trigger(); }
+void IdleTemplateGameManager::MainMenuPanel::BounceHardCurrency() {
+    PanelData->hardCurrencyBounce->Trigger();
+}
 
-void IdleTemplateGameManager::MainMenuPanel::DisplayEffect(Torvane::Ui::UiDataStorageNodeParticlePrefab* particlePrefab,
-                                                          Torvane::Ui::UiDataStorageNodeFloatValue* delay,
-                                                          std::function<void()> action) {
+void IdleTemplateGameManager::MainMenuPanel::DisplayEffect(
+    Torvane::Ui::UiDataStorageNodeParticlePrefab* particlePrefab,
+    Torvane::Ui::UiDataStorageNodeFloatValue* delay, std::function<void()> action) {
     if (particlePrefab)
         particlePrefab->Trigger();
     const float seconds = delay && delay->Assigned() ? delay->AssignedValue() : 0.0f;
@@ -129,8 +135,8 @@ void IdleTemplateGameManager::MainMenuPanel::DisplayEffect(Torvane::Ui::UiDataSt
 }
 
 void IdleTemplateGameManager::MainMenuPanel::DisplayEarnEffect() {
-    DisplayEffect(PanelData->offlineReward.collectEffect.Get(), PanelData->offlineReward.collectEffectDelay.Get(),
-                  [] {});
+    DisplayEffect(PanelData->offlineReward.collectEffect.Get(),
+                  PanelData->offlineReward.collectEffectDelay.Get(), [] {});
 }
 
 // One HUD icon.
@@ -162,7 +168,8 @@ void IdleTemplateGameManager::MainMenuPanel::UIEarnEffect::Stop() {
     routine.reset();
 }
 
-Engine::Routine IdleTemplateGameManager::MainMenuPanel::UIEarnEffect::Glide(std::weak_ptr<UIEarnEffect> self) {
+Engine::Routine
+IdleTemplateGameManager::MainMenuPanel::UIEarnEffect::Glide(std::weak_ptr<UIEarnEffect> self) {
     while (true) {
         std::shared_ptr<UIEarnEffect> effect = self.lock();
         UiDataStorageNodeTransform* node = effect ? effect->transform.Get() : nullptr;

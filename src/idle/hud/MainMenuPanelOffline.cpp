@@ -1,7 +1,6 @@
 // The offline-earnings popup, the campaign offer and the offline time text.
 
 #include "idle/hud/MainMenuPanel.h"
-
 #include "template/data/TemplateDataManager.h"
 #include "ui/binding/core/UiDataStorageNodeValue.h"
 
@@ -9,7 +8,7 @@ namespace Template {
 
 /// One offline popup: what was priced, and the handlers its buttons hold.
 struct IdleTemplateGameManager::MainMenuPanel::OfflinePopup {
-    int duration = 0;     // seconds priced, capped
+    int duration = 0; // seconds priced, capped
     CurrencyChange reward;
     int realDuration = 0;    // seconds away
     int maximumDuration = 0; // the offline limit with the boost hours, seconds
@@ -27,8 +26,8 @@ void IdleTemplateGameManager::MainMenuPanel::OnOnline(int duration, CurrencyChan
     popup->realDuration = realDuration;
     popup->maximumDuration = maximumDuration;
     const MenuState state = CurrentMenuState();
-    if (displayingOfflineAdvert || state == MenuState::OfflineRewards1 || state == MenuState::OfflineRewards2 ||
-        state == MenuState::SaveGame || state == MenuState::Survey) {
+    if (displayingOfflineAdvert || state == MenuState::OfflineRewards1 ||
+        state == MenuState::OfflineRewards2 || state == MenuState::SaveGame || state == MenuState::Survey) {
         popup->reward->Release();
         return;
     }
@@ -53,10 +52,13 @@ void IdleTemplateGameManager::MainMenuPanel::OnOnline(int duration, CurrencyChan
     IdleTemplateGameManager& manager = GameManager();
     data.offlineReward.multiplierButton->pressEnabled.SetValue(manager.OfflineEarningsAdvertAvailable());
     data.offlineMultiplierText->SetNumber(manager.OfflineAdvertMultiplier());
-    popup->offlineAvailability = manager.OfflineEarningsAvailabilityHasChanged.Subscribe(
-        token, [this](bool available) { PanelData->offlineReward.multiplierButton->pressEnabled.SetValue(available); });
+    popup->offlineAvailability =
+        manager.OfflineEarningsAvailabilityHasChanged.Subscribe(token, [this](bool available) {
+            PanelData->offlineReward.multiplierButton->pressEnabled.SetValue(available);
+        });
     data.timeOfflineText->text.SetValue(DataManager().ConvertLocalisationText(FormatTimeOffline(duration)));
-    data.realTimeOfflineText->text.SetValue(DataManager().ConvertLocalisationText(FormatTimeOffline(realDuration)));
+    data.realTimeOfflineText->text.SetValue(
+        DataManager().ConvertLocalisationText(FormatTimeOffline(realDuration)));
     manager.RegisterVideoRewardButton(OfflineEarningsPlacement);
     UpdateCampaign();
     popup->campaign = data.campaignButton->pressedAction.Subscribe(token, [this, weak] {
@@ -102,19 +104,19 @@ void IdleTemplateGameManager::MainMenuPanel::OfflineClose(const std::shared_ptr<
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OfflineCollect(const std::shared_ptr<OfflinePopup>& popup) {
-    DisplayEffect(PanelData->offlineReward.collectEffect.Get(), PanelData->offlineReward.collectEffectDelay.Get(),
-                  [this, popup] { OfflineClose(popup); });
+    DisplayEffect(PanelData->offlineReward.collectEffect.Get(),
+                  PanelData->offlineReward.collectEffectDelay.Get(), [this, popup] { OfflineClose(popup); });
     OnOfflineRewardCollected.Invoke(false);
     popup->reward->Release();
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OfflineVideo(const std::shared_ptr<OfflinePopup>& popup) {
     displayingOfflineAdvert = true;
-    GameManager().OfflineRewardAdvert(popup->reward,
-                                      [this, popup, alive = lifetime.Token()](bool, std::shared_ptr<DeferredChange> change) {
-                                          if (alive.IsAlive())
-                                              OfflineConfirm(popup, std::move(change));
-                                      });
+    GameManager().OfflineRewardAdvert(
+        popup->reward, [this, popup, alive = lifetime.Token()](bool, std::shared_ptr<DeferredChange> change) {
+            if (alive.IsAlive())
+                OfflineConfirm(popup, std::move(change));
+        });
     OfflineClose(popup);
 }
 
@@ -125,17 +127,19 @@ void IdleTemplateGameManager::MainMenuPanel::OfflineConfirm(const std::shared_pt
     SetCurrentMenuState(MenuState::OfflineRewards2);
     PanelData->offlineReward.rewardText->SetNumber(popup->finalReward->LinkedAmount());
     const std::weak_ptr<OfflinePopup> weak = popup;
-    popup->finalCollect = PanelData->offlineReward.collectButton->pressedAction.Subscribe(lifetime.Token(), [this, weak] {
-        if (auto live = weak.lock(); live && CurrentMenuState() == MenuState::OfflineRewards2)
-            OfflineFinalCollect(live);
-    });
+    popup->finalCollect =
+        PanelData->offlineReward.collectButton->pressedAction.Subscribe(lifetime.Token(), [this, weak] {
+            if (auto live = weak.lock(); live && CurrentMenuState() == MenuState::OfflineRewards2)
+                OfflineFinalCollect(live);
+        });
     displayingOfflineAdvert = false;
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OfflineFinalCollect(const std::shared_ptr<OfflinePopup>& popup) {
     PanelData->offlineReward.collectButton->pressedAction.Unsubscribe(popup->finalCollect);
     popup->finalCollect = 0;
-    DisplayEffect(PanelData->offlineReward.collectEffect.Get(), PanelData->offlineReward.collectEffectDelay.Get(),
+    DisplayEffect(PanelData->offlineReward.collectEffect.Get(),
+                  PanelData->offlineReward.collectEffectDelay.Get(),
                   [this] { SetCurrentMenuState(MenuState::None); });
     OnOfflineRewardCollected.Invoke(true);
     popup->finalReward->Release();

@@ -1,16 +1,15 @@
 // The HUD's short popups: the gem shortage, the generic popup, the cloud-save offer, the survey, the
 // review prompt and the Discord invitation.
 
-#include "idle/hud/MainMenuPanel.h"
-
 #include "data/save/SaveGameManager.h"
+#include "idle/hud/MainMenuPanel.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/config/RuntimeConfiguration.h"
 #include "template/data/TemplateDataManager.h"
 #include "template/save/Game.h"
 #include "template/save/TemplateSaveGameManager.h"
 #include "template/webview/WebView.h"
-#include "idle/rows/MetaDataStorageIdleGlobals.h"
 
 namespace Template {
 
@@ -47,10 +46,11 @@ bool IdleTemplateGameManager::MainMenuPanel::ShowPopup(const std::string& title,
             action();
     };
     const Engine::OwnerToken token = lifetime.Token();
-    popupCloseSubscription = PanelData->closeMenuButton->pressedAction.Subscribe(token, [deregister, runOnClose] {
-        deregister();
-        runOnClose();
-    });
+    popupCloseSubscription =
+        PanelData->closeMenuButton->pressedAction.Subscribe(token, [deregister, runOnClose] {
+            deregister();
+            runOnClose();
+        });
     // The HUD's own close handler runs first and leaves the popup: that change is the close
     // button's, so the caller's close action runs here, once; any other change only deregisters.
     popupStateSubscription = MenuStateHasChanged.Subscribe(token, [this, deregister, runOnClose](MenuState) {
@@ -95,12 +95,13 @@ bool IdleTemplateGameManager::MainMenuPanel::ShowSaveGame(const std::string& gam
         if (game)
             TemplateSaveGameManager().ReplaceGame(*game);
     });
-    saveGameOverwriteSubscription = PanelData->saveGameOverwriteButton->pressedAction.Subscribe(token, [this] {
-        const std::shared_ptr<const Game> game = saveGameOffer;
-        CloseSaveGame();
-        if (game)
-            TemplateSaveGameManager().RejectGame(*game);
-    });
+    saveGameOverwriteSubscription =
+        PanelData->saveGameOverwriteButton->pressedAction.Subscribe(token, [this] {
+            const std::shared_ptr<const Game> game = saveGameOffer;
+            CloseSaveGame();
+            if (game)
+                TemplateSaveGameManager().RejectGame(*game);
+        });
     return true;
 }
 
@@ -123,9 +124,10 @@ void IdleTemplateGameManager::MainMenuPanel::SetupSurvey() {
     SurveyData->surveyTitleText->text.SetValue(IdleKey("survey_title"));
     SurveyData->surveyBodyText->text.SetValue(IdleKey("survey_body"));
     SurveyData->surveyButtonText->text.SetValue(IdleKey("survey_button"));
-    survey->openButton = SurveyData->surveyButton->pressedAction.Subscribe(lifetime.Token(), [this] { OpenSurvey(); });
-    manager.SurveyRewardHasCompleted.Subscribe(lifetime.Token(),
-                                               [this](HardCurrencyChange change) { OnSurveyReward(std::move(change)); });
+    survey->openButton =
+        SurveyData->surveyButton->pressedAction.Subscribe(lifetime.Token(), [this] { OpenSurvey(); });
+    manager.SurveyRewardHasCompleted.Subscribe(
+        lifetime.Token(), [this](HardCurrencyChange change) { OnSurveyReward(std::move(change)); });
 }
 
 bool IdleTemplateGameManager::MainMenuPanel::ShowSurveyDialog() {
@@ -160,11 +162,12 @@ void IdleTemplateGameManager::MainMenuPanel::OpenSurvey() {
             live->HasClosed.Unsubscribe(survey->viewClosed);
         GameManager().offlineDisabled = false;
     });
-    survey->viewCompleted = manager.SurveyRewardHasCompleted.Subscribe(lifetime.Token(), [this](HardCurrencyChange) {
-        SurveyData->surveyButton->pressedAction.Unsubscribe(survey->openButton);
-        if (WebView* live = survey->view.Get(); live && !live->IsClosed())
-            WebView::Close();
-    });
+    survey->viewCompleted =
+        manager.SurveyRewardHasCompleted.Subscribe(lifetime.Token(), [this](HardCurrencyChange) {
+            SurveyData->surveyButton->pressedAction.Unsubscribe(survey->openButton);
+            if (WebView* live = survey->view.Get(); live && !live->IsClosed())
+                WebView::Close();
+        });
     SetCurrentMenuState(MenuState::None);
     manager.AnalyticsManager().LogDesignEvent(static_cast<float>(manager.DaysPlayed()), {"Survey", "Open"});
 }

@@ -1,11 +1,10 @@
 // The HUD's settings menu, the language list and the support e-mails.
 
-#include "idle/hud/MainMenuPanel.h"
-
 #include "core/config/ApplicationHelper.h"
 #include "data/device/DeviceHelper.h"
 #include "data/device/DeviceLinks.h"
 #include "data/localisation/LocalisationHelper.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "services/adverts/AdvertManager.h"
 #include "template/config/RuntimeConfiguration.h"
 #include "template/data/TemplateDataManager.h"
@@ -35,7 +34,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetupSettings() {
             }
         });
     }
-    data.settingSelector->SetState(SettingFlag(SettingsLayout::Discord), !manager.RuntimeConfiguration().discordUrl.empty());
+    data.settingSelector->SetState(SettingFlag(SettingsLayout::Discord),
+                                   !manager.RuntimeConfiguration().discordUrl.empty());
     const Engine::OwnerToken token = lifetime.Token();
     data.languageButton->pressedAction.Subscribe(token, [this] { OpenLanguage(); });
     data.supportButton->pressedAction.Subscribe(token, [this] { OpenSupport(); });
@@ -46,8 +46,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetupSettings() {
     if (manager.HiddenMenuEnabled())
         data.settingSelector->SetState(SettingFlag(SettingsLayout::SaveGame));
     else
-        manager.OnHiddenMenuEnabled.Subscribe(token,
-                                              [this] { PanelData->settingSelector->SetState(SettingFlag(SettingsLayout::SaveGame)); });
+        manager.OnHiddenMenuEnabled.Subscribe(
+            token, [this] { PanelData->settingSelector->SetState(SettingFlag(SettingsLayout::SaveGame)); });
 }
 
 void IdleTemplateGameManager::MainMenuPanel::SetupSoundAndHaptics() {
@@ -89,7 +89,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetupLanguage() {
     data.languageButton->pressedAction.Subscribe(token, [this] { SetCurrentMenuState(MenuState::Language); });
     TemplateDataManager& languages = DataManager();
     for (const std::string& code : languages.SupportedLanguages()) {
-        auto& cell = Ui().CloneListElement<Torvane::Ui::UiDataStorageNodeCell>(*this, *data.languageList, code);
+        auto& cell =
+            Ui().CloneListElement<Torvane::Ui::UiDataStorageNodeCell>(*this, *data.languageList, code);
         auto* text = cell.FindNode<Torvane::Ui::UiDataStorageNodeRawText>(data.languageCellText.Get());
         auto* button = cell.FindNode<Torvane::Ui::UiDataStorageNodeButton>(data.languageCellButton.Get());
         if (!text || !button)
@@ -107,8 +108,8 @@ void IdleTemplateGameManager::MainMenuPanel::SetupLanguage() {
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OpenDiscord() {
-    WebView::OpenWebView(GameManager().RuntimeConfiguration().discordUrl, ProductName(), "Close", true, true, -1,
-                         false, "");
+    WebView::OpenWebView(GameManager().RuntimeConfiguration().discordUrl, ProductName(), "Close", true, true,
+                         -1, false, "");
     SetCurrentMenuState(MenuState::None);
 }
 
@@ -162,13 +163,15 @@ std::string IdleTemplateGameManager::MainMenuPanel::SupportSaveGameEmailSubject(
 
 void IdleTemplateGameManager::MainMenuPanel::OnSupportSaveGame() {
     IdleTemplateGameManager& manager = GameManager();
-    Torvane::EmailHelper::SendEmail(manager.RuntimeConfiguration().supportEmail, SupportSaveGameEmailSubject(),
+    Torvane::EmailHelper::SendEmail(manager.RuntimeConfiguration().supportEmail,
+                                    SupportSaveGameEmailSubject(),
                                     manager.TemplateSaveGameManager().Export("Save Game Support"));
 }
 
 std::string IdleTemplateGameManager::MainMenuPanel::ProductName() const {
     // The game's name as the player reads it, from the game's texts.
-    return DataManager().ConvertLocalisationText(Torvane::LocalisationHelper::FormatLocalisationKey("GameName"));
+    return DataManager().ConvertLocalisationText(
+        Torvane::LocalisationHelper::FormatLocalisationKey("GameName"));
 }
 
 } // namespace Template
