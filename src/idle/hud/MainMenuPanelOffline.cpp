@@ -126,11 +126,11 @@ void IdleTemplateGameManager::MainMenuPanel::OfflineConfirm(const std::shared_pt
     popup->finalReward = finalReward ? std::move(finalReward) : popup->reward;
     SetCurrentMenuState(MenuState::OfflineRewards2);
     PanelData->offlineReward.rewardText->SetNumber(popup->finalReward->LinkedAmount());
-    const std::weak_ptr<OfflinePopup> weak = popup;
     popup->finalCollect =
-        PanelData->offlineReward.collectButton->pressedAction.Subscribe(lifetime.Token(), [this, weak] {
-            if (auto live = weak.lock(); live && CurrentMenuState() == MenuState::OfflineRewards2)
-                OfflineFinalCollect(live);
+        PanelData->offlineReward.collectButton->pressedAction.Subscribe(lifetime.Token(), [this, popup] {
+            // The popup lives as long as its final reward waits here.
+            if (CurrentMenuState() == MenuState::OfflineRewards2)
+                OfflineFinalCollect(popup);
         });
     displayingOfflineAdvert = false;
 }
