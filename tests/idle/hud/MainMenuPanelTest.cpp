@@ -4,9 +4,14 @@
 #include "idle/hud/MainMenuPanel.h"
 
 #include "engine/app/Application.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/core/UiSystem.h"
+#include "engine/world/ViewCamera.h"
+#include "idle/hud/EarnEffect.h"
 #include "idle/support/IdleManagerFixture.h"
 #include "template/data/TemplateDataManager.h"
+#include "template/pool/Pool.h"
 #include "template/ui/TemplateUiManager.h"
 
 #include <filesystem>
@@ -297,6 +302,43 @@ TEST_F(MainMenuPanelTest, FiveIconsStartAFifthOfASecondApartArriveAfterTwoSecond
     Frames(15);
     EXPECT_EQ(icons.size(), 5u); // idle icons fly again before new ones are made
     EXPECT_EQ(active(), 2);
+}
+
+TEST_F(MainMenuPanelTest, ACoinWaitsForItsDelayFliesStraightAndLandsOnTheCoinIconOnce) {
+    Panel& hud = Start();
+    auto& camera = Engine::SceneObject::Create("MainCamera").AddComponent<Engine::ViewCamera>();
+    manager->SetMainCam(&camera);
+    Frames(1); // the coin icon reports where it is
+    hud.SetupCurrencyEarnTransform(*Data().earnSoftCurrencyUiTransform);
+    ASSERT_NE(hud.EarnEffectCamera(), nullptr);
+    const glm::vec3 target = hud.SoftEarnEffectCameraPosition();
+    EXPECT_EQ(target.z, Template::EarnEffect::ViewDepth);
+    EXPECT_GT(target.y, 0.5f); // the coin bar is at the top of the screen
+
+    const auto& prefab = Data().softCurrencyEarnEffectPrefab->prefab;
+    ASSERT_TRUE(prefab.Assigned() && prefab.Value().Get());
+    auto& coin = Template::Pool::GetObject<Template::EarnEffect>(*prefab.Value().Get(),
+                                                                 &hud.EarnEffectCamera()->GetTransform());
+    const glm::vec2 screen = Template::EarnEffect::ScreenSize();
+    coin.MoveToTarget(camera, *manager, glm::vec3(screen.x / 2, screen.y / 4, 0), target, 1.5f, 0.2f);
+    const glm::vec3 start = coin.GetTransform().LocalPosition();
+    Frames(12); // 0.2 s standing still
+    EXPECT_EQ(coin.GetTransform().LocalPosition(), start);
+    Frames(1);
+    const glm::vec3 moved = coin.GetTransform().LocalPosition() - start;
+    EXPECT_NEAR(glm::length(moved), glm::length(target - start) / 1.5f / 60.0f, 1e-4f);
+    Frames(89); // 1.7 s: not there yet
+    EXPECT_TRUE(coin.Flying());
+    EXPECT_NE(coin.GetTransform().LocalPosition(), target);
+    int landing = 0;
+    while (coin.Flying() && landing < 5) {
+        Frames(1);
+        ++landing;
+    }
+    EXPECT_LE(landing, 2); // the first frame after 1.7 s
+    const glm::vec3 landed = hud.EarnEffectCamera()->GetTransform().TransformPoint(target);
+    EXPECT_NEAR(glm::distance(coin.GetTransform().Position(), landed), 0.0f, 1e-3f);
+    EXPECT_FALSE(coin.GetSceneObject().ActiveSelf()); // back in the pool
 }
 
 } // namespace
