@@ -6,7 +6,6 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/world/ViewCamera.h"
-#include "idle/hud/IdleHudSelectors.h"
 #include "idle/initialiser/IdleExperiment.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
@@ -48,6 +47,7 @@ struct BuildingTheme;
 
 namespace Template {
 
+class EarnEffect;
 class IdleTemplateInitialiser;
 class MetaDataStorageIdleAchievements;
 class MetaDataStorageIdleAreasModifier;
@@ -97,12 +97,58 @@ public:
     class MainMenuPanel;
 
     enum class AreaUnlockState : std::int32_t { CanUnlock = 0, PreviousLocked = 1, TooExpensive = 2 };
-    // The HUD's enumerations, under the names the HUD's code uses here.
-    using MenuState = IdleMenuState;
-    using OfflineState = IdleOfflineState;
-    using MenuLayout = IdleMenuLayout;
-    using SettingsLayout = IdleSettingsLayout;
-    using SocialMediaSettingsLayout = IdleSocialMediaSettingsLayout;
+    // ---- Main-menu HUD: its enumerations ----
+    /// Which HUD menu or popup shows; lives only in the HUD's menu-state selector, never saved.
+    enum class MenuState : std::uint8_t {
+        None = 0,
+        Settings = 1,
+        OfflineRewards1 = 2,
+        OfflineRewards2 = 3,
+        Worlds = 4,
+        Zones = 5,
+        Generic1 = 7,
+        Generic2 = 8,
+        Discord = 9,
+        Review = 11,
+        Campaign = 15,
+        Popup = 16,
+        Language = 17,
+        SaveGame = 18,
+        Spin1 = 19,
+        Spin2 = 20,
+        Spin3 = 21,
+        SpeedUpDelivery = 22,
+        GetStars = 23,
+        BuyAircrew = 24,
+        GoToWar = 25,
+        Survey = 27,
+    };
+    /// The looks of the offline-earnings popup.
+    enum class OfflineState : std::uint8_t { Normal = 0 };
+    /// The HUD's menu buttons, as flags.
+    enum class MenuLayout : std::uint32_t {
+        UpgradeMenu1 = 1,
+        UpgradeMenu2 = 2,
+        Ornaments = 4,
+        Worlds = 8,
+        Generic1 = 32,
+        Generic2 = 64,
+        Generic3 = 128,
+        Zones = 256,
+    };
+    /// The entries of the HUD's settings menu, as flags.
+    enum class SettingsLayout : std::uint32_t {
+        Haptic = 1,
+        Sound = 2,
+        Gdpr = 8,
+        Privacy = 16,
+        SocialMedia = 32,
+        Discord = 64,
+        Language = 128,
+        SaveGame = 256,
+    };
+    enum class SocialMediaSettingsLayout : std::uint32_t { Facebook = 2, Twitter = 4, Instagram = 8 };
+    // ---- End of the main-menu HUD's enumerations ----
 
     /// The shared key of one level of one kind: all level tables are keyed by it.
     using UpgradeTuple = std::pair<IdleUpgrade, int>;
@@ -869,6 +915,15 @@ private:
     Engine::SubscriptionId menuStateSubscription = 0;
 
 public:
+    // ---- Main-menu HUD ----
+    /// Loads the HUD panel under the asset phase's handle; once loaded it is kept and set up.
+    void LoadMainMenu(Torvane::IAssetHandle& parentHandle);
+    /// The HUD, once its panel has loaded.
+    [[nodiscard]] MainMenuPanel* MainMenu() const { return mainMenuPanel.get(); }
+    /// A coin has arrived: back to the pool, and the soft-currency display bounces.
+    void EarnEffectComplete(EarnEffect& effect);
+    // ---- End of the main-menu HUD ----
+
     // Events.
     Engine::Event<double, double> CurrencyHasChanged;     // old, new soft balance
     Engine::Event<double, double> HardCurrencyHasChanged; // old, new hard balance

@@ -13,7 +13,7 @@ namespace BindingTest {
 
 namespace {
 
-using Template::IdleMenuState;
+using IdleMenuState = Template::IdleTemplateGameManager::MenuState;
 using Template::UiDataPanelIdleMainMenu;
 
 class HudPanel : public BindingFixture {
@@ -128,7 +128,7 @@ TEST_F(HudPanel, DrawsEachLook) {
     data->dominationRewardSelector->SetCurrentBooleanState(true);
     data->dominationRewardText->text.SetValue("+25%");
     Draw("none");
-    data->settingSelector->SetState(static_cast<Template::IdleSettingsLayout>(0x1FB));
+    data->settingSelector->SetState(static_cast<Template::IdleTemplateGameManager::SettingsLayout>(0x1FB));
     data->soundEnabledSelector->SetCurrentBooleanState(true);
     data->hapticEnabledSelector->SetCurrentBooleanState(false);
     data->showNotificationsSelector->SetCurrentBooleanState(true);
