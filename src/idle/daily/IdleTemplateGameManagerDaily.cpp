@@ -9,6 +9,7 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/MetaDataStorageIdleDailyReward.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
+#include "ui/binding/core/UiDataStorageAsset.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <string_view>
@@ -181,13 +182,16 @@ void IdleTemplateGameManager::RefreshDailyRewardValues() {
 }
 
 void IdleTemplateGameManager::CheckDailyNotification() {
-    for (UiDataPanelIdleMainMenuShared* shared :
-         Engine::Application::Current().FindAll<UiDataPanelIdleMainMenuShared>(true)) {
-        const auto* slide = shared->dailyRVSlideAnimSelector.Get();
-        auto* notify = shared->dailyRVNotifyAnimSelector.Get();
-        if (notify && !(slide && slide->CurrentBooleanState()))
-            notify->SetCurrentBooleanState(GetDailyVideosWatched() < DailyRewardSlotCount);
-    }
+    // The HUD's shared looks live in its panel's data storage.
+    for (Torvane::Ui::UiDataStorage* storage :
+         Engine::Application::Current().FindAll<Torvane::Ui::UiDataStorage>(true))
+        for (UiDataPanelIdleMainMenuShared* shared :
+             storage->GetDataStorage<UiDataPanelIdleMainMenuShared>()) {
+            const auto* slide = shared->dailyRVSlideAnimSelector.Get();
+            auto* notify = shared->dailyRVNotifyAnimSelector.Get();
+            if (notify && !(slide && slide->CurrentBooleanState()))
+                notify->SetCurrentBooleanState(GetDailyVideosWatched() < DailyRewardSlotCount);
+        }
 }
 
 MetaDataStorageIdleDailyReward* IdleTemplateGameManager::GetRandomChestReward(int index) {

@@ -1,5 +1,6 @@
 #include "idle/support/IdleManagerFixture.h"
 
+#include "core/managers/AssetPhase.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
@@ -53,18 +54,41 @@ void IdleManagerFixture::WriteContent() {
           "areaId,cost,productCurve,productValueMultiplier\nArea_Simulator,0,Product,1\n");
     Write("tables/Product.csv", "cost,display,value\n0,1,5\n10,2,6\n");
     Write("tables/PremiumProductMultiplier.csv", "cost,display,productMultiplier\n0,1,1\n");
-    Write("data/idle.yaml",
-          "class: MetaDataStorageIdleAsset\n"
-          "sheets:\n"
-          "  MetaDataStorageIdleGlobals: tables/Globals\n"
-          "  MetaDataStorageIdleWorld: tables/Worlds\n"
-          "  MetaDataStorageIdleAreasModifier: tables/AreasModifier\n"
-          "  MetaDataStorageIdleProduct: tables/Product\n"
-          "  MetaDataStorageIdlePremiumProductMultiplier: tables/PremiumProductMultiplier\n");
+    WriteIdleData();
     Write("templates/IdleData.yaml", "components:\n  MetaDataStorage: { asset: data/idle }\n");
-    Write("scenes/IdleAssets.yaml", "objects:\n  - name: Assets\n");
+    Write("scenes/IdleAssets.yaml", "objects:\n  - name: Assets\n  - name: Menus\n    components:\n"
+                                    "      GameMenuController: {}\n");
     Write("data/experiments.yaml", "class: IdleTemplateInitialiserData\n"
                                    "defaultMetaData: IdleData\n");
+}
+
+void IdleManagerFixture::WriteIdleData() {
+    const std::vector<std::pair<std::string, std::string>> base = {
+        {"MetaDataStorageIdleGlobals", "Globals"},
+        {"MetaDataStorageIdleWorld", "Worlds"},
+        {"MetaDataStorageIdleAreasModifier", "AreasModifier"},
+        {"MetaDataStorageIdleProduct", "Product"},
+        {"MetaDataStorageIdlePremiumProductMultiplier", "PremiumProductMultiplier"}};
+    std::string text = "class: MetaDataStorageIdleAsset\nsheets:\n";
+    for (const auto& [rowClass, table] : base)
+        if (!extraSheets.contains(rowClass))
+            text += "  " + rowClass + ": tables/" + table + "\n";
+    for (const auto& [rowClass, csv] : extraSheets) {
+        Write("tables/" + rowClass + ".csv", csv);
+        text += "  " + rowClass + ": tables/" + rowClass + "\n";
+    }
+    Write("data/idle.yaml", text);
+}
+
+void IdleManagerFixture::AddSheet(const std::string& rowClass, const std::string& csv) {
+    extraSheets[rowClass] = csv;
+    WriteIdleData();
+}
+
+void TestIdleGameManager::SetupScene(Torvane::IScene* scene) {
+    if (scene)
+        LoadObjectsFromScene(scene->RootSceneObjectList());
+    IdleTemplateGameManager::SetupScene(scene);
 }
 
 TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {

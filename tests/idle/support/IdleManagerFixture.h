@@ -10,8 +10,10 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace IdleTest {
 
@@ -21,7 +23,15 @@ class TestIdleGameManager final : public Template::IdleTemplateGameManager {
 public:
     [[nodiscard]] bool TutorialEnabled() const override { return false; }
     [[nodiscard]] bool TutorialRunning() const override { return tutorialRunning; }
+    /// As the game's manager does: the first scene's controllers are found before it is set up.
+    void SetupScene(Torvane::IScene* scene) override;
+    /// Records every reason asked about and refuses them all.
+    [[nodiscard]] bool CanShowInterstitial(Template::AdvertServedReason reason) override {
+        interstitialReasons.push_back(reason);
+        return false;
+    }
     bool tutorialRunning = false;
+    std::vector<Template::AdvertServedReason> interstitialReasons;
 };
 
 class TestIdleInitialiser final : public Template::IdleTemplateInitialiser {
@@ -45,6 +55,8 @@ protected:
     IdleManagerFixture();
     ~IdleManagerFixture() override;
 
+    /// Adds the sheet of `rowClass` to the economy's rows, or replaces the fixture's; before `Launch`.
+    void AddSheet(const std::string& rowClass, const std::string& csv);
     /// Starts the game and runs until the launch's return from offline has run; with `pauseAtStart`
     /// the game is sent to the background and back while it starts.
     TestIdleGameManager& Launch(bool pauseAtStart = false);
@@ -71,6 +83,8 @@ protected:
 
 private:
     void WriteContent();
+    void WriteIdleData();
+    std::map<std::string, std::string> extraSheets; // row class to its CSV
     void Write(const std::string& relative, const std::string& text) const;
     void CheckErrors();
 };

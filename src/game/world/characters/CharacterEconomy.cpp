@@ -40,7 +40,8 @@ void Character::CollectGraduationMoney(double value) {
     if (!manager)
         return;
     const double pay = value * manager->Globals().graduationEarnMultiplier *
-                       manager->GetHardCurrencyMultiplier("passoutbonus");
+                       manager->GetHardCurrencyMultiplier("passoutbonus") *
+                       manager->GetDailyRewardMultiplier("passoutbonus");
     if (pay >= 1)
         manager->SetCurrency(manager->Currency() + pay);
 }
@@ -56,7 +57,7 @@ void Character::HandOverFirstCharacter(Character& successor) {
 
 void Character::OnStarted() {
     if (IdleGameManager* manager = Manager(*this))
-        SetAgentSpeedMultiplier(static_cast<float>(manager->GetHardCurrencyMultiplier("walkspeed")));
+        SetAgentSpeedMultiplier(static_cast<float>(manager->WalkSpeedMultiplier()));
 }
 
 } // namespace Game
