@@ -130,11 +130,11 @@ TEST_P(AreaStations, VehiclesDriveClosedPathsAndAnimatorPropsShowFiguresOfTheirO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LaterAreas, AreaStations,
-                         ::testing::Values(AreaCase{"Area_Firefighting", true},
-                                           AreaCase{"Area_EjectionSeat", false},
-                                           AreaCase{"Area_FreeFalling", true},
-                                           AreaCase{"Area_HelicopterRappel", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LaterAreas, AreaStations,
+    ::testing::Values(AreaCase{"Area_Firefighting", true}, AreaCase{"Area_EjectionSeat", false},
+                      AreaCase{"Area_BombAssembly", false}, AreaCase{"Area_FreeFalling", true},
+                      AreaCase{"Area_DroneFlightSchool", false}, AreaCase{"Area_HelicopterRappel", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
