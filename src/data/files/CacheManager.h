@@ -17,6 +17,13 @@ namespace Torvane {
 
 class FileManager;
 
+/// A server's reply: its status code (200, 404, ...) and body.
+struct HttpResponse {
+    long status = 0;
+    Bytes body;
+    [[nodiscard]] bool Succeeded() const { return status >= 200 && status < 300; }
+};
+
 /// Downloaded files kept under the persistent data folder, by the MD5 of their address. Each path
 /// is held by one user at a time: the user finds the file and reads it, or writes what it fetched
 /// through `WriteAndDispose`; either way the path then passes to the next user waiting for it.
@@ -75,13 +82,13 @@ public:
         std::shared_ptr<FilePath> filePath;
     };
 
-    /// What fetches the bytes of an address; the caller's part (a later step brings an HTTP one).
+    /// What fetches an address (`HttpDownloader` over the network).
     class IDownloader {
     public:
         virtual ~IDownloader() = default;
-        /// Completes with the bytes on a later frame, or fails.
+        /// Completes with the reply on a later frame, whatever its status; fails when there was none.
         virtual std::shared_ptr<IHandle> Download(const std::string& url,
-                                                  DefaultAsynchronousOperationOf<Bytes> receiver) = 0;
+                                                  DefaultAsynchronousOperationOf<HttpResponse> receiver) = 0;
     };
 
     void OnInitialise() override;
