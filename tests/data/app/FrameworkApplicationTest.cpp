@@ -181,6 +181,11 @@ TEST_F(FrameworkApplication, StartsChangesSceneLoadsRowsTranslatesAndKeepsItsSav
     EXPECT_EQ(Take(), (Strings{"data:activate first", "data:load scene assets", "data:asset scene BaseAssets",
                                "data:complete BaseAssets", "Base:loading complete"}));
     GameInitialiser& base = Initialiser("Base");
+    Strings acquired;
+    for (const Torvane::BaseManager* manager : base.AcquiredManagers())
+        acquired.push_back(manager->Type().Name());
+    EXPECT_EQ(acquired, (Strings{"ExecutionManager", "NotificationManager", "SceneManager", "AssetManager",
+                                 "DebugManager", "GameData", "SaveGameManager"}));
     GameData* data = base.GetManager<GameData>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetDebugManager(), base.GetDebugManager()) << "one debug manager for the scene";
