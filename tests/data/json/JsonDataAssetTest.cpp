@@ -1,4 +1,5 @@
 #include "data/DataTestApp.h"
+#include "data/json/DataStorageExportAsset.h"
 #include "data/json/JsonDotNetHelper.h"
 #include "engine/types/Register.h"
 
@@ -99,6 +100,23 @@ TEST_F(JsonDataAssetTest, AnAssetWhoseReadFailsIsDiscarded) {
     EXPECT_FALSE(JsonDotNetHelper::DeserialiseObject<Holder>(R"({"tuning":{"speed":"fast"}})"));
     EXPECT_EQ(Tuning::Live(), 0);
     app.ClearErrors();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JsonDataAssetTest, TheExportAssetHandsItsSettingsToTheInstalledAction) {
+    auto& asset = Engine::DataAsset::Create<Torvane::DataStorageExportAsset>();
+    EXPECT_EQ(asset.ExportPath(), std::nullopt);
+    asset.Export(); // nothing installed: nothing happens
+    asset.tempExportPath = "/tmp/export";
+    asset.indented = true;
+    EXPECT_EQ(asset.ExportPath(), Torvane::SystemPath("/tmp/export"));
+    std::vector<bool> calls;
+    asset.SetExportAction([&](bool indented) { calls.push_back(indented); });
+    asset.Export();
+    EXPECT_EQ(calls, std::vector<bool>{true});
 }
 
 } // namespace
