@@ -17,6 +17,17 @@ const TypeImplementationHandler& TypeHelper::AcquireConcreteClassHandler(const E
     return *table;
 }
 
+const TypeImplementationHandler& TypeHelper::AcquireCustomAttributeClassHandler(std::type_index marker) {
+    static std::mutex guard;
+    static std::map<std::type_index, std::unique_ptr<TypeImplementationHandler>> tables;
+    const std::lock_guard lock(guard);
+    std::unique_ptr<TypeImplementationHandler>& table = tables[marker];
+    if (!table)
+        table = std::make_unique<TypeImplementationHandler>(
+            TypeImplementationHandler::CreateForCustomAttribute(marker));
+    return *table;
+}
+
 std::unique_ptr<Engine::Object> TypeHelper::InvokeConstructor(std::string_view fullClassName) {
     const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find(fullClassName);
     if (!type)

@@ -15,6 +15,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -54,6 +55,15 @@ public:
     template <typename T>
     [[nodiscard]] static const TypeImplementationHandler& AcquireConcreteClassHandler() {
         return AcquireConcreteClassHandler(T::StaticType());
+    }
+
+    /// The table of registered classes that carry the class marker (TORVANE_CLASS_MARKER), marked
+    /// themselves or through a base; one table per marker, kept.
+    [[nodiscard]] static const TypeImplementationHandler&
+    AcquireCustomAttributeClassHandler(std::type_index marker);
+    template <typename Marker>
+    [[nodiscard]] static const TypeImplementationHandler& AcquireCustomAttributeClassHandler() {
+        return AcquireCustomAttributeClassHandler(typeid(Marker));
     }
 
     /// A new object of the registered class of that name (short, or qualified with "."); throws

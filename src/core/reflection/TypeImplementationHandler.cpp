@@ -1,6 +1,8 @@
 #include "core/reflection/TypeImplementationHandler.h"
 
+#include "core/reflection/ClassMarkers.h"
 #include "core/reflection/TypeExtensions.h"
+#include "core/reflection/TypeName.h"
 #include "engine/base/Errors.h"
 #include "engine/text/Utf8.h"
 
@@ -11,6 +13,25 @@ namespace Torvane {
 
 TypeImplementationHandler::TypeImplementationHandler(const Engine::TypeInfo& forType, const Test& test)
     : type(&forType) {
+    Discover(test);
+}
+
+TypeImplementationHandler::TypeImplementationHandler(std::type_index forMarker, const Test& test)
+    : marker(forMarker) {
+    Discover(test);
+}
+
+TypeImplementationHandler TypeImplementationHandler::CreateForCustomAttribute(std::type_index marker) {
+    return TypeImplementationHandler(marker, [marker](const Engine::TypeInfo& candidate) {
+        return ClassMarkers::Carries(candidate, marker);
+    });
+}
+
+std::string TypeImplementationHandler::Describe() const {
+    return type ? type->QualifiedName() : "the classes marked " + ClassMarkers::NameOf(*marker);
+}
+
+void TypeImplementationHandler::Discover(const Test& test) {
     for (const auto& candidate : Engine::TypeRegistry::Instance().Types()) {
         if (!test(*candidate))
             continue;
@@ -37,8 +58,8 @@ std::vector<const Engine::TypeInfo*> TypeImplementationHandler::AllTypesSortedBy
 
 const Engine::TypeInfo& TypeImplementationHandler::GetType(std::uint32_t id) const {
     if (id >= allTypes.size())
-        throw Engine::KeyNotFoundError(fmt::format("No class has the id {} among the {} of {}", id,
-                                                   allTypes.size(), type->QualifiedName()));
+        throw Engine::KeyNotFoundError(
+            fmt::format("No class has the id {} among the {} of {}", id, allTypes.size(), Describe()));
     return *allTypes[id];
 }
 
@@ -46,7 +67,7 @@ std::uint32_t TypeImplementationHandler::GetId(const Engine::TypeInfo& member) c
     const auto found = idsByType.find(&member);
     if (found == idsByType.end())
         throw Engine::KeyNotFoundError(
-            fmt::format("{} is not among the classes of {}", member.QualifiedName(), type->QualifiedName()));
+            fmt::format("{} is not among the classes of {}", member.QualifiedName(), Describe()));
     return found->second;
 }
 

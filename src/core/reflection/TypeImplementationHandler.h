@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <typeindex>
 #include <vector>
 
 namespace Torvane {
@@ -21,8 +23,13 @@ public:
     /// The classes that can be made and are a `type` (class templates only when `includeGenerics`).
     [[nodiscard]] static TypeImplementationHandler
     CreateForConcreteImplementations(const Engine::TypeInfo& type, bool includeGenerics);
+    /// The registered classes that carry the class marker `marker`, themselves or through a base.
+    [[nodiscard]] static TypeImplementationHandler CreateForCustomAttribute(std::type_index marker);
 
-    [[nodiscard]] const Engine::TypeInfo& Type() const { return *type; }
+    /// The class or interface the table was made for; null for a marker's table.
+    [[nodiscard]] const Engine::TypeInfo* Type() const { return type; }
+    /// The marker a table made by `CreateForCustomAttribute` was made for.
+    [[nodiscard]] const std::optional<std::type_index>& Marker() const { return marker; }
     [[nodiscard]] const std::vector<const Engine::TypeInfo*>& AllTypes() const { return allTypes; }
     /// Ordered by short class name.
     [[nodiscard]] std::vector<const Engine::TypeInfo*> AllTypesSortedByName() const;
@@ -35,7 +42,12 @@ public:
     [[nodiscard]] std::vector<const Engine::TypeInfo*> FilterTypes(const Test& test) const;
 
 private:
-    const Engine::TypeInfo* type;
+    TypeImplementationHandler(std::type_index marker, const Test& test);
+    void Discover(const Test& test);
+    [[nodiscard]] std::string Describe() const;
+
+    const Engine::TypeInfo* type = nullptr;
+    std::optional<std::type_index> marker;
     std::vector<const Engine::TypeInfo*> allTypes; // indexed by id
     std::map<const Engine::TypeInfo*, std::uint32_t> idsByType;
 };

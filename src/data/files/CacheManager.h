@@ -17,6 +17,13 @@ namespace Torvane {
 
 class FileManager;
 
+/// A server's reply: its status code (200, 404, ...) and body.
+struct HttpResponse {
+    long status = 0;
+    Bytes body;
+    [[nodiscard]] bool Succeeded() const { return status >= 200 && status < 300; }
+};
+
 /// Downloaded files kept under the persistent data folder, by the MD5 of their address. Each path
 /// is held by one user at a time: the user finds the file and reads it, or writes what it fetched
 /// through `WriteAndDispose`; either way the path then passes to the next user waiting for it.
@@ -75,13 +82,75 @@ public:
         std::shared_ptr<FilePath> filePath;
     };
 
-    /// What fetches the bytes of an address; the caller's part (a later step brings an HTTP one).
+    /// A receiver for a user's own asynchronous work on a path it holds: every way the work can end
+    /// without success releases the path, then calls `FailureAction`.
+    template <typename Receiver>
+    class FilePathReceiver : public Receiver {
+    public:
+        FilePathReceiver(std::shared_ptr<IFilePath> path, std::function<void()> failure)
+            : FilePath(std::move(path)), FailureAction(std::move(failure)) {}
+        void OnFailed(const IError&) override { Fail(); }
+        void OnException(std::exception_ptr) override { Fail(); }
+        void OnCancel() override { Fail(); }
+
+        std::shared_ptr<IFilePath> FilePath;
+        std::function<void()> FailureAction;
+
+    protected:
+        void Succeed(bool dispose) const {
+            if (dispose)
+                FilePath->Dispose();
+        }
+
+    private:
+        void Fail() const {
+            FilePath->Dispose();
+            if (FailureAction)
+                FailureAction();
+        }
+    };
+    using FilePathAsynchronousOperationFailure = FilePathReceiver<IAsynchronousOperationFailure>;
+    /// On success it releases the path when `Dispose` is set, then calls `SuccessAction`.
+    class FilePathAsynchronousOperation final : public FilePathReceiver<IAsynchronousOperation> {
+    public:
+        FilePathAsynchronousOperation(std::shared_ptr<IFilePath> path, std::function<void()> success,
+                                      std::function<void()> failure, bool dispose)
+            : FilePathReceiver(std::move(path), std::move(failure)), SuccessAction(std::move(success)),
+              Dispose(dispose) {}
+        void OnComplete() override {
+            Succeed(Dispose);
+            if (SuccessAction)
+                SuccessAction();
+        }
+
+        std::function<void()> SuccessAction;
+        bool Dispose;
+    };
+    /// The same with a result, which `SuccessAction` takes.
+    template <typename TData>
+    class FilePathAsynchronousOperationOf final : public FilePathReceiver<IAsynchronousOperationOf<TData>> {
+    public:
+        FilePathAsynchronousOperationOf(std::shared_ptr<IFilePath> path, std::function<void(TData)> success,
+                                        std::function<void()> failure, bool dispose)
+            : FilePathReceiver<IAsynchronousOperationOf<TData>>(std::move(path), std::move(failure)),
+              SuccessAction(std::move(success)), Dispose(dispose) {}
+        void OnComplete(TData data) override {
+            this->Succeed(Dispose);
+            if (SuccessAction)
+                SuccessAction(std::move(data));
+        }
+
+        std::function<void(TData)> SuccessAction;
+        bool Dispose;
+    };
+
+    /// What fetches an address (`HttpDownloader` over the network).
     class IDownloader {
     public:
         virtual ~IDownloader() = default;
-        /// Completes with the bytes on a later frame, or fails.
+        /// Completes with the reply on a later frame, whatever its status; fails when there was none.
         virtual std::shared_ptr<IHandle> Download(const std::string& url,
-                                                  DefaultAsynchronousOperationOf<Bytes> receiver) = 0;
+                                                  DefaultAsynchronousOperationOf<HttpResponse> receiver) = 0;
     };
 
     void OnInitialise() override;

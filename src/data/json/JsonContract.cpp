@@ -1,5 +1,6 @@
 #include "data/json/JsonContract.h"
 
+#include "engine/app/Application.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/types/TypeInfo.h"
 
@@ -140,6 +141,14 @@ const JsonValue& Detail::Unwrap(const JsonValue& json, const JsonContext& contex
     if (!values)
         throw JsonReadError("Expected a \"$values\" member for " + declared);
     return *values;
+}
+
+Engine::DataAsset& Detail::CreateDataAsset(const Engine::TypeInfo& type) {
+    return Engine::DataAsset::Create(type);
+}
+
+void Detail::DiscardDataAsset(Engine::DataAsset& asset) {
+    Engine::Application::Current().DestroyImmediate(asset);
 }
 
 } // namespace Torvane

@@ -2,6 +2,8 @@
 
 #include "data/json/JsonAttributes.h"
 #include "data/json/JsonValue.h"
+#include "engine/object/DataAsset.h"
+#include "engine/object/Ref.h"
 
 #include <cmath>
 #include <concepts>
@@ -119,7 +121,17 @@ struct JsonSubclassOf {
     std::function<std::string()> name;
     std::function<JsonValue(const T&, const JsonContext&, bool writeType)> write;
     std::function<std::unique_ptr<T>(const JsonValue&, const JsonContext&)> create;
+    /// For data assets, which only the engine makes.
+    std::function<Engine::DataAsset*(const JsonValue&, const JsonContext&)> createAsset;
 };
+
+/// A new data asset of that class, made by the engine; a read that fails discards it again.
+Engine::DataAsset& CreateDataAsset(const Engine::TypeInfo& type);
+void DiscardDataAsset(Engine::DataAsset& asset);
+
+/// Makes a data asset of class D through the engine and reads its members into it.
+template <typename D>
+Engine::DataAsset* ReadNewDataAsset(const JsonValue& json, const JsonContext& context);
 
 template <typename T>
 struct JsonContractOf {
@@ -181,15 +193,22 @@ public:
     template <JsonDescribed D>
     JsonClass& Subclass() {
         static_assert(std::is_base_of_v<T, D> && std::has_virtual_destructor_v<T>);
-        contract.subclasses.push_back({typeid(D), [] { return JsonTypeName<D>(); },
-                                       [](const T& value, const JsonContext& c, bool writeType) {
-                                           return WriteObjectOf(static_cast<const D&>(value), c, writeType);
-                                       },
-                                       [](const JsonValue& json, const JsonContext& c) -> std::unique_ptr<T> {
-                                           auto made = std::make_unique<D>();
-                                           ReadObjectOf(json, *made, c);
-                                           return made;
-                                       }});
+        Detail::JsonSubclassOf<T> entry{typeid(D),
+                                        [] { return JsonTypeName<D>(); },
+                                        [](const T& value, const JsonContext& c, bool writeType) {
+                                            return WriteObjectOf(static_cast<const D&>(value), c, writeType);
+                                        },
+                                        {},
+                                        {}};
+        if constexpr (std::derived_from<D, Engine::DataAsset>)
+            entry.createAsset = &Detail::ReadNewDataAsset<D>;
+        else
+            entry.create = [](const JsonValue& json, const JsonContext& c) -> std::unique_ptr<T> {
+                auto made = std::make_unique<D>();
+                ReadObjectOf(json, *made, c);
+                return made;
+            };
+        contract.subclasses.push_back(std::move(entry));
         return *this;
     }
 
@@ -363,6 +382,19 @@ struct PointerTarget<std::shared_ptr<T>> {
 template <typename T>
 concept JsonPointer = !std::is_void_v<typename PointerTarget<T>::type>;
 
+template <typename T>
+struct AssetRefTarget {
+    using type = void;
+};
+template <typename T>
+struct AssetRefTarget<Engine::Ref<T>> {
+    using type = std::conditional_t<std::derived_from<T, Engine::DataAsset>, T, void>;
+};
+
+/// A reference to a data asset: read by having the engine make the asset.
+template <typename T>
+concept JsonAssetRef = !std::is_void_v<typename AssetRefTarget<T>::type>;
+
 template <typename T, typename V>
 T CheckedInteger(V value) {
     if (value < static_cast<V>(std::numeric_limits<T>::min()) ||
@@ -409,6 +441,33 @@ const JsonContractOf<T>& ContractOf() {
         return made;
     }();
     return contract;
+}
+
+template <typename D>
+Engine::DataAsset* ReadNewDataAsset(const JsonValue& json, const JsonContext& context) {
+    Engine::DataAsset& made = CreateDataAsset(D::StaticType());
+    try {
+        JsonClass<D>::ReadObjectOf(json, static_cast<D&>(made), context);
+    } catch (...) {
+        DiscardDataAsset(made);
+        throw;
+    }
+    return &made;
+}
+
+/// The JSON form of what a pointer or reference points at: its own class, or one of the subclasses
+/// its contract lists.
+template <typename Target>
+JsonValue WritePointed(const Target* value, const JsonContext& context, bool exact) {
+    if (!value)
+        return JsonValue();
+    if (typeid(*value) == typeid(Target))
+        return JsonClass<Target>::WriteObjectOf(*value, context, WritesTypeName(context, exact));
+    for (const auto& subclass : ContractOf<Target>().subclasses)
+        if (subclass.type == typeid(*value))
+            return subclass.write(*value, context, WritesTypeName(context, false));
+    throw Engine::InvalidOperationError("Class " + ClassName(typeid(*value)) +
+                                        " is not listed as a subclass of " + ContractOf<Target>().name);
 }
 
 } // namespace Detail
@@ -470,6 +529,8 @@ std::string JsonTypeName() {
         return "Nullable<" + JsonTypeName<typename T::value_type>() + ">";
     else if constexpr (Detail::JsonPointer<T>)
         return JsonTypeName<typename Detail::PointerTarget<T>::type>();
+    else if constexpr (Detail::JsonAssetRef<T>)
+        return JsonTypeName<typename Detail::AssetRefTarget<T>::type>();
     else if constexpr (JsonDescribed<T>)
         return Detail::ContractOf<T>().name;
     else
@@ -511,16 +572,9 @@ JsonValue WriteJson(const T& value, const JsonContext& context, bool exact) {
             out.Add(Detail::KeyText(key), WriteJson(item, context));
         return out;
     } else if constexpr (Detail::JsonPointer<T>) {
-        using Target = typename Detail::PointerTarget<T>::type;
-        if (!value)
-            return JsonValue();
-        if (typeid(*value) == typeid(Target))
-            return JsonClass<Target>::WriteObjectOf(*value, context, Detail::WritesTypeName(context, exact));
-        for (const auto& subclass : Detail::ContractOf<Target>().subclasses)
-            if (subclass.type == typeid(*value))
-                return subclass.write(*value, context, Detail::WritesTypeName(context, false));
-        throw Engine::InvalidOperationError("Class " + Detail::ClassName(typeid(*value)) +
-                                            " is not listed as a subclass of " + JsonTypeName<Target>());
+        return Detail::WritePointed(value.get(), context, exact);
+    } else if constexpr (Detail::JsonAssetRef<T>) {
+        return Detail::WritePointed(value.Get(), context, exact);
     } else {
         static_assert(JsonDescribed<T>, "This type has no JSON form: give it a DescribeJson");
         return JsonClass<T>::WriteObjectOf(value, context, Detail::WritesTypeName(context, exact));
@@ -611,6 +665,27 @@ void ReadJson(const JsonValue& json, T& target, const JsonContext& context) {
             JsonClass<Target>::ReadObjectOf(json, *made, context);
             target = std::move(made);
         }
+    } else if constexpr (Detail::JsonAssetRef<T>) {
+        using Target = typename Detail::AssetRefTarget<T>::type;
+        if (json.IsNull()) {
+            target = nullptr;
+            return;
+        }
+        const JsonValue* typeName =
+            context.typeHandling == JsonTypeHandling::Off ? nullptr : json.Find("$type");
+        if (typeName && typeName->AsText() != JsonTypeName<Target>()) {
+            for (const auto& subclass : Detail::ContractOf<Target>().subclasses)
+                if (subclass.name() == typeName->AsText()) {
+                    target = static_cast<Target*>(subclass.createAsset(json, context));
+                    return;
+                }
+            Detail::ThrowTypeMismatch(typeName->AsText(), JsonTypeName<Target>());
+        }
+        if constexpr (std::is_abstract_v<Target>)
+            throw JsonReadError("Could not create an instance of type " + JsonTypeName<Target>() +
+                                ": it is abstract");
+        else
+            target = static_cast<Target*>(Detail::ReadNewDataAsset<Target>(json, context));
     } else {
         static_assert(JsonDescribed<T>, "This type has no JSON form: give it a DescribeJson");
         Detail::CheckTypeName(json, context, JsonTypeName<T>());

@@ -1,5 +1,6 @@
 #include "data/rows/BaseDataManager.h"
 
+#include "core/managers/Initialiser.h"
 #include "engine/app/Application.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -50,6 +51,13 @@ std::string BaseDataManager::Translate(const std::string& key) const {
     if (localisationDataStorage)
         return localisationDataStorage->Translate(key);
     return localLocalisationDataStorage->Translate(key);
+}
+
+void BaseDataManager::OnRegister() {
+    Manager::OnRegister();
+    Initialiser& initialiser = *GetInitialiser();
+    assetManager = Engine::Ref(&initialiser.AcquireManager<AssetManagement::AssetManager>());
+    debugManager = Engine::Ref(&initialiser.AcquireManager<DebugManager>());
 }
 
 void BaseDataManager::OnShutdown() {

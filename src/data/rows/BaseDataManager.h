@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/assets/AssetManager.h"
+#include "core/logging/DebugManager.h"
 #include "core/managers/Manager.h"
 #include "data/localisation/LocalisationDataStorage.h"
 #include "data/rows/DataStorage.h"
@@ -30,6 +32,10 @@ public:
     [[nodiscard]] std::string Translate(const std::string& key) const;
     virtual void LoadRemoteData(std::function<void()> completion) = 0;
 
+    /// Acquired from the initialiser at registration; null before.
+    [[nodiscard]] DebugManager* GetDebugManager() const { return debugManager.Get(); }
+    /// Takes the AssetManager and the DebugManager from the initialiser.
+    void OnRegister() override;
     void OnShutdown() override;
 
 protected:
@@ -52,6 +58,7 @@ protected:
         return FirstWith<T>(metaDataByFileName, "meta");
     }
 
+    [[nodiscard]] AssetManagement::AssetManager* GetAssetManager() const { return assetManager.Get(); }
     [[nodiscard]] LocalisationDataStorage* MainLocalisationStorage() const {
         return localisationDataStorage.Get();
     }
@@ -78,10 +85,12 @@ private:
     template <typename S>
     S* Enter(StorageMap<S>& storages, const std::string& fileName);
 
+    Engine::Ref<AssetManagement::AssetManager> assetManager;
     StorageMap<ApplicationDataStorage> applicationDataByFileName;
     StorageMap<MetaDataStorage> metaDataByFileName;
     Engine::Ref<LocalisationDataStorage> localisationDataStorage;
     Engine::Ref<LocalisationDataStorage> localLocalisationDataStorage;
+    Engine::Ref<DebugManager> debugManager;
 };
 
 } // namespace Torvane

@@ -1,5 +1,6 @@
 #include "core/reflection/TypeHelper.h"
 
+#include "core/reflection/ClassMarkers.h"
 #include "core/reflection/TypeExtensions.h"
 #include "engine/object/DataAsset.h"
 #include "engine/types/Register.h"
@@ -50,6 +51,8 @@ public:
 struct Point {
     int x = 1;
 };
+struct Tradeable {};
+struct Unused {};
 
 } // namespace ReflectionTestTypes
 
@@ -64,6 +67,8 @@ const Engine::TypeInfo& ReflectionTestTypes::Holder<int>::StaticType() {
 [[maybe_unused]] static const Engine::TypeInfo& holderType = ReflectionTestTypes::Holder<int>::StaticType();
 VANTREL_REGISTER(ReflectionTestTypes::Circle)
 VANTREL_REGISTER(ReflectionTestTypes::Unrelated)
+TORVANE_CLASS_MARKER(ReflectionTestTypes::Shape, ReflectionTestTypes::Tradeable)
+TORVANE_CLASS_MARKER(ReflectionTestTypes::Unrelated, ReflectionTestTypes::Tradeable)
 TORVANE_IMPLEMENTATION(ReflectionTestTypes::IBackEnd, ReflectionTestTypes::Zulu)
 TORVANE_IMPLEMENTATION(ReflectionTestTypes::IBackEnd, ReflectionTestTypes::Alpha)
 
@@ -155,6 +160,31 @@ TEST(TypeExtensionsTest, OptInClassesStoreOnlyMarkedMembers) {
               (std::vector<std::string>{"marked", "hiddenMarked"}));
     EXPECT_EQ(names(TypeExtensions::GetSerialisableMembers(false, members)),
               (std::vector<std::string>{"marked", "plain", "hiddenMarked"}));
+}
+
+} // namespace
+} // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+TEST(TypeHelperTest, MarkerTablesHoldTheMarkedClassesAndTheirSubclassesInRegistryOrder) {
+    using namespace ReflectionTestTypes;
+    const TypeImplementationHandler& marked = TypeHelper::AcquireCustomAttributeClassHandler<Tradeable>();
+    EXPECT_EQ(&marked, &TypeHelper::AcquireCustomAttributeClassHandler<Tradeable>()) << "made once, kept";
+    EXPECT_EQ(marked.Type(), nullptr);
+    std::vector<std::string> names;
+    for (const Engine::TypeInfo* type : marked.AllTypes())
+        names.push_back(type->Name());
+    // Abstract classes and class templates carry marks as well; only the registry's order counts.
+    EXPECT_EQ(names, (std::vector<std::string>{"Shape", "Square", "Holder<int>", "Circle", "Unrelated"}));
+    EXPECT_EQ(marked.GetType(marked.GetId(Circle::StaticType())).Name(), "Circle");
+    EXPECT_TRUE(ClassMarkers::Carries<Tradeable>(Square::StaticType())) << "inherited from its base";
+    EXPECT_FALSE(ClassMarkers::Carries<Tradeable>(Engine::DataAsset::StaticType()));
+
+    const TypeImplementationHandler& none = TypeHelper::AcquireCustomAttributeClassHandler<Unused>();
+    EXPECT_TRUE(none.AllTypes().empty());
+    EXPECT_THROW((void)none.GetId(Square::StaticType()), Engine::KeyNotFoundError);
 }
 
 } // namespace

@@ -153,3 +153,46 @@ TEST_F(CacheTest, DownloadsAreMarkedCompleteOrCleared) {
 
 } // namespace
 } // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+TEST_F(CacheTest, AUsersOwnWorkReleasesItsPathHoweverItEnds) {
+    using Outcome = std::function<void(IAsynchronousOperationOf<int>&)>;
+    const struct {
+        const char* name;
+        Outcome end;
+        bool dispose;
+        bool released;
+        std::string heard;
+    } cases[] = {
+        {"kept", [](auto& op) { op.OnComplete(4); }, false, false, "success 4"},
+        {"released", [](auto& op) { op.OnComplete(5); }, true, true, "success 5"},
+        {"failure", [](auto& op) { op.OnFailed(LogError("c", "m")); }, false, true, "failure"},
+        {"exception", [](auto& op) { op.OnException(nullptr); }, false, true, "failure"},
+        {"cancel", [](auto& op) { op.OnCancel(); }, false, true, "failure"},
+    };
+    for (const auto& each : cases) {
+        Held first;
+        Held next;
+        order.clear();
+        const std::string url = std::string("https://x.org/") + each.name;
+        cache.GetPath("own", url, Note("first", &first));
+        cache.GetPath("own", url, Note("next", &next));
+        std::string heard;
+        CacheManager::FilePathAsynchronousOperationOf<int> receiver(
+            first, [&](int value) { heard = "success " + std::to_string(value); }, [&] { heard = "failure"; },
+            each.dispose);
+        each.end(receiver);
+        EXPECT_EQ(heard, each.heard) << each.name;
+        EXPECT_EQ(order.size(), each.released ? 2u : 1u)
+            << each.name << ": whether the next user has the path";
+        if (!each.released)
+            first->Dispose();
+        next->Dispose();
+        EXPECT_EQ(cache.ActiveCount(), 0u);
+    }
+}
+
+} // namespace
+} // namespace Torvane

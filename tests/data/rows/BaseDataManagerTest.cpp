@@ -1,5 +1,6 @@
 #include "data/rows/BaseDataManager.h"
 
+#include "core/scenes/SceneManager.h"
 #include "data/rows/RowsTestApp.h"
 #include "engine/types/Register.h"
 
@@ -80,6 +81,7 @@ protected:
         }
         Rescan();
         manager = Start([](DataTest::TestInitialiser& i) {
+                      i.AcquireManager<Torvane::SceneManager>(); // as every scene initialiser does first
                       i.AcquireManager<TestDataManager>();
                   }).GetManager<TestDataManager>();
     }
