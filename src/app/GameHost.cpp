@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "template/initialiser/BaseTemplateInitialiser.h"
+
 #include "data/device/DeviceHelper.h"
 #include "data/device/PngEncoder.h"
 #include "data/device/ScreenMetrics.h"
@@ -173,9 +175,11 @@ void GameHost::Quit() {
     if (!app)
         return;
     app->Quit();
-    const Platform::FlushResult written = preferences->Flush();
-    if (!written.Ok())
-        std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    if (Template::BaseTemplateInitialiser::MayFlushPreferences(*app)) {
+        const Platform::FlushResult written = preferences->Flush();
+        if (!written.Ok())
+            std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    }
     uiRenderSystem.reset();
     renderSystem.reset();
     app.reset();
