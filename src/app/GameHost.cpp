@@ -1,7 +1,5 @@
 #include "app/GameHost.h"
 
-#include "template/initialiser/BaseTemplateInitialiser.h"
-
 #include "data/device/DeviceHelper.h"
 #include "data/device/PngEncoder.h"
 #include "data/device/ScreenMetrics.h"
@@ -24,6 +22,7 @@
 #include "platform/device/Opener.h"
 #include "platform/social/SocialNetwork.h"
 #include "template/analytics/AttributionService.h"
+#include "template/initialiser/BaseTemplateInitialiser.h"
 #include "template/initialiser/LaunchIntent.h"
 
 #include <cstdio>

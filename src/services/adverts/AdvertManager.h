@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/execution/CallbackList.h"
-#include "core/logging/DebugManager.h"
 #include "core/execution/ExecutionManager.h"
 #include "core/execution/ExecutionQueue.h"
+#include "core/logging/DebugManager.h"
 #include "core/managers/Manager.h"
 #include "core/util/VersionNumber.h"
 #include "data/json/JsonContract.h"
@@ -257,7 +257,6 @@ protected:
     DebugOptionSet debugOptions;
 
 private:
-
     std::unique_ptr<IAdvertPlatform> platform;
     std::set<AdType> advertHasBecomeAvailableSet;
     bool alreadyActivated = false;

@@ -70,9 +70,10 @@ void TemplateAdvertManager::OnActivate(bool firstActivation) {
     CreateTrackingVersionVariable();
     AdvertManager::OnActivate(firstActivation);
     Torvane::Initialiser* initialiser = GetInitialiser();
-    debugOptions.Add(initialiser ? initialiser->GetManager<Torvane::DebugManager>() : nullptr,
-                     {{"Advert Manager/Show Debugger", Torvane::DebugManager::OptionFlag::HideValue},
-                      [this](const std::string& value) { SetDebugShowDebugger(Torvane::DebugOptionSet::Flag(value)); }});
+    debugOptions.Add(
+        initialiser ? initialiser->GetManager<Torvane::DebugManager>() : nullptr,
+        {{"Advert Manager/Show Debugger", Torvane::DebugManager::OptionFlag::HideValue},
+         [this](const std::string& value) { SetDebugShowDebugger(Torvane::DebugOptionSet::Flag(value)); }});
 }
 
 void TemplateAdvertManager::OnShutdown() { AdvertManager::OnShutdown(); }
@@ -86,7 +87,8 @@ bool TemplateAdvertManager::Activate(std::function<void(bool)> onActivated,
     // The service belongs to the application, which outlives every manager.
     const AdvertConfiguration& adverts = configuration->advertConfiguration;
     auto platform = std::make_unique<MediationAdvertPlatform>(
-        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service), adverts.mediationSdkKey);
+        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service),
+        adverts.mediationSdkKey);
     noInterstitialSegmentSet.insert(adverts.noInterstitialSegmentList.begin(),
                                     adverts.noInterstitialSegmentList.end());
     if (Template::TemplateConfiguration* templateConfiguration = TemplateConfiguration())

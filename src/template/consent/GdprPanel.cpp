@@ -3,10 +3,10 @@
 #include "core/config/ApplicationHelper.h"
 #include "data/device/DeviceLinks.h"
 #include "data/localisation/LocalisationHelper.h"
-#include "template/data/TemplateDataManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "services/adverts/AdvertManager.h"
+#include "template/data/TemplateDataManager.h"
 #include "template/webview/WebView.h"
 
 VANTREL_REGISTER(Template::UiDataStorageNodeSelectorGdprMode)
@@ -253,7 +253,8 @@ void BasicTemplateGameManager::GdprPanel::OnAccess(UiDataStorageNodeButton& butt
     UiDataPanelGdpr& nodes = *PanelData;
     deleteRequest = nodes.forgetButton && &button == nodes.forgetButton.Get();
     if (nodes.accessTitleText)
-        nodes.accessTitleText->text.SetValue(Localised(deleteRequest ? nodes.deleteTitle : nodes.accessTitle));
+        nodes.accessTitleText->text.SetValue(
+            Localised(deleteRequest ? nodes.deleteTitle : nodes.accessTitle));
     SetMode(GdprMode::Access);
 }
 
@@ -295,8 +296,8 @@ void BasicTemplateGameManager::GdprPanel::OnUrl(UiDataStorageNodeButton& urlButt
     auto* link = dynamic_cast<Torvane::Ui::UiDataStorageNodeUrlButton*>(&urlButton);
     if (!link || link->Url().empty())
         return;
-    WebView::OpenWebView(link->Url(), Localised(link->Title()), Localised(PanelData->webClose), true, true, -1,
-                         false, {});
+    WebView::OpenWebView(link->Url(), Localised(link->Title()), Localised(PanelData->webClose), true, true,
+                         -1, false, {});
 }
 
 void BasicTemplateGameManager::GdprPanel::OnDeviceSettings() {

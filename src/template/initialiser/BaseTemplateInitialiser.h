@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/logging/DebugManager.h"
-
 #include "core/scenes/SceneInitialiser.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/logging/DebugManager.h"
-
 #include "data/save/SaveGameManager.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
