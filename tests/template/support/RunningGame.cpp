@@ -6,10 +6,11 @@
 namespace TemplateSupport {
 
 RunningGame::RunningGame() {
-    WriteGame("supportEmail: support@example.org\ngdprRequestEmail: privacy@example.org\n"
-              "deepLinkSchemePrefix: Vantrel\ndeepLinkIdentifier: Base\nadvertConfiguration:\n"
-              "  advertisingIdAndroid: app\n  advertisingSecretAndroid: token\n  bannerIdAndroid: banner\n"
-              "  interstitialIdAndroid: interstitial\n  rewardedIdAndroid: rewarded\n  mediationSdkKey: key\n");
+    WriteGame(
+        "supportEmail: support@example.org\ngdprRequestEmail: privacy@example.org\n"
+        "deepLinkSchemePrefix: Vantrel\ndeepLinkIdentifier: Base\nadvertConfiguration:\n"
+        "  advertisingIdAndroid: app\n  advertisingSecretAndroid: token\n  bannerIdAndroid: banner\n"
+        "  interstitialIdAndroid: interstitial\n  rewardedIdAndroid: rewarded\n  mediationSdkKey: key\n");
     InstallAdverts();
 }
 
