@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/adverts/AdvertCardOverlay.h"
 #include "data/device/DeviceHelper.h"
 #include "data/device/PngEncoder.h"
 #include "data/device/ScreenMetrics.h"
@@ -143,7 +144,8 @@ void GameHost::InstallOutsideServices(Engine::Services& services) {
     Engine::Application* application = app.get();
     auto mediation = std::make_shared<Platform::LocalAdvertMediation>(*application);
     services.Set<Platform::IAdvertMediation>(mediation);
-    services.Set(mediation); // the screen draws its cards
+    services.Set(mediation);
+    advertCard = std::make_unique<AdvertCardOverlay>(*application, *mediation);
     auto advertisingId = std::make_shared<Platform::AdvertisingId>(*preferences, [application] {
         Engine::Random& random = application->GetRandom();
         return (std::uint64_t{random.NextUInt()} << 32) | random.NextUInt();
@@ -181,6 +183,7 @@ void GameHost::Quit() {
     }
     uiRenderSystem.reset();
     renderSystem.reset();
+    advertCard.reset();
     app.reset();
     context.reset();
     preferences.reset();
@@ -191,6 +194,7 @@ void GameHost::Kill() {
         app->Abandon();
     uiRenderSystem.reset();
     renderSystem.reset();
+    advertCard.reset();
     app.reset();
     context.reset();
     preferences.reset();

@@ -20,6 +20,8 @@ class UiRenderSystem;
 
 namespace App {
 
+class AdvertCardOverlay;
+
 /// What one run of the game needs from its host.
 struct LaunchSettings {
     std::filesystem::path contentRoot;
@@ -76,6 +78,7 @@ private:
     std::optional<bool> speakers; // decided at the first launch
     std::unique_ptr<Engine::RenderSystem> renderSystem;
     std::unique_ptr<Engine::UiRenderSystem> uiRenderSystem;
+    std::unique_ptr<AdvertCardOverlay> advertCard;
 };
 
 } // namespace App

@@ -8,6 +8,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/input/Input.h"
+#include "template/manager/BasicTemplateGameManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -140,6 +141,9 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
     } else if (name == "cheat") {
         Expect(command, 1);
         Cheat(command.arguments[0], command.arguments.size() > 1 ? command.arguments[1] : std::string());
+    } else if (name == "advert") {
+        Expect(command, 1);
+        Advert(command);
     } else if (name == "preview") {
         Expect(command, 2);
         Preview(host.App(), Device(), command.arguments[0], command.arguments[1],
@@ -207,6 +211,54 @@ void Driver::Cheat(const std::string& option, const std::string& value) {
         throw Failure("the game has no debug switches yet");
     if (!debug->SetOption(option, value))
         throw Failure(fmt::format("the game has no debug switch '{}'", option));
+    Step();
+}
+
+// `advert rewarded|interstitial` has the game show one as its own screens do, once it has one loaded;
+// `advert ended complete|cancelled|failed` waits for the last one to end and checks how it went.
+void Driver::Advert(const DriveCommand& command) {
+    const std::string& what = command.arguments[0];
+    if (what == "rewarded" || what == "interstitial") {
+        ShowAdvert(what);
+        return;
+    }
+    if (what != "ended")
+        throw Failure(fmt::format("'{}' is not a kind of advert", what));
+    Expect(command, 2);
+    for (double waited = 0; *advertOutcome == "showing" && waited < AdvertLoadSeconds;
+         waited += StepSeconds) {
+        Step();
+        CheckNewErrors();
+    }
+    if (*advertOutcome != command.arguments[1])
+        throw Failure(fmt::format("the advert ended \"{}\", not \"{}\"",
+                                  advertOutcome->empty() ? "never shown" : *advertOutcome,
+                                  command.arguments[1]));
+}
+
+void Driver::ShowAdvert(const std::string& kind) {
+    using Torvane::Utilities::Adverts::AdType;
+    const std::vector<Template::BasicTemplateGameManager*> managers =
+        host.App().FindAll<Template::BasicTemplateGameManager>();
+    if (managers.empty())
+        throw Failure("the game has no advert manager yet");
+    const Engine::Ref<Template::BasicTemplateGameManager> game(managers.back()); // steps may end it
+    const AdType type = kind == "rewarded" ? AdType::VideoReward : AdType::Interstitial;
+    game->RequestAdvert(type);
+    for (double waited = 0; !game->HasAdvert(type); waited += StepSeconds) {
+        if (waited > AdvertLoadSeconds)
+            throw Failure(fmt::format("no {} advert loaded within {} seconds", kind, AdvertLoadSeconds));
+        Step();
+        CheckNewErrors();
+    }
+    const auto outcome = [shared = advertOutcome](const char* how) {
+        return [shared, how] { *shared = how; };
+    };
+    *advertOutcome = "showing";
+    if (!game->DisplayAdvert(
+            type, Template::AdvertServedReason::Bonus, outcome("complete"), outcome("cancelled"),
+            [shared = advertOutcome](const std::string&) { *shared = "failed"; }, "drive"))
+        throw Failure(fmt::format("the game would not show a {} advert", kind));
     Step();
 }
 

@@ -34,6 +34,8 @@ public:
     int Run(const std::vector<DriveCommand>& commands, std::ostream& out, std::ostream& errors);
 
     static constexpr double StepSeconds = 1.0 / 60.0;
+    /// How long `advert` waits for the game to have one loaded, or for one shown to end.
+    static constexpr double AdvertLoadSeconds = 10;
 
 private:
     void Execute(const DriveCommand& command, std::ostream& out);
@@ -44,6 +46,8 @@ private:
     void Relaunch(double seconds);
     void Kill();
     void Cheat(const std::string& option, const std::string& value);
+    void Advert(const DriveCommand& command);
+    void ShowAdvert(const std::string& kind);
     void PrintStats(std::ostream& out);
     void PrintScreen(std::ostream& out);
     /// Where a command's target is, in screenshot pixels: `X Y` or a text or object name.
@@ -63,6 +67,9 @@ private:
     std::unique_ptr<Engine::GraphicsDevice> device;
     std::vector<double> stepMilliseconds;
     std::size_t errorsSeen = 0;
+    /// How the last advert the script asked for went: "showing", then "complete", "cancelled" or
+    /// "failed"; shared with the game's callbacks, which may outlive a relaunch.
+    std::shared_ptr<std::string> advertOutcome = std::make_shared<std::string>();
 };
 
 } // namespace App

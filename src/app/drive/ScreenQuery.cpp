@@ -9,6 +9,8 @@
 #include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
 
+#include <algorithm>
+
 namespace App {
 
 namespace {
@@ -39,6 +41,21 @@ std::optional<glm::vec2> WorldCentreOf(Engine::Application& app, const Engine::S
     return glm::vec2((ndc.x + 1) * 0.5f * screenSize.x, (1 - (ndc.y + 1) * 0.5f) * screenSize.y);
 }
 
+int SortingOrderOf(const Engine::SceneObject& object) {
+    Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>();
+    return canvas ? canvas->RootCanvas().SortingOrder() : 0;
+}
+
+/// The first item that `matches` on the topmost canvas that has one.
+template <typename Match>
+const ScreenItem* Topmost(const std::vector<ScreenItem>& items, Match matches) {
+    const ScreenItem* found = nullptr;
+    for (const ScreenItem& item : items)
+        if (matches(item) && (!found || item.sortingOrder > found->sortingOrder))
+            found = &item;
+    return found;
+}
+
 } // namespace
 
 std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSize) {
@@ -54,21 +71,24 @@ std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSiz
             if (!shown && !(control && control->IsLive()))
                 return;
             items.push_back({shown ? label->Text() : std::string(), object.Name(), *centre,
-                             control && control->IsLive(), control && control->IsInteractable()});
+                             control && control->IsLive(), control && control->IsInteractable(),
+                             SortingOrderOf(object)});
         },
         false);
+    std::stable_sort(items.begin(), items.end(), [](const ScreenItem& a, const ScreenItem& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
     return items;
 }
 
 std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screenSize,
                                       const std::string& target) {
     const std::vector<ScreenItem> items = ReadScreen(app, screenSize);
-    for (const ScreenItem& item : items)
-        if (item.text == target)
-            return item.centre;
-    for (const ScreenItem& item : items)
-        if (item.object == target)
-            return item.centre;
+    if (const ScreenItem* item = Topmost(items, [&](const ScreenItem& each) { return each.text == target; }))
+        return item->centre;
+    if (const ScreenItem* item =
+            Topmost(items, [&](const ScreenItem& each) { return each.object == target; }))
+        return item->centre;
     if (Engine::SceneObject* object = app.FindByName(target))
         return WorldCentreOf(app, *object, screenSize);
     return std::nullopt;

@@ -19,13 +19,16 @@ struct ScreenItem {
     glm::vec2 centre{0};
     bool pressable = false;
     bool interactable = false;
+    int sortingOrder = 0; // of its screen's canvas: higher is drawn over lower
 };
 
-/// What the screen shows now: every visible text and every control, in drawing order.
+/// What the screen shows now: every visible text and every control, in drawing order (canvases by
+/// sort order, then the order of the hierarchy).
 std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSize);
 
 /// Where `target` is, in screenshot pixels: a visible text (exactly), then the name of an object on
-/// the screen, then the name of an object in the world as the main camera sees it.
+/// the screen, then the name of an object in the world as the main camera sees it. Of several on the
+/// screen, the one on the topmost canvas is taken, as a finger would find it.
 std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screenSize,
                                       const std::string& target);
 

@@ -122,8 +122,9 @@ void LocalAdvertMediation::StepCard(double now) {
     if (cardPhase == CardPhase::Opening) {
         cardPhase = CardPhase::Showing;
         cardEndTime = now + CardSeconds;
-        card = AdvertCard{true, cardFormat == AdvertFormat::Rewarded ? "Rewarded advert" : "Advert",
-                          CardSeconds, false};
+        card =
+            AdvertCard{true, cardFormat, cardFormat == AdvertFormat::Rewarded ? "Rewarded video" : "Advert",
+                       CardSeconds, false};
         const AdvertFormat format = cardFormat;
         const AdvertImpression impression{cardUnit, NetworkName, cardPlacement, 0};
         Report([=](IAdvertMediationListener& to) { to.OnDisplayed(format, impression.unit); });

@@ -19,7 +19,8 @@ namespace Platform {
 /// The full-screen advert as the screen should draw it.
 struct AdvertCard {
     bool shown = false;
-    std::string label;
+    AdvertFormat format = AdvertFormat::Interstitial;
+    std::string label;      // what kind of advert it is, as the card names it
     double secondsLeft = 0; // until the card closes by itself
     bool closePressed = false;
 };

@@ -47,7 +47,7 @@ TEST_F(AdvertManagerTest, RewardedVideoRewardsThenCompletesOnUnscaledTimeWhileTi
     RunFor(1);
     const Platform::AdvertCard& card = mediation->Card();
     EXPECT_TRUE(card.shown);
-    EXPECT_EQ(card.label, "Rewarded advert");
+    EXPECT_EQ(card.label, "Rewarded video");
     EXPECT_NEAR(card.secondsLeft, 2, 0.05);
     EXPECT_EQ(journal, Strings{"visible"});
 
