@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/execution/CallbackList.h"
 #include "core/execution/UpdateTypes.h"
-#include "core/logging/DebugManager.h"
 #include "core/util/VersionNumber.h"
 #include "engine/base/Colour.h"
 #include "engine/base/Event.h"
@@ -209,8 +207,9 @@ public:
     void LoadGdpr(GdprMode mode, std::function<void()> completionAction);
     void CloseGdpr();
     void UpdateCcpa();
-    /// The mailbox of data requests, a setting of the runtime configuration.
-    [[nodiscard]] std::string GdprRequestEmail() const;
+    /// The mailbox of data requests, a setting of the game's manager.
+    [[nodiscard]] const std::string& GdprRequestEmail() const { return gdprRequestEmail; }
+    void SetGdprRequestEmail(std::string value) { gdprRequestEmail = std::move(value); }
     [[nodiscard]] GdprPanel* CurrentGdprPanel() const { return gdprPanel.get(); }
 
     // Panels.
@@ -283,7 +282,6 @@ private:
     /// Runs a step of the game's start, handing its error to the initialiser's handler first.
     void StartStep(const std::function<void()>& step);
     void UpdateHiddenMenu(float deltaTime);
-    void RegisterDebugOptions();
     [[nodiscard]] static float Now();
     [[nodiscard]] static float ListenerVolume();
     static void SetListenerVolume(float volume);
@@ -317,9 +315,7 @@ private:
     Engine::RoutineHandle debugAdvertCoroutine;
     bool requestAdvertDelayedPending = false;
     bool debugAdvertRunning = false;
-    // Identifier-ready actions registered with the advert manager, which outlives this manager.
-    std::vector<Torvane::CallbackList<>::Id> identifierReadyActions;
-    Torvane::DebugOptionSet debugOptions;
+    std::string gdprRequestEmail; // a setting, authored on the manager
 
     // Panels.
     std::shared_ptr<BusyPanel> busyPanel;

@@ -60,7 +60,7 @@ TEST_F(GameManagerTest, ChannelsAreTakenOnlyUntilTheServiceIsInitialisedWithSome
     Game().SetNotificationsEnabled(false);
     bool heard = false;
     Game().WhenNotificationManagerInitialised([&] { heard = true; });
-    Game().RegisterNotificationChannel("offline", "reminder_name", "reminder_description",
+    Game().RegisterNotificationChannel("offline", "ReminderName", "ReminderDescription",
                                        Template::NotificationStyle::Default, false, false, true, false,
                                        Template::NotificationPrivacy::Public);
     Game().InitialiseNotificationManager();
