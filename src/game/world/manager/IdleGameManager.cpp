@@ -63,6 +63,7 @@ void IdleGameManager::OnInitialise() {
     AddUpgrade<Template::MetaDataStorageIdleHangarCapacity>(IdleUpgrade::HangarCapacity);
     AddUpgrade<Template::MetaDataStorageIdleHangarDeliveryTime>(IdleUpgrade::HangarDeliveryTime);
     AddUpgrade<Template::MetaDataStorageIdleAircrewCapacity>(IdleUpgrade::AircrewCapacity);
+    RegisterGameDebugOptions();
 }
 
 std::string IdleGameManager::GameSceneName() const {
@@ -240,6 +241,7 @@ void IdleGameManager::OnPause(bool paused) {
 
 // The game scene goes with the manager; what fails on the way out is let go.
 void IdleGameManager::OnShutdown() {
+    UnregisterGameDebugOptions();
     IdleTemplateGameManager::OnShutdown();
     try {
         if (Engine::Scene* scene = gameScene.Get())

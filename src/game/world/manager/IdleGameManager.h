@@ -93,6 +93,10 @@ private:
     void OnWorldChanged();
     void OnAreaUpgradeChanged();
     void RecordFirstBoot();
+    void RegisterGameDebugOptions();
+    void UnregisterGameDebugOptions();
+    void DebugUnlockAllAreas();
+    void DebugUpgradeAllAreas(float fraction);
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
@@ -100,6 +104,7 @@ private:
     float tapTime = 0; // game seconds when the watched touch began; 0 when none is pending
     bool showProgress = true;
     int buildBadge = 0;
+    std::vector<std::string> gameDebugOptionNames;
     bool GameReady = false;
     bool hasUpgraded = false;
     bool awaitingFlyby = false;
