@@ -17,6 +17,7 @@
 #include "platform/adverts/LocalAdvertMediation.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ public:
 class AdvertCardOverlayTest : public ::testing::Test {
 protected:
     AdvertCardOverlayTest() {
+        app.UseContent(std::filesystem::path(VANTREL_SOURCE_DIR) / "content"); // the kit's sprites
         Engine::UiSystem::Of(app).SetScreenSize(Screen);
         Engine::SceneObject& events = Engine::SceneObject::Create("EventSystem");
         events.AddComponent<Engine::EventSystem>();
