@@ -4,6 +4,7 @@
 #include "core/logging/DebugManager.h"
 #include "data/save/PreferencesHelper.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/Colliders.h"
@@ -12,8 +13,12 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
+#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/manager/IdleTemplateGameManager.h"
+#include "ui/binding/core/UiDataStorageAsset.h"
+#include "ui/binding/nodes/UiDataStorageNodeButton.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +72,33 @@ void IdleTemplateGameManager::FocusOnBuilding(AreaId area, bool showReview, std:
                 if (complete)
                     complete();
             });
+}
+
+namespace {
+
+/// The HUD's panel data of class T, found in the panels' data storages; null before the HUD loads.
+template <typename T>
+T* HudPanelData() {
+    for (Torvane::Ui::UiDataStorage* storage :
+         Engine::Application::Current().FindAll<Torvane::Ui::UiDataStorage>(true))
+        for (T* data : storage->GetDataStorage<T>())
+            return data;
+    return nullptr;
+}
+
+} // namespace
+
+// The main-menu HUD.
+void IdleTemplateGameManager::SetSettingsButtonEnabled(bool enabled) {
+    if (auto* data = HudPanelData<UiDataPanelIdleMainMenu>(); data && data->settingsButton)
+        data->settingsButton->pressEnabled.SetValue(enabled);
+}
+
+// The world's advert offers follow once the world has them; the HUD's buttons follow at once.
+void IdleTemplateGameManager::SetShowUIButtons(bool show) {
+    if (auto* data = HudPanelData<UiDataPanelIdleMainMenu>(); data && data->uAButtonsActiveSelector)
+        data->uAButtonsActiveSelector->SetCurrentBooleanState(show);
+    showUIButtons = show;
 }
 
 // Debug values.

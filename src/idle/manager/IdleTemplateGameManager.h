@@ -751,6 +751,11 @@ public:
     void FocusOnBuilding(AreaId area, bool showReview, std::function<void()> complete);
     void DebugMoney(double value) { SetCurrency(value); }
     void DebugHardMoney(double value) { SetHardCurrency(value); }
+    /// Whether the HUD's settings button takes presses; the tutorial uses it.
+    void SetSettingsButtonEnabled(bool enabled);
+    [[nodiscard]] bool ShowUIButtons() const { return showUIButtons; }
+    /// Shows or hides the HUD's advert-offer buttons.
+    void SetShowUIButtons(bool show);
     /// Registers the switches under "Idle/" with the scene's debug manager.
     void RegisterDebugOptions();
     void UnregisterDebugOptions();
