@@ -66,6 +66,12 @@ void IdleTemplateGameManager::RegisterDebugOptions() {
         "Idle/Skip Tutorial", [](auto& m, const std::string&) { m.SkipTutorial(); },
         [](auto&) { return std::string(); });
     add(
+        "Idle/Campaign Dialog", [](auto& m, const std::string&) { m.DebugForceCampaignDialog(); },
+        [](auto&) { return std::string(); });
+    add(
+        "Idle/Survey Dialog", [](auto& m, const std::string&) { m.DebugShowSurveyDialog(); },
+        [](auto&) { return std::string(); });
+    add(
         "Idle/Offline",
         [](auto&, const std::string&) {
             throw Engine::InvalidOperationError("Idle/Offline can only be read");

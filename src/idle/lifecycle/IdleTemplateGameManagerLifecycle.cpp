@@ -17,11 +17,14 @@
 #include "game/world/entrance/Entrance.h"
 #include "game/world/manager/IdleController.h"
 #include "game/world/queues/Queue.h"
+#include "idle/hud/MainMenuPanel.h"
+#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "template/data/TemplateDataManager.h"
 #include "template/ui/TemplateUiManager.h"
+#include "ui/binding/transforms/UiDataStorageNodeTransform.h"
 #include "ui/widgets/camera/MainCamera.h"
 
 #include <charconv>
@@ -65,8 +68,10 @@ void IdleTemplateGameManager::OnShutdown() {
     BasicTemplateGameManager::OnShutdown();
 }
 
+// The asset phase waits for the HUD, so it exists before the scene is set up.
 void IdleTemplateGameManager::OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) {
     BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
+    LoadMainMenu(parentHandle);
 }
 
 void IdleTemplateGameManager::OnAssetSceneLoaded(Torvane::IScene& scene,
@@ -147,6 +152,7 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
     BasicTemplateGameManager::SetupScene(scene);
     SetMainCam(Torvane::MainCamera(App()));
     InputEnabled = true;
+    SubscribeEarnTransform();
     if (auto* menus = GameMenuController())
         menus->Setup(*this);
     itemLevelSubscription = HardCurrencyItemHasChangedLevel.Subscribe(
@@ -162,13 +168,37 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
     Online();
 }
 
-// A menu closed asks for an interstitial; the advert rules decide whether one shows.
+// The coins fly to where the HUD's soft-currency display registers itself.
+void IdleTemplateGameManager::SubscribeEarnTransform() {
+    MainMenuPanel* hud = mainMenuPanel.get();
+    Torvane::Ui::UiDataStorageNodeTransform* transform =
+        hud && hud->PanelData ? hud->PanelData->earnSoftCurrencyUiTransform.Get() : nullptr;
+    if (!transform)
+        throw Engine::InvalidOperationError("The main-menu HUD has not loaded");
+    auto subscription = std::make_shared<Engine::SubscriptionId>();
+    *subscription = transform->registerInstanceEvent.Subscribe(
+        Token(), [this, subscription](const std::string& id, Torvane::Ui::UiDataStorageNodeTransform& node) {
+            if (id != "soft_earn" || !mainMenuPanel)
+                return;
+            node.registerInstanceEvent.Unsubscribe(*subscription);
+            mainMenuPanel->SetupCurrencyEarnTransform(node);
+        });
+}
+
+// A menu closed asks for an interstitial, the advert rules decide whether one shows; closing the
+// review, buy-aircrew or survey prompt of the HUD never asks.
 void IdleTemplateGameManager::SubscribeInterstitialTriggers() {
     if (auto* menus = GameMenuController())
         menus->TransitionDoneAction.Subscribe(Token(), [this](::Game::GameMenu* open) {
             if (!open)
                 ShowInterstitial(AdvertServedReason::CloseMenu, nullptr, nullptr);
         });
+    menuStateSubscription = CurrentMenuStateHasChanged.Subscribe(Token(), [this](MenuState left) {
+        const bool prompt =
+            left == MenuState::Review || left == MenuState::BuyAircrew || left == MenuState::Survey;
+        if (!prompt && mainMenuPanel && mainMenuPanel->CurrentMenuState() == MenuState::None)
+            ShowInterstitial(AdvertServedReason::CloseMenu, nullptr, nullptr);
+    });
 }
 
 void IdleTemplateGameManager::ApplyWalkSpeed() {

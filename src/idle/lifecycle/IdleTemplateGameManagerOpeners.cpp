@@ -13,6 +13,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/manager/IdleTemplateGameManager.h"
@@ -88,7 +89,29 @@ T* HudPanelData() {
 
 } // namespace
 
-// The main-menu HUD.
+// The main-menu HUD; before it loads these do nothing.
+void IdleTemplateGameManager::OpenGetStarsPopup() {
+    if (mainMenuPanel)
+        mainMenuPanel->OpenGetStarsPopup();
+}
+
+bool IdleTemplateGameManager::ShowPopup(const std::string& title, Engine::SceneObject* content,
+                                        std::function<void()> onClose) {
+    return mainMenuPanel && mainMenuPanel->ShowPopup(title, content, std::move(onClose));
+}
+
+void IdleTemplateGameManager::ActivateWarButton() {
+    if (mainMenuPanel)
+        mainMenuPanel->SetWorldMapState(true);
+}
+
+bool IdleTemplateGameManager::ShowCampaign() { return mainMenuPanel && mainMenuPanel->ShowCampaign(); }
+
+void IdleTemplateGameManager::DebugShowSurveyDialog() {
+    if (mainMenuPanel)
+        (void)mainMenuPanel->ShowSurveyDialog();
+}
+
 void IdleTemplateGameManager::SetSettingsButtonEnabled(bool enabled) {
     if (auto* data = HudPanelData<UiDataPanelIdleMainMenu>(); data && data->settingsButton)
         data->settingsButton->pressEnabled.SetValue(enabled);

@@ -756,6 +756,16 @@ public:
     [[nodiscard]] bool ShowUIButtons() const { return showUIButtons; }
     /// Shows or hides the HUD's advert-offer buttons.
     void SetShowUIButtons(bool show);
+    void OpenGetStarsPopup();
+    /// The HUD's generic popup with `content` as its body; whether it showed.
+    bool ShowPopup(const std::string& title, Engine::SceneObject* content, std::function<void()> onClose);
+    /// The HUD's world-map button comes on.
+    void ActivateWarButton();
+    /// The HUD's campaign offer; whether it showed.
+    bool ShowCampaign();
+    void DebugForceCampaignDialog() { (void)ShowCampaign(); }
+    /// The survey prompt, without its conditions.
+    void DebugShowSurveyDialog();
     /// Registers the switches under "Idle/" with the scene's debug manager.
     void RegisterDebugOptions();
     void UnregisterDebugOptions();
@@ -906,6 +916,7 @@ private:
     void FinishCampaign(bool success, const std::function<void(bool)>& onComplete);
     void SetupSceneSteps(Torvane::IScene* scene);
     void SubscribeInterstitialTriggers();
+    void SubscribeEarnTransform();
     /// The row of the first taken buff slot that `matches`; null when no taken slot matches.
     [[nodiscard]] const MetaDataStorageIdleDailyReward*
     ActiveBuff(const std::function<bool(const MetaDataStorageIdleDailyReward&)>& matches);

@@ -32,7 +32,21 @@ private:
 
 } // namespace
 
-IdleManagerFixture::IdleManagerFixture() { WriteContent(); }
+IdleManagerFixture::IdleManagerFixture() {
+    // The HUD's own panel, with what it draws and plays, beside the fixture's small economy: the
+    // manager loads it in the asset phase.
+    const std::filesystem::path source = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
+    for (const char* each :
+         {"panels", "sprites", "Animation", "animations", "models", "templates/hud", "texts",
+          "data_template_localisation.yaml", "data_game_localisation.yaml", "configuration"}) {
+        const std::filesystem::path target = folder.Path() / "content" / each;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy(source / each, target,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+    WriteContent();
+}
 
 IdleManagerFixture::~IdleManagerFixture() {
     if (app)
@@ -57,7 +71,8 @@ void IdleManagerFixture::WriteContent() {
     WriteIdleData();
     Write("templates/IdleData.yaml", "components:\n  MetaDataStorage: { asset: data/idle }\n");
     Write("scenes/IdleAssets.yaml", "objects:\n  - name: Assets\n  - name: Menus\n    components:\n"
-                                    "      GameMenuController: {}\n");
+                                    "      GameMenuController: {}\n  - name: Camera\n    components:\n"
+                                    "      ViewCamera: {}\n");
     Write("data/experiments.yaml", "class: IdleTemplateInitialiserData\n"
                                    "defaultMetaData: IdleData\n");
 }

@@ -42,9 +42,9 @@ protected:
     }
 };
 
-/// One installation of the idle template with a small economy of its own: one free training area
-/// worth 5 a product, 20 s cycles, offline earnings from 60 s up to two hours. Launched, paused,
-/// killed and relaunched on one manual clock, as the player would.
+/// One installation of the idle template with a small economy of its own and the game's HUD: one
+/// free training area worth 5 a product, 20 s cycles, offline earnings from 60 s up to two hours. Launched,
+/// paused, killed and relaunched on one manual clock, as the player would.
 class IdleManagerFixture : public ::testing::Test {
 protected:
     static constexpr double CycleTime = 20;
