@@ -23,6 +23,7 @@
 #include "platform/device/Opener.h"
 #include "platform/social/SocialNetwork.h"
 #include "template/analytics/AttributionService.h"
+#include "template/initialiser/BaseTemplateInitialiser.h"
 #include "template/initialiser/LaunchIntent.h"
 
 #include <cstdio>
@@ -175,9 +176,11 @@ void GameHost::Quit() {
     if (!app)
         return;
     app->Quit();
-    const Platform::FlushResult written = preferences->Flush();
-    if (!written.Ok())
-        std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    if (Template::BaseTemplateInitialiser::MayFlushPreferences(*app)) {
+        const Platform::FlushResult written = preferences->Flush();
+        if (!written.Ok())
+            std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
+    }
     uiRenderSystem.reset();
     renderSystem.reset();
     advertCard.reset();

@@ -41,6 +41,9 @@ public:
     /// The package identifier, "org.vantrel.game" unless set.
     [[nodiscard]] const std::string& BundleIdentifier() const { return bundleIdentifier; }
     void SetBundleIdentifier(std::string value) { bundleIdentifier = std::move(value); }
+    /// The game's name as players see it, "Vantrel" unless set.
+    [[nodiscard]] const std::string& ProductName() const { return productName; }
+    void SetProductName(std::string value) { productName = std::move(value); }
     /// The version the build was given.
     [[nodiscard]] const std::string& BundleVersion() const { return bundleVersion; }
     void SetBundleVersion(std::string value) { bundleVersion = std::move(value); }
@@ -54,6 +57,7 @@ private:
     Logger logger;
     std::string bundleIdentifier = "org.vantrel.game";
     std::string bundleVersion;
+    std::string productName = "Vantrel";
     /// The configuration asset once loaded; null again if the engine destroys it.
     Engine::Ref<Engine::DataAsset> configuration;
     ApplicationContext* previous = nullptr;

@@ -32,6 +32,10 @@ std::string ApplicationHelper::BundleIdentifier() {
                                         : "org.vantrel.game";
 }
 
+std::string ApplicationHelper::ProductName() {
+    return ApplicationContext::Exists() ? ApplicationContext::Current().ProductName() : "Vantrel";
+}
+
 std::string ApplicationHelper::BundleVersion() {
     return ApplicationContext::Exists() ? ApplicationContext::Current().BundleVersion() : Engine::Version;
 }

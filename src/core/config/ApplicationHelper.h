@@ -37,6 +37,7 @@ public:
     /// From the application context; the build's own values without one.
     [[nodiscard]] static std::string BundleIdentifier();
     [[nodiscard]] static std::string BundleVersion();
+    [[nodiscard]] static std::string ProductName();
     /// Always throws NotSupportedError: the build number is known only to the installed package.
     [[nodiscard]] static std::string BuildNumber();
 };

@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 
 #include <algorithm>
+#include <cctype>
 
 VANTREL_REGISTER(Torvane::DebugManager)
 
@@ -61,6 +62,31 @@ bool DebugManager::SetOption(const std::string& name, const std::string& value) 
     const auto set = option->set;
     set(value);
     return true;
+}
+
+void DebugOptionSet::Add(DebugManager* target, DebugManager::Option option) {
+    if (!target)
+        return;
+    if (manager.Get() != target)
+        Clear();
+    manager = Engine::Ref<DebugManager>(*target);
+    names.push_back(option.attribute.Name);
+    target->AddOption(std::move(option));
+}
+
+void DebugOptionSet::Clear() {
+    if (DebugManager* live = manager.Get())
+        for (const std::string& name : names)
+            live->RemoveOption(name);
+    names.clear();
+    manager = nullptr;
+}
+
+bool DebugOptionSet::Flag(const std::string& value) {
+    std::string lower;
+    for (const char c : value)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower.empty() || lower == "1" || lower == "true" || lower == "on" || lower == "yes";
 }
 
 } // namespace Torvane

@@ -74,4 +74,24 @@ private:
     std::vector<Option> options;
 };
 
+/// The switches one owner registered with a debug manager, removed together when the owner goes.
+class DebugOptionSet {
+public:
+    DebugOptionSet() = default;
+    DebugOptionSet(const DebugOptionSet&) = delete;
+    DebugOptionSet& operator=(const DebugOptionSet&) = delete;
+    ~DebugOptionSet() { Clear(); }
+
+    /// Registers with `manager`; a missing manager registers nothing.
+    void Add(DebugManager* manager, DebugManager::Option option);
+    /// Removes every switch registered through this set from its manager, if that still lives.
+    void Clear();
+    /// Reads a switch's value text as a flag: empty, "1", "true", "on" and "yes" are true.
+    [[nodiscard]] static bool Flag(const std::string& value);
+
+private:
+    Engine::Ref<DebugManager> manager;
+    std::vector<std::string> names;
+};
+
 } // namespace Torvane

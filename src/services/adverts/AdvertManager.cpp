@@ -92,6 +92,28 @@ void AdvertManager::OnInitialise() {
     Refresh();
 }
 
+void AdvertManager::OnActivate(bool firstActivation) {
+    Manager::OnActivate(firstActivation);
+    Initialiser* initialiser = GetInitialiser();
+    DebugManager* debug = initialiser ? initialiser->GetManager<DebugManager>() : nullptr;
+    using Flag = DebugManager::OptionFlag;
+    const auto flag = [&](const char* name, void (AdvertManager::*set)(bool),
+                          bool (AdvertManager::*get)() const) {
+        debugOptions.Add(
+            debug, {{name, Flag::None},
+                    [this, set](const std::string& value) { (this->*set)(DebugOptionSet::Flag(value)); },
+                    [this, get] { return std::string((this->*get)() ? "true" : "false"); }});
+    };
+    flag("Advert Manager/Force GDPR", &AdvertManager::SetDebugForceGdpr, &AdvertManager::DebugForceGdpr);
+    flag("Advert Manager/Force Non GDPR", &AdvertManager::SetDebugForceNonGdpr,
+         &AdvertManager::DebugForceNonGdpr);
+    flag("Advert Manager/Force CCPA", &AdvertManager::SetDebugForceCcpa, &AdvertManager::DebugForceCcpa);
+    flag("Advert Manager/Force ATT", &AdvertManager::SetDebugForceAtt, &AdvertManager::DebugForceAtt);
+    debugOptions.Add(
+        debug, {{"Advert Manager/Request Tracking", Flag::HideValue},
+                [this](const std::string& value) { SetDebugRequestTracking(DebugOptionSet::Flag(value)); }});
+}
+
 void AdvertManager::OnPause(bool paused) {
     Manager::OnPause(paused);
     std::erase_if(deactivatableActionSet, [](const auto& entry) { return entry.second.expired(); });
@@ -112,6 +134,7 @@ void AdvertManager::OnDeactivate() {
 }
 
 void AdvertManager::OnShutdown() {
+    debugOptions.Clear();
     if (available && platform)
         Deactivate(*platform);
     Manager::OnShutdown();

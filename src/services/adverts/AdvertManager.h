@@ -3,6 +3,7 @@
 #include "core/execution/CallbackList.h"
 #include "core/execution/ExecutionManager.h"
 #include "core/execution/ExecutionQueue.h"
+#include "core/logging/DebugManager.h"
 #include "core/managers/Manager.h"
 #include "core/util/VersionNumber.h"
 #include "data/json/JsonContract.h"
@@ -107,6 +108,8 @@ public:
 
     // Lifecycle.
     void OnInitialise() override;
+    /// Registers the debug switches with the debug manager of the initialiser now in charge.
+    void OnActivate(bool firstActivation) override;
     void OnPause(bool paused) override;
     void OnDeactivate() override;
     void OnShutdown() override;
@@ -170,6 +173,7 @@ public:
 
     // The advertising identifier.
     [[nodiscard]] bool IdentifierReady() const { return identifierReady; }
+    [[nodiscard]] std::size_t IdentifierReadyActionCount() const { return IdentifierReadyAction.Size(); }
     [[nodiscard]] bool IdentifierSupported() const { return identifierSupported; }
     [[nodiscard]] bool TrackingEnabled() const { return trackingEnabled; }
     [[nodiscard]] const std::string& Identifier() const { return identifier; }
@@ -249,6 +253,10 @@ private:
     CallbackList<> ReadyAction;
     CallbackList<> IdentifierReadyAction;
 
+protected:
+    DebugOptionSet debugOptions;
+
+private:
     std::unique_ptr<IAdvertPlatform> platform;
     std::set<AdType> advertHasBecomeAvailableSet;
     bool alreadyActivated = false;

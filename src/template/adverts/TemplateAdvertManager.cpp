@@ -1,5 +1,6 @@
 #include "template/adverts/TemplateAdvertManager.h"
 
+#include "core/managers/Initialiser.h"
 #include "engine/app/Application.h"
 #include "engine/types/Register.h"
 #include "platform/adverts/AdvertMediation.h"
@@ -15,10 +16,6 @@ namespace Template {
 
 using Torvane::Utilities::Adverts::AdTestDeviceType;
 using Torvane::Utilities::Adverts::MediationAdvertPlatform;
-
-void TemplateAdvertManager::Describe(Engine::TypeBuilder<TemplateAdvertManager>& type) {
-    type.Field("mediationSdkKey", &TemplateAdvertManager::mediationSdkKey);
-}
 
 BaseTemplateInitialiser* TemplateAdvertManager::TemplateInitialiser() const {
     return dynamic_cast<BaseTemplateInitialiser*>(GetInitialiser());
@@ -72,6 +69,11 @@ void TemplateAdvertManager::OnInitialise() {
 void TemplateAdvertManager::OnActivate(bool firstActivation) {
     CreateTrackingVersionVariable();
     AdvertManager::OnActivate(firstActivation);
+    Torvane::Initialiser* initialiser = GetInitialiser();
+    debugOptions.Add(
+        initialiser ? initialiser->GetManager<Torvane::DebugManager>() : nullptr,
+        {{"Advert Manager/Show Debugger", Torvane::DebugManager::OptionFlag::HideValue},
+         [this](const std::string& value) { SetDebugShowDebugger(Torvane::DebugOptionSet::Flag(value)); }});
 }
 
 void TemplateAdvertManager::OnShutdown() { AdvertManager::OnShutdown(); }
@@ -83,9 +85,10 @@ bool TemplateAdvertManager::Activate(std::function<void(bool)> onActivated,
     if (!service || !configuration)
         return false;
     // The service belongs to the application, which outlives every manager.
-    auto platform = std::make_unique<MediationAdvertPlatform>(
-        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service), mediationSdkKey);
     const AdvertConfiguration& adverts = configuration->advertConfiguration;
+    auto platform = std::make_unique<MediationAdvertPlatform>(
+        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service),
+        adverts.mediationSdkKey);
     noInterstitialSegmentSet.insert(adverts.noInterstitialSegmentList.begin(),
                                     adverts.noInterstitialSegmentList.end());
     if (Template::TemplateConfiguration* templateConfiguration = TemplateConfiguration())

@@ -57,12 +57,10 @@ protected:
     [[nodiscard]] bool AdvertBlocked(AdType adType) override;
 
 private:
-    static void Describe(Engine::TypeBuilder<TemplateAdvertManager>& type);
     void OnAdvertClicked(AdType adType, const std::string& placement);
     void OnRevenue(const Torvane::Analytics::RevenueData& revenueData);
     void CreateTrackingVersionVariable();
 
-    std::string mediationSdkKey; // a setting of the game's manager template, never logged
     std::set<std::string> noInterstitialSegmentSet;
     Engine::SubscriptionId clickedSubscription = 0;
     Engine::SubscriptionId revenueSubscription = 0;

@@ -34,6 +34,7 @@ void AdvertConfiguration::Describe(Engine::RecordBuilder<AdvertConfiguration>& r
         .Field("bannerIdAndroid", &A::bannerIdAndroid)
         .Field("interstitialIdAndroid", &A::interstitialIdAndroid)
         .Field("rewardedIdAndroid", &A::rewardedIdAndroid)
+        .Field("mediationSdkKey", &A::mediationSdkKey)
         .Field("noInterstitialSegmentList", &A::noInterstitialSegmentList);
 }
 
@@ -72,6 +73,7 @@ void RuntimeConfiguration::Describe(Engine::TypeBuilder<RuntimeConfiguration>& t
         .Field("instagramUrl", &R::instagramUrl)
         .Field("twitterUrl", &R::twitterUrl)
         .Field("supportEmail", &R::supportEmail)
+        .Field("gdprRequestEmail", &R::gdprRequestEmail)
         .Field("supportUrl", &R::supportUrl)
         .Field("facebookReferrerKey", &R::facebookReferrerKey)
         .Field("surveyUrl", &R::surveyUrl)

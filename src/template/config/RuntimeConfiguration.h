@@ -21,6 +21,7 @@ struct AdvertConfiguration {
     std::string bannerIdAndroid;          // comma-separated unit lists
     std::string interstitialIdAndroid;
     std::string rewardedIdAndroid;
+    std::string mediationSdkKey; // the mediation account's key: a setting, never logged
     std::vector<std::string> noInterstitialSegmentList = DefaultNoInterstitialSegments();
 
     [[nodiscard]] static std::vector<std::string> DefaultNoInterstitialSegments();
@@ -103,6 +104,7 @@ public:
     std::string instagramUrl;
     std::string twitterUrl;
     std::string supportEmail;
+    std::string gdprRequestEmail; // the mailbox of the players' data requests
     std::string supportUrl;
     std::string facebookReferrerKey; // hexadecimal
     std::string surveyUrl;

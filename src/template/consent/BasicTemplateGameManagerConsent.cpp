@@ -6,7 +6,9 @@
 #include "services/adverts/AdvertManager.h"
 #include "services/social/SocialManager.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
+#include "template/config/RuntimeConfiguration.h"
 #include "template/consent/GdprPanel.h"
+#include "template/initialiser/BaseTemplateInitialiser.h"
 #include "template/ui/TemplateUiManager.h"
 
 namespace Template {
@@ -19,8 +21,12 @@ namespace {
 } // namespace
 
 void BasicTemplateGameManager::Describe(Engine::TypeBuilder<BasicTemplateGameManager>& type) {
-    type.Field("showDebugAdverts", &BasicTemplateGameManager::showDebugAdverts)
-        .Field("gdprRequestEmail", &BasicTemplateGameManager::gdprRequestEmail);
+    type.Field("showDebugAdverts", &BasicTemplateGameManager::showDebugAdverts);
+}
+
+std::string BasicTemplateGameManager::GdprRequestEmail() const {
+    const Template::RuntimeConfiguration* configuration = TemplateInitialiser().RuntimeConfiguration();
+    return configuration ? configuration->gdprRequestEmail : std::string();
 }
 
 // The stored choices. Each setter saves at once, so that a choice survives a crash.

@@ -2,7 +2,11 @@
 
 #include "core/config/ApplicationHelper.h"
 #include "data/device/DeviceLinks.h"
+#include "data/localisation/LocalisationHelper.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "services/adverts/AdvertManager.h"
+#include "template/data/TemplateDataManager.h"
 #include "template/webview/WebView.h"
 
 VANTREL_REGISTER(Template::UiDataStorageNodeSelectorGdprMode)
@@ -78,10 +82,29 @@ bool BasicTemplateGameManager::GdprPanel::SwitchState(
     return node && node->state.Assigned() ? node->state.Value() : fallback;
 }
 
+std::string BasicTemplateGameManager::GdprPanel::Localised(const std::string& text) const {
+    BasicTemplateGameManager* manager = gameManager.Get();
+    if (!manager || !text.starts_with(Torvane::LocalisationHelper::Prefix))
+        return text;
+    return manager->DataManager().ConvertLocalisationText(text);
+}
+
+// The screen's texts are authored as keys of the template's table, so that every player reads them
+// in the game's language.
+void BasicTemplateGameManager::GdprPanel::LocaliseTexts() {
+    for (Engine::SceneObject* root : Scene().RootSceneObjectList()) {
+        std::vector<Engine::TextLabel*> labels;
+        root->GetComponentsInChildren(labels, true);
+        for (Engine::TextLabel* label : labels)
+            label->SetText(Localised(label->Text()));
+    }
+}
+
 void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGameManager& ownerGameManager,
                                                 const GdprPanelData& data) {
     (void)recycled;
     gameManager = Engine::Ref<BasicTemplateGameManager>(ownerGameManager);
+    LocaliseTexts();
     UiDataPanelGdpr& nodes = *PanelData;
     SetMode(data.Mode);
     if (nodes.fadeAnimate)
@@ -230,7 +253,8 @@ void BasicTemplateGameManager::GdprPanel::OnAccess(UiDataStorageNodeButton& butt
     UiDataPanelGdpr& nodes = *PanelData;
     deleteRequest = nodes.forgetButton && &button == nodes.forgetButton.Get();
     if (nodes.accessTitleText)
-        nodes.accessTitleText->text.SetValue(deleteRequest ? nodes.deleteTitle : nodes.accessTitle);
+        nodes.accessTitleText->text.SetValue(
+            Localised(deleteRequest ? nodes.deleteTitle : nodes.accessTitle));
     SetMode(GdprMode::Access);
 }
 
@@ -272,7 +296,8 @@ void BasicTemplateGameManager::GdprPanel::OnUrl(UiDataStorageNodeButton& urlButt
     auto* link = dynamic_cast<Torvane::Ui::UiDataStorageNodeUrlButton*>(&urlButton);
     if (!link || link->Url().empty())
         return;
-    WebView::OpenWebView(link->Url(), link->Title(), PanelData->webClose, true, true, 0, false, {});
+    WebView::OpenWebView(link->Url(), Localised(link->Title()), Localised(PanelData->webClose), true, true,
+                         -1, false, {});
 }
 
 void BasicTemplateGameManager::GdprPanel::OnDeviceSettings() {
@@ -287,7 +312,7 @@ std::pair<std::string, std::string> BasicTemplateGameManager::GdprPanel::Request
         PanelData->deviceSelector ? PanelData->deviceSelector->CurrentStateString() : std::string("Unknown");
     return {what + " my data [" + id + "]",
             "mode: " + what + "\nname: " + name + "\nemail: " + email + "\nadvertising_identifier: [" + id +
-                "]\nplatform: " + platform + "\ngame: " + Torvane::ApplicationHelper::BundleIdentifier()};
+                "]\nplatform: " + platform + "\ngame: " + Torvane::ApplicationHelper::ProductName()};
 }
 
 void BasicTemplateGameManager::GdprPanel::OnSend() {

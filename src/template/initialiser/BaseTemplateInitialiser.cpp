@@ -48,6 +48,7 @@ namespace {
 /// initialiser of the run has started.
 struct TemplateRunState {
     bool started = false;
+    bool firstSession = false; // the first check of the run found no launched mark
 };
 
 ::Platform::PreferenceStore& Preferences() {
@@ -131,6 +132,7 @@ Engine::Routine BaseTemplateInitialiser::RunStart() {
     auto& runState = Engine::Application::Current().GetServices().FindOrCreate<TemplateRunState>();
     if (!runState.started) {
         runState.started = true;
+        runState.firstSession = firstSession;
         StartAnalyticsService();
         if (firstSession) {
             double waited = 0;
@@ -141,6 +143,15 @@ Engine::Routine BaseTemplateInitialiser::RunStart() {
         }
     }
     CompleteStart();
+}
+
+bool BaseTemplateInitialiser::MayFlushPreferences(Engine::Application& app) {
+    const auto* state = app.GetServices().Find<TemplateRunState>();
+    if (!state || !state->firstSession)
+        return true;
+    // On a first session the launched mark must not reach the file before the document does.
+    const auto* preferences = app.GetServices().Find<::Platform::PreferenceStore>();
+    return preferences && preferences->Has(TemplateSaveGameManager::ContentsKey);
 }
 
 bool BaseTemplateInitialiser::RemoteConfigurationReady() const {
@@ -221,6 +232,12 @@ void BaseTemplateInitialiser::OnActivate() {
     SceneInitialiser::OnActivate();
     if (Template::LogoSplash* splash = logoSplash.Get())
         splash->SetVersionText(VersionText());
+    Torvane::DebugManager* debug = GetManager<Torvane::DebugManager>();
+    debugOptions.Add(debug, {{"Template/Initialiser/Offset Days"},
+                             [this](const std::string& value) { SetDebugOffsetDays(std::stoi(value)); },
+                             [this] { return std::to_string(DebugOffsetDays()); }});
+    debugOptions.Add(debug, {{"Template/Initialiser/Restart", Torvane::DebugManager::OptionFlag::HideValue},
+                             [this](const std::string&) { SetDebugRestart(true); }});
 }
 
 // The prepare step.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/DebugManager.h"
 #include "core/scenes/SceneInitialiser.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
@@ -141,6 +142,9 @@ public:
 
     /// Whether the start routine of this process has run already; false in a fresh process.
     [[nodiscard]] bool ProcessStarted() const;
+    /// Whether the host may write the preference store at exit: not on a first session whose
+    /// document has not been stored, which would leave a launched installation without one.
+    [[nodiscard]] static bool MayFlushPreferences(Engine::Application& app);
 
     /// Raised for every accepted deep link, with the first-session flag.
     Engine::Event<const std::string&, bool> OnDeepLink;
@@ -198,6 +202,7 @@ private:
     std::vector<std::string> deepLinkList;
     Engine::Ref<Template::LogoSplash> logoSplash;
     Engine::SubscriptionId deviceDeepLinkSubscription = 0;
+    Torvane::DebugOptionSet debugOptions;
 };
 
 } // namespace Template

@@ -78,7 +78,9 @@ void BasicTemplateGameManager::OnInitialise() {
 }
 
 void BasicTemplateGameManager::OnActivate(bool firstActivation) {
+    // The base delivers the resume first when the last pause it recorded was a pause.
     BaseTemplateGameManager::OnActivate(firstActivation);
+    RegisterDebugOptions();
     if (auto* adverts = AdvertManager())
         advertAvailableSubscription =
             adverts->AdvertHasBecomeAvailable.Subscribe(Token(), [this](AdType type, bool available) {
@@ -94,8 +96,13 @@ void BasicTemplateGameManager::OnDeactivate() {
 }
 
 void BasicTemplateGameManager::OnShutdown() {
-    if (auto* adverts = AdvertManager())
+    if (auto* adverts = AdvertManager()) {
         adverts->AdvertVisiblityHasChanged.Unsubscribe(advertVisibleSubscription);
+        for (const Torvane::CallbackList<>::Id id : identifierReadyActions)
+            adverts->UnregisterIdentifierReadyAction(id);
+    }
+    identifierReadyActions.clear();
+    debugOptions.Clear();
     VideoRewardAvailabilityHasChanged.Unsubscribe(videoRewardSubscription);
     // A mute token of this session must not outlive it: the next manager reads the listener's volume.
     SetListenerVolume(soundVolume);
@@ -128,8 +135,12 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(Torvane::IScene* sce
     } else {
         while (!adverts->Activated() && !adverts->Failed() && Now() < abortTime)
             co_await Engine::NextFrame();
+        Engine::Ref<BasicTemplateGameManager> self(this);
         if (GdprApplicable()) {
-            adverts->RegisterIdentifierReadyAction([this] { OnAdvertIdentifierReady(); });
+            identifierReadyActions.push_back(adverts->RegisterIdentifierReadyAction([self] {
+                if (BasicTemplateGameManager* live = self.Get())
+                    live->OnAdvertIdentifierReady();
+            }));
             if (CompletedGdpr()) {
                 if (!AcceptedAllGdpr())
                     LoadGdprBanner({});
@@ -140,7 +151,6 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(Torvane::IScene* sce
             }
         } else {
             auto once = std::make_shared<Torvane::CallbackList<>::Id>();
-            Engine::Ref<BasicTemplateGameManager> self(this);
             *once = adverts->RegisterIdentifierReadyAction([self, once] {
                 BasicTemplateGameManager* manager = self.Get();
                 auto* layer = manager ? manager->AdvertManager() : nullptr;
@@ -150,6 +160,7 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(Torvane::IScene* sce
                 if (!layer->IdentifierSupported() || !layer->TrackingEnabled())
                     manager->LoadGdprBanner({});
             });
+            identifierReadyActions.push_back(*once);
             UpdateGdpr();
         }
         while (gdprPanelLoading || ShowingGdpr())
@@ -180,6 +191,19 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(Torvane::IScene* sce
     OnLoadComplete();
     loadCompleted = true;
     TemplateInitialiser().UnloadLogoSplash();
+}
+
+void BasicTemplateGameManager::RegisterDebugOptions() {
+    Torvane::DebugManager* debug = TemplateInitialiser().GetManager<Torvane::DebugManager>();
+    using Flag = Torvane::DebugManager::OptionFlag;
+    const auto action = [&](const char* name, void (BasicTemplateGameManager::*set)(bool)) {
+        debugOptions.Add(debug, {{name, Flag::HideValue}, [this, set](const std::string& value) {
+                                     (this->*set)(Torvane::DebugOptionSet::Flag(value));
+                                 }});
+    };
+    action("Template/Game Manager/Show Test Message", &BasicTemplateGameManager::SetDebugShowTestMessage);
+    action("Template/Game Manager/Hide Test Message", &BasicTemplateGameManager::SetDebugHideTestMessage);
+    action("Template/Game Manager/Show Changelog", &BasicTemplateGameManager::SetDebugShowChangelog);
 }
 
 void BasicTemplateGameManager::StartStep(const std::function<void()>& step) {

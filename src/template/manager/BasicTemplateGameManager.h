@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/execution/CallbackList.h"
 #include "core/execution/UpdateTypes.h"
+#include "core/logging/DebugManager.h"
 #include "core/util/VersionNumber.h"
 #include "engine/base/Colour.h"
 #include "engine/base/Event.h"
@@ -207,9 +209,8 @@ public:
     void LoadGdpr(GdprMode mode, std::function<void()> completionAction);
     void CloseGdpr();
     void UpdateCcpa();
-    /// The mailbox of data requests, a setting of the game's manager.
-    [[nodiscard]] const std::string& GdprRequestEmail() const { return gdprRequestEmail; }
-    void SetGdprRequestEmail(std::string value) { gdprRequestEmail = std::move(value); }
+    /// The mailbox of data requests, a setting of the runtime configuration.
+    [[nodiscard]] std::string GdprRequestEmail() const;
     [[nodiscard]] GdprPanel* CurrentGdprPanel() const { return gdprPanel.get(); }
 
     // Panels.
@@ -282,6 +283,7 @@ private:
     /// Runs a step of the game's start, handing its error to the initialiser's handler first.
     void StartStep(const std::function<void()>& step);
     void UpdateHiddenMenu(float deltaTime);
+    void RegisterDebugOptions();
     [[nodiscard]] static float Now();
     [[nodiscard]] static float ListenerVolume();
     static void SetListenerVolume(float volume);
@@ -315,7 +317,9 @@ private:
     Engine::RoutineHandle debugAdvertCoroutine;
     bool requestAdvertDelayedPending = false;
     bool debugAdvertRunning = false;
-    std::string gdprRequestEmail; // a setting, authored on the manager
+    // Identifier-ready actions registered with the advert manager, which outlives this manager.
+    std::vector<Torvane::CallbackList<>::Id> identifierReadyActions;
+    Torvane::DebugOptionSet debugOptions;
 
     // Panels.
     std::shared_ptr<BusyPanel> busyPanel;

@@ -88,6 +88,35 @@ void TemplateSaveGameManager::OnActivate(bool firstActivation) {
     // The restarted game's own initialiser has taken the store over: the replaced session is gone.
     if (replacing && Host() && GetInitialiser() != replacedIn.Get())
         replacing = false;
+    RegisterDebugOptions();
+}
+
+void TemplateSaveGameManager::RegisterDebugOptions() {
+    Torvane::Initialiser* initialiser = GetInitialiser();
+    Torvane::DebugManager* debug = initialiser ? initialiser->GetManager<Torvane::DebugManager>() : nullptr;
+    using Flag = Torvane::DebugManager::OptionFlag;
+    const auto flags = [](Flag a, Flag b) {
+        return static_cast<Flag>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    };
+    const Flag action = flags(Flag::HideValue, Flag::CloseWhenPressed);
+    debugOptions.Add(
+        debug, {{"Template/Save Game/Fake Load", action}, [this](const std::string&) { DebugFakeLoad(); }});
+    debugOptions.Add(debug, {{"Template/Save Game/Load Editor Save", action},
+                             [this](const std::string&) { DebugLoadEditorSave(); }});
+    debugOptions.Add(
+        debug, {{"Template/Save Game/Delete", action}, [this](const std::string&) { DebugDeleteSave(); }});
+    debugOptions.Add(debug, {{"Template/Save Game/Reject Game", Flag::CloseWhenPressed, "No Game Loaded"},
+                             [this](const std::string& value) {
+                                 SetDebugRejectGame(Torvane::DebugOptionSet::Flag(value));
+                             },
+                             [this] { return std::string(DebugRejectGame() ? "true" : "false"); }});
+    debugOptions.Add(debug, {{"Template/Save Game/Replace Game", Flag::CloseWhenPressed, "No Game Loaded"},
+                             [this](const std::string& value) {
+                                 SetDebugReplaceGame(Torvane::DebugOptionSet::Flag(value));
+                             },
+                             [this] { return std::string(DebugReplaceGame() ? "true" : "false"); }});
+    debugOptions.Add(debug,
+                     {{"Template/Save Game/Size"}, {}, [this] { return std::to_string(DebugSize()); }});
 }
 
 void TemplateSaveGameManager::OnPause(bool paused) {
@@ -104,6 +133,7 @@ void TemplateSaveGameManager::OnDeactivate() {
 }
 
 void TemplateSaveGameManager::OnShutdown() {
+    debugOptions.Clear();
     if (currentGame && platform) {
         platform->Shutdown();
         platform.reset();

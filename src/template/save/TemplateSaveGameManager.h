@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/DebugManager.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
@@ -115,6 +116,7 @@ public:
     void SetDebugReplaceGame(bool value);
     /// The document's length in characters (UTF-16 units), or -1 without one.
     [[nodiscard]] std::int64_t DebugSize() const;
+    void RegisterDebugOptions();
     [[nodiscard]] bool AdvancedAvailable() const { return currentGame.has_value(); }
     [[nodiscard]] std::vector<std::string> AdvancedKeys() const;
     /// Deletes every document key that the pattern (a legacy key pattern) matches.
@@ -160,6 +162,7 @@ private:
     std::unique_ptr<IPlatform> platform;
     bool replacing = false;
     Engine::Ref<Torvane::Initialiser> replacedIn; // the initialiser of the session that was replaced
+    Torvane::DebugOptionSet debugOptions;
 };
 
 } // namespace Template

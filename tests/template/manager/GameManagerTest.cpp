@@ -60,7 +60,7 @@ TEST_F(GameManagerTest, ChannelsAreTakenOnlyUntilTheServiceIsInitialisedWithSome
     Game().SetNotificationsEnabled(false);
     bool heard = false;
     Game().WhenNotificationManagerInitialised([&] { heard = true; });
-    Game().RegisterNotificationChannel("offline", "ReminderName", "ReminderDescription",
+    Game().RegisterNotificationChannel("offline", "reminder_name", "reminder_description",
                                        Template::NotificationStyle::Default, false, false, true, false,
                                        Template::NotificationPrivacy::Public);
     Game().InitialiseNotificationManager();
