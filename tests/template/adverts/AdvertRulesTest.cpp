@@ -1,3 +1,4 @@
+#include "engine/app/ManualClock.h"
 #include "template/experiments/BaseTemplateExperimentManager.h"
 #include "template/support/RunningGame.h"
 
@@ -22,8 +23,8 @@ protected:
 // The first session, about 100 s after the game started.
 TEST_F(AdvertRulesTest, AnInterstitialWaitsForTheBlockTimeAfterTheStartAndOneIntervalAfterTheLastAdvert) {
     ASSERT_TRUE(StartGame());
-    for (int second = 0; second < 100; ++second)
-        app->RunFrame(1.0);
+    static_cast<Engine::ManualClock&>(const_cast<Engine::Clock&>(app->GetClock())).Advance(100);
+    Frame();
     ASSERT_GT(Now() - Game().GameStartTime(), 99.0f);
     ASSERT_LT(Now() - Game().GameStartTime(), 105.0f);
     struct Case {
