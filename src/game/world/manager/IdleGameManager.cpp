@@ -107,6 +107,7 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
         LoadObjectsFromScene(loaded->Roots());
     }
     IdleTemplateGameManager::SetupScene(firstScene);
+    SetupAirfield(); // the airfield and its hangars
     Game::BuildingsController* buildings = BuildingsController();
     if (buildings)
         buildings->SetupNotifications();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
+#include "game/world/airfield/AircraftId.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 
 #include <functional>
@@ -16,8 +17,10 @@ class Transform;
 
 namespace Game {
 
+class Airfield;
 class Bus;
 class Character;
+class MetaDataStorageIdleHangarsModifier;
 class CustomizationData;
 class EnvironmentLoader;
 class Queue;
@@ -80,6 +83,34 @@ public:
     /// Local date and time as ticks of 100 ns since 0001-01-01, as the first-boot key keeps it.
     [[nodiscard]] static std::int64_t Ticks(const Engine::LocalDateTime& time);
 
+    // Hangars: their rows, unlocking and per-type factors (game/world/airfield/IdleGameManagerHangars.cpp).
+    [[nodiscard]] std::vector<std::string> GetHangarsList();
+    [[nodiscard]] bool IsHangarUnlocked(const std::string& type);
+    [[nodiscard]] bool IsHangarUnlocked(AircraftId type) { return IsHangarUnlocked(Game::Name(type)); }
+    [[nodiscard]] bool HasHangarBeenUnlocked(const std::string& type);
+    [[nodiscard]] bool GetHangarBuilt(const std::string& type);
+    [[nodiscard]] double GetHangarUnlockPrice(const std::string& type);
+    [[nodiscard]] Template::AreaId GetHangarUnlockArea(const std::string& type);
+    [[nodiscard]] double GetAircraftCost(const std::string& type);
+    [[nodiscard]] double GetAircrewNeededForAircraft(const std::string& type);
+    [[nodiscard]] double GetHangarBuildTime(AircraftId type);
+    /// 0 can unlock, 1 locked, 2 not enough soft currency.
+    [[nodiscard]] int GetCanUnlockHangar(const std::string& type);
+    [[nodiscard]] int GetCanUnlockHangar(AircraftId type) { return GetCanUnlockHangar(Game::Name(type)); }
+    void UnlockHangar(const std::string& type, bool refreshData);
+    void DebugUnlockHangar(const std::string& type);
+    [[nodiscard]] bool GetAreaBuilt(const std::string& area);
+    void HackHangarCapacity();
+    void HackResetUpgrades();
+    [[nodiscard]] Airfield* GetAirfield();
+    /// Sets up the airfield, which sets up its hangars and runways.
+    void SetupAirfield();
+    [[nodiscard]] double GetGameCostMuliplier(Template::IdleUpgrade upgrade, const std::string& extraId,
+                                              int world, int zone) override;
+    [[nodiscard]] double GetGameTimeMuliplier(Template::IdleUpgrade upgrade, const std::string& extraId,
+                                              int world, int zone) override;
+    Engine::Event<AircraftId> hangarUnlocked;
+
     Engine::Event<int> SoldierGraduated;
     Engine::Event<const std::string&> SoldierTrained;
     std::function<void()> hangarMenuClosed;
@@ -110,6 +141,11 @@ private:
     bool awaitingFlyby = false;
     double unlockStartTime = 0; // real epoch seconds
     Engine::Ref<Engine::Scene> gameScene;
+    // Hangars.
+    [[nodiscard]] MetaDataStorageIdleHangarsModifier& HangarRow(const std::string& type);
+    void ReadHangarRows();
+    std::vector<std::pair<std::string, MetaDataStorageIdleHangarsModifier*>> hangarModifyMap;
+    Engine::Ref<Airfield> airfield;
 };
 
 } // namespace Game
