@@ -90,7 +90,8 @@ TEST_F(RunwayTest, ASecondLandingWaitsUntilTheFirstHasRolledThirtyMetresAndBothR
     bool waitedForTheRoll = true;
     for (int i = 0; i < 30 * 12 && inbound->CurrentAircrafts().size() < 2; ++i) {
         Frames(1);
-        if (inbound->CurrentAircrafts().size() == 2 && first.Distance() < AircraftAnimator::RunwayClearDistance)
+        if (inbound->CurrentAircrafts().size() == 2 &&
+            first.Distance() < AircraftAnimator::RunwayClearDistance)
             waitedForTheRoll = false;
     }
     EXPECT_TRUE(waitedForTheRoll);
@@ -153,7 +154,8 @@ TEST_F(RunwayTest, HangarsUnlockOnceTheirAreaIsOpenAndTheOneBeforeIsBuilt) {
     EXPECT_EQ(Game::HangarOrder::CanUnlockHangar(rows, "C", isBuilt, true, 5, 10), Answer::TooExpensive);
     EXPECT_EQ(Game::HangarOrder::CanUnlockHangar(rows, "A", isBuilt, false, 100, 0), Answer::Locked);
     EXPECT_EQ(Game::HangarOrder::CanUnlockHangar(rows, "A", isBuilt, true, 0, 0), Answer::CanUnlock);
-    EXPECT_THROW((void)Game::HangarOrder::CanUnlockHangar(rows, "D", isBuilt, true, 0, 0), Engine::KeyNotFoundError);
+    EXPECT_THROW((void)Game::HangarOrder::CanUnlockHangar(rows, "D", isBuilt, true, 0, 0),
+                 Engine::KeyNotFoundError);
 }
 
 TEST_F(RunwayTest, ABurstOfGraduatesIsThinnedToAFewFlyBys) {
