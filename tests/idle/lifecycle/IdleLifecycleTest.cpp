@@ -7,6 +7,7 @@
 #include "game/menus/GameMenuController.h"
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/manager/IdleController.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "idle/support/IdleManagerFixture.h"
 
 namespace IdleTest {
@@ -94,6 +95,28 @@ TEST_F(IdleLifecycleTest, OnlyATransitionThatLeavesNoMenuOpenAsksForAnInterstiti
     EXPECT_TRUE(manager->interstitialReasons.empty());
     menus->TransitionDoneAction.Invoke(nullptr);
     EXPECT_EQ(manager->interstitialReasons, std::vector<AdvertServedReason>{AdvertServedReason::CloseMenu});
+}
+
+TEST_F(IdleLifecycleTest, TheHudClosingBackToTheWorldAsksForAnInterstitialUnlessAPromptClosed) {
+    Launch();
+    Template::IdleTemplateGameManager::MainMenuPanel* hud = manager->MainMenu();
+    ASSERT_NE(hud, nullptr) << "the HUD loads in the asset phase";
+    using MenuState = Template::IdleTemplateGameManager::MenuState;
+    struct Case {
+        MenuState open;
+        std::size_t asked;
+    };
+    for (const Case& each :
+         {Case{MenuState::Settings, 1}, Case{MenuState::Review, 0}, Case{MenuState::BuyAircrew, 0},
+          Case{MenuState::Survey, 0}, Case{MenuState::Language, 1}}) {
+        hud->SetCurrentMenuState(each.open);
+        manager->interstitialReasons.clear();
+        hud->SetCurrentMenuState(MenuState::None);
+        EXPECT_EQ(manager->interstitialReasons.size(), each.asked) << static_cast<int>(each.open);
+    }
+    manager->interstitialReasons.clear();
+    hud->SetCurrentMenuState(MenuState::Settings);
+    EXPECT_TRUE(manager->interstitialReasons.empty()) << "opening a menu asks for nothing";
 }
 
 TEST_F(IdleLifecycleTest, DaysFollowTheLocalCalendarAndTheFirstLaunchDayIsKept) {
