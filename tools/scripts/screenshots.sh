@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders the pictures in docs/screenshots/ from the game itself, headless, at 540 x 960:
+# a new base, a base with every area open and raised, and the settings menu.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+drive=build/release/bin/vantrel-drive
+out=docs/screenshots
+mkdir -p "$out"
+
+printf 'wait 30\nscreenshot %s/base-new.png\n' "$out" | "$drive" --seed 1 -
+printf 'wait 6\ncheat UnlockAllAreas\ncheat UpgradeAllAreas 1\nwait 120\nscreenshot %s/base-full.png\n' "$out" |
+    "$drive" --seed 1 -
+# The settings button is the round one at the top right.
+printf 'wait 8\ntap 495 48\nwait 1\nscreenshot %s/menu-settings.png\n' "$out" | "$drive" --seed 1 -
+echo "pictures in $out"
