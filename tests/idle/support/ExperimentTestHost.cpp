@@ -6,25 +6,10 @@
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
 
-#include <nlohmann/json.hpp>
-
 VANTREL_REGISTER(IdleTest::ExperimentTestHost)
 VANTREL_REGISTER(IdleTest::SilentUiManager)
 
 namespace IdleTest {
-
-void ManualRemoteConfiguration::Publish(std::string json) {
-    content = std::move(json);
-    ready = true;
-    RemoteConfigsUpdated.Invoke();
-}
-
-std::string ManualRemoteConfiguration::RemoteConfigValue(const std::string& key) const {
-    const auto json = nlohmann::json::parse(content, nullptr, false);
-    if (!json.is_object() || !json.contains(key))
-        return {};
-    return json[key].is_string() ? json[key].get<std::string>() : json[key].dump();
-}
 
 Torvane::BaseManager* ExperimentTestHost::GetSaveGameManager() const {
     return GetManager<Torvane::SaveGameManager>();

@@ -2,7 +2,7 @@
 
 #include "core/scenes/SceneInitialiser.h"
 #include "idle/initialiser/IdleExperimentChoice.h"
-#include "platform/analytics/GameplayAnalyticsService.h"
+#include "platform/support/ManualRemoteConfiguration.h"
 #include "ui/binding/manager/UiManager.h"
 
 #include <memory>
@@ -10,32 +10,7 @@
 
 namespace IdleTest {
 
-/// A remote configuration that the test publishes by hand.
-class ManualRemoteConfiguration final : public Platform::IGameplayAnalyticsService {
-public:
-    void Publish(std::string json);
-
-    void SetCustomId(const std::string&) override {}
-    void SetCustomDimension01(const std::string&) override {}
-    void SetCustomDimension02(const std::string&) override {}
-    void SetEnabledEventSubmission(bool) override {}
-    void SubscribeImpressions(Platform::ImpressionSource) override {}
-    void AddProgressionEvent(Platform::ProgressionStatus, const std::string&,
-                             const std::optional<std::string>&, const std::optional<std::string>&,
-                             std::optional<int>) override {}
-    void AddResourceEvent(Platform::ResourceFlowType, const std::string&, float, const std::string&,
-                          const std::string&) override {}
-    void AddDesignEvent(const std::string&, std::optional<float>) override {}
-    void AddErrorEvent(Platform::ErrorSeverity, const std::string&) override {}
-    void AddAdEvent(Platform::AdAction, Platform::AdKind, const std::string&, const std::string&) override {}
-    [[nodiscard]] bool IsRemoteConfigsReady() const override { return ready; }
-    [[nodiscard]] std::string RemoteConfigsContent() const override { return content; }
-    [[nodiscard]] std::string RemoteConfigValue(const std::string& key) const override;
-
-private:
-    bool ready = false;
-    std::string content;
-};
+using ManualRemoteConfiguration = PlatformSupport::ManualRemoteConfiguration;
 
 /// A UI manager without sounds.
 class SilentUiManager final : public Torvane::Ui::UiManager {

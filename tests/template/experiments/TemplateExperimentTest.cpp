@@ -1,9 +1,8 @@
-#include "platform/analytics/GameplayAnalyticsService.h"
+#include "platform/support/ManualRemoteConfiguration.h"
 #include "template/analytics/TemplateAnalyticsTest.h"
 #include "template/experiments/BaseTemplateExperimentManager.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -11,41 +10,7 @@ using Template::BaseTemplateExperimentManager;
 using Template::StandaloneExperimentManager;
 using testing::ElementsAre;
 
-/// A remote configuration that the test publishes by hand.
-class ManualRemoteConfiguration final : public Platform::IGameplayAnalyticsService {
-public:
-    void Publish(std::string json) {
-        content = std::move(json);
-        ready = true;
-        RemoteConfigsUpdated.Invoke();
-    }
-
-    void SetCustomId(const std::string&) override {}
-    void SetCustomDimension01(const std::string&) override {}
-    void SetCustomDimension02(const std::string&) override {}
-    void SetEnabledEventSubmission(bool) override {}
-    void SubscribeImpressions(Platform::ImpressionSource) override {}
-    void AddProgressionEvent(Platform::ProgressionStatus, const std::string&,
-                             const std::optional<std::string>&, const std::optional<std::string>&,
-                             std::optional<int>) override {}
-    void AddResourceEvent(Platform::ResourceFlowType, const std::string&, float, const std::string&,
-                          const std::string&) override {}
-    void AddDesignEvent(const std::string&, std::optional<float>) override {}
-    void AddErrorEvent(Platform::ErrorSeverity, const std::string&) override {}
-    void AddAdEvent(Platform::AdAction, Platform::AdKind, const std::string&, const std::string&) override {}
-    [[nodiscard]] bool IsRemoteConfigsReady() const override { return ready; }
-    [[nodiscard]] std::string RemoteConfigsContent() const override { return content; }
-    [[nodiscard]] std::string RemoteConfigValue(const std::string& key) const override {
-        const auto json = nlohmann::json::parse(content, nullptr, false);
-        if (!json.is_object() || !json.contains(key))
-            return {};
-        return json[key].is_string() ? json[key].get<std::string>() : json[key].dump();
-    }
-
-private:
-    bool ready = false;
-    std::string content;
-};
+using PlatformSupport::ManualRemoteConfiguration;
 
 class ExperimentTest : public TemplateTest::AnalyticsTest {
 protected:

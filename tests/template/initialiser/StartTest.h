@@ -4,6 +4,7 @@
 #include "data/device/ServiceSdk.h"
 #include "platform/analytics/GameplayAnalyticsService.h"
 #include "platform/device/Opener.h"
+#include "platform/support/ManualRemoteConfiguration.h"
 #include "template/TemplateTest.h"
 #include "template/restart/StandaloneTemplateInitialiser.h"
 
@@ -14,29 +15,7 @@
 
 namespace TemplateStart {
 
-/// A remote configuration that arrives when the test says so.
-class ManualRemoteConfiguration final : public Platform::IGameplayAnalyticsService {
-public:
-    bool ready = false;
-    bool submission = true;
-
-    void SetCustomId(const std::string&) override {}
-    void SetCustomDimension01(const std::string&) override {}
-    void SetCustomDimension02(const std::string&) override {}
-    void SetEnabledEventSubmission(bool enabled) override { submission = enabled; }
-    void SubscribeImpressions(Platform::ImpressionSource) override {}
-    void AddProgressionEvent(Platform::ProgressionStatus, const std::string&,
-                             const std::optional<std::string>&, const std::optional<std::string>&,
-                             std::optional<int>) override {}
-    void AddResourceEvent(Platform::ResourceFlowType, const std::string&, float, const std::string&,
-                          const std::string&) override {}
-    void AddDesignEvent(const std::string&, std::optional<float>) override {}
-    void AddErrorEvent(Platform::ErrorSeverity, const std::string&) override {}
-    void AddAdEvent(Platform::AdAction, Platform::AdKind, const std::string&, const std::string&) override {}
-    [[nodiscard]] bool IsRemoteConfigsReady() const override { return ready; }
-    [[nodiscard]] std::string RemoteConfigsContent() const override { return ready ? "{}" : ""; }
-    [[nodiscard]] std::string RemoteConfigValue(const std::string&) const override { return {}; }
-};
+using ManualRemoteConfiguration = PlatformSupport::ManualRemoteConfiguration;
 
 /// The service SDK's dependency check, answered at once on the caller's thread.
 class ImmediateServiceSdk final : public Torvane::IServiceSdk {
