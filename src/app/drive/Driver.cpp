@@ -2,6 +2,7 @@
 
 #include "app/drive/Preview.h"
 #include "app/drive/ScreenQuery.h"
+#include "app/drive/WorldQuery.h"
 #include "core/logging/DebugManager.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
@@ -104,7 +105,12 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         PrintStats(out);
     else if (name == "screen")
         PrintScreen(out);
-    else if (name == "tap")
+    else if (name == "world")
+        out << ToJson(ReadWorld(host.App())) << "\n";
+    else if (name == "check") {
+        Expect(command, 1);
+        CheckWorld(command);
+    } else if (name == "tap")
         Press(Target(command, 0), 0);
     else if (name == "hold") {
         Expect(command, 2);
@@ -336,6 +342,41 @@ void Driver::RunUntilShown(const std::string& text, double seconds) {
         Step();
         CheckNewErrors();
     }
+}
+
+// `check people N` (at least N on the base), `check objects N` (at most N live objects), `check unstuck`
+// (nobody without progress for long) and `check paying` (every built area and open gate has served
+// more than at the previous `check paying`, or than nothing at the first).
+void Driver::CheckWorld(const DriveCommand& command) {
+    const WorldReport report = ReadWorld(host.App());
+    const std::string& what = command.arguments[0];
+    const auto limit = [&] {
+        Expect(command, 2);
+        return static_cast<std::size_t>(Seconds(command, 1, 0));
+    };
+    if (what == "people") {
+        if (report.people < limit())
+            throw Failure(fmt::format("only {} people on the base", report.people));
+    } else if (what == "objects") {
+        if (report.objects > limit())
+            throw Failure(fmt::format("{} live objects", report.objects));
+    } else if (what == "unstuck") {
+        if (!report.stuck.empty())
+            throw Failure(fmt::format("{} people stuck: {}", report.stuck.size(), ToJson(report)));
+    } else if (what == "paying") {
+        std::string idle;
+        for (const WorldReport::Part& part : report.working) {
+            const auto before = lastServed.find(part.name);
+            if (part.served <= (before == lastServed.end() ? 0 : before->second))
+                idle += " " + part.name;
+            lastServed[part.name] = part.served;
+        }
+        if (report.working.empty())
+            throw Failure("no area is built");
+        if (!idle.empty())
+            throw Failure("served nobody since the last check:" + idle);
+    } else
+        throw Failure(fmt::format("'{}' is not something the driver can check", what));
 }
 
 void Driver::PrintScreen(std::ostream& out) {

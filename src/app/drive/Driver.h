@@ -4,9 +4,12 @@
 #include "app/drive/DriveScript.h"
 #include "engine/app/ManualClock.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +53,7 @@ private:
     void ShowAdvert(const std::string& kind);
     void PrintStats(std::ostream& out);
     void PrintScreen(std::ostream& out);
+    void CheckWorld(const DriveCommand& command);
     /// Where a command's target is, in screenshot pixels: `X Y` or a text or object name.
     [[nodiscard]] glm::vec2 Target(const DriveCommand& command, std::size_t first);
     [[nodiscard]] glm::vec2 ToInput(glm::vec2 screenshot) const;
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<Engine::GraphicsDevice> device;
     std::vector<double> stepMilliseconds;
     std::size_t errorsSeen = 0;
+    /// What each area and gate had served at the last `check paying`.
+    std::map<std::string, std::uint64_t> lastServed;
     /// How the last advert the script asked for went: "showing", then "complete", "cancelled" or
     /// "failed"; shared with the game's callbacks, which may outlive a relaunch.
     std::shared_ptr<std::string> advertOutcome = std::make_shared<std::string>();

@@ -68,8 +68,9 @@ void Building::GetComponents() {
     Gather(GetSceneObject(), queues);
     exit = GetSceneObject().GetComponentInChildren<BuildingExit>(false);
     activeQueues.clear();
+    // A queue is open while its object is shown; the queue itself sleeps whenever nobody is in it.
     for (const auto& queue : queues)
-        if (queue && queue->IsLive())
+        if (queue && queue->GetSceneObject().ActiveInHierarchy())
             activeQueues.push_back(queue);
     availableActivities.clear();
 }
@@ -345,7 +346,8 @@ void Building::SpreadCapacity(const std::vector<Activity*>& live, int capacity) 
 Queue* Building::GetAvaliableQueue() {
     Queue* best = nullptr;
     for (const auto& queue : queues)
-        if (queue && queue->IsLive() && queue->Spaces() > 0 && (!best || queue->Spaces() > best->Spaces()))
+        if (queue && queue->GetSceneObject().ActiveInHierarchy() && queue->Spaces() > 0 &&
+            (!best || queue->Spaces() > best->Spaces()))
             best = queue.Get();
     if (best)
         return best;

@@ -427,9 +427,10 @@ void BuildingsController::DebugUpgradeAllAreas(float fraction) {
             for (IdleUpgrade upgrade : building->IdleUpgrades())
                 economy.DebugUpgrade(upgrade, Template::Name(building->GetAreaId()), economy.World(),
                                      economy.Zone(), fraction);
-    economy.DebugUpgrade(IdleUpgrade::InputRate, std::string(), economy.World(), economy.Zone(), fraction);
-    economy.DebugUpgrade(IdleUpgrade::InputCapacity1, std::string(), economy.World(), economy.Zone(),
-                         fraction);
+    // The bus reads its interval and its load under the bus stop's name.
+    const std::string stop = Template::Name(AreaId::BusStop);
+    economy.DebugUpgrade(IdleUpgrade::InputRate, stop, economy.World(), economy.Zone(), fraction);
+    economy.DebugUpgrade(IdleUpgrade::InputCapacity1, stop, economy.World(), economy.Zone(), fraction);
 }
 
 Entrance* BuildingsController::GetEntrance() const { return entrance.Get(); }

@@ -54,6 +54,7 @@ void Character::Reuse(const Engine::SceneObject&) {
     SetAgentActive(true);
     walk = false;
     currentState = State::Idle;
+    progressSince = App().GetTime().time;
     if (controller) {
         controller->SetEnabled(true);
         controller->SetKeepStateOnDisable(true);
@@ -305,16 +306,30 @@ void Character::OnCreated() {
     if (controller)
         controller->SetFloat(IdleBlendParameter, static_cast<float>(App().GetRandom().Range(0, 6)));
     currentState = State::Idle;
+    progressSince = App().GetTime().time;
     JoinSoldiers();
 }
 
 void Character::OnDestroyed() { LeaveSoldiers(); }
 
 void Character::Update() {
+    NoteProgress();
     UpdateWalking();
     if (selfDestroying)
         return;
     UpdateArrival();
+}
+
+double Character::SecondsWithoutProgress() const { return App().GetTime().time - progressSince; }
+
+void Character::NoteProgress() {
+    const glm::vec3 here = GetTransform().Position();
+    const glm::vec3 moved = here - progressPosition;
+    if (progressState == currentState && glm::dot(moved, moved) < 1.0f)
+        return;
+    progressState = currentState;
+    progressPosition = here;
+    progressSince = App().GetTime().time;
 }
 
 void Character::UpdateWalking() {

@@ -89,6 +89,9 @@ public:
     [[nodiscard]] bool SelfDestroying() const { return selfDestroying; }
     void SetSelfDestroying(bool value) { selfDestroying = value; }
     [[nodiscard]] int SearchRetries() const { return searchRetries; }
+    /// Game seconds since the character last changed state or moved a metre: a walker that stays
+    /// long at this is stuck.
+    [[nodiscard]] double SecondsWithoutProgress() const;
     /// Gives the character the built areas to visit, in the controller's order.
     void SetBuildingsController(BuildingsController* controller);
     [[nodiscard]] BuildingsController* GetBuildingsController() const;
@@ -155,6 +158,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<Character>& type);
+    void NoteProgress();
     void UpdateWalking();
     void UpdateArrival();
     void TurnToHeading();
@@ -187,6 +191,9 @@ private:
     Engine::Ref<BuildingsController> buildingsController;
     bool selfDestroying = false;
     bool inSoldiers = false;
+    glm::vec3 progressPosition{0};
+    State progressState = State::Idle;
+    double progressSince = 0; // game seconds
 };
 
 /// A recruit off the bus, in bright clothes, who becomes a soldier at the head of a gate.

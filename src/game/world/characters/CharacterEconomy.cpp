@@ -27,6 +27,9 @@ IdleGameManager* Manager(const Character& character) {
 void Character::PayProduct(Building& building) {
     if (IdleGameManager* manager = Manager(*this))
         manager->ProcessProduct(building.GetAreaId(), this, 1, this, 0);
+    auto& served = CharacterRoster::Of(App()).served;
+    if (const auto area = static_cast<std::size_t>(building.GetAreaId()); area < served.size())
+        ++served[area];
 }
 
 void Character::OnGraduate() {

@@ -3,6 +3,8 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +21,9 @@ struct CharacterRoster {
     std::vector<Engine::Ref<Character>> soldiers;
     /// The tutorial holds every walker; they then show no walking.
     bool allAgentsPaused = false;
+    /// Products paid by each area, and heads let through by each gate, since the run began; indexed
+    /// by area id. What tools read to tell that every part of the base keeps working.
+    std::array<std::uint64_t, 32> served{};
 
     static CharacterRoster& Of(Engine::Application& app);
 };

@@ -6,8 +6,10 @@
 #include "engine/object/Transform.h"
 #include "engine/types/Register.h"
 #include "game/world/buildings/BuildingsController.h"
+#include "game/world/characters/CharacterRoster.h"
 #include "game/world/entrance/WalkOffPoint.h"
 #include "game/world/queues/Queue.h"
+#include "idle/rows/AreaId.h"
 
 #include <algorithm>
 
@@ -57,6 +59,11 @@ bool Entrance::OnQueueDone(Queue& queue, Engine::Ref<Character>&) {
     if (index >= 0 && index < static_cast<int>(booths.size()))
         if (Engine::Animator* booth = booths[static_cast<std::size_t>(index)].Get())
             booth->SetTrigger(PTOpen);
+    auto& served = CharacterRoster::Of(App()).served;
+    if (const auto area =
+            static_cast<std::size_t>(Template::AreaId::Gate_01) + static_cast<std::size_t>(index);
+        index >= 0 && area <= static_cast<std::size_t>(Template::AreaId::Gate_10))
+        ++served[area];
     return true;
 }
 

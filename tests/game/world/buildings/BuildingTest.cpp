@@ -7,6 +7,7 @@
 #include "game/world/activities/VehicleActivity.h"
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/ConstructionKeys.h"
+#include "game/world/queues/Queue.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -66,6 +67,30 @@ TEST_F(BuildingTest, CapacityGoesOnePerStationThenRoundTheSharedOnes) {
         EXPECT_EQ(pairA.NumberOfCharactersRequired(), c.a) << "capacity " << c.capacity;
         EXPECT_EQ(pairB.NumberOfCharactersRequired(), c.b) << "capacity " << c.capacity;
     }
+}
+
+// An empty queue switches itself off to cost nothing; newcomers must still be sent to it, while a queue
+// of a level that is not shown takes nobody.
+TEST_F(BuildingTest, AnEmptyQueueThatSleepsIsStillOfferedAndAHiddenOneNever) {
+    Engine::SceneObject& hall = Engine::SceneObject::Create("Hall");
+    Building& building = hall.AddComponent<Building>();
+    const auto queueUnder = [&hall](const char* name, bool shown) -> Game::Queue& {
+        Engine::SceneObject& object = Engine::SceneObject::Create(name);
+        object.GetTransform().SetParent(&hall.GetTransform(), false);
+        Game::Queue& queue = object.AddComponent<Game::Queue>();
+        object.SetActive(shown);
+        return queue;
+    };
+    Game::Queue& shown = queueUnder("Shown", true);
+    Game::Queue& hidden = queueUnder("Hidden", false);
+    hidden.SetSize(9); // more room than the shown one: it would win if it counted
+    building.GetComponents();
+    ASSERT_FALSE(shown.Enabled());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(building.GetAvaliableQueue(), &shown);
+    shown.GetSceneObject().SetActive(false);
+    building.GetComponents();
+    EXPECT_EQ(building.GetAvaliableQueue(), nullptr);
 }
 
 TEST_F(BuildingTest, RaisingTheLevelLeavesWhatIsShownRunning) {
