@@ -1,6 +1,7 @@
 #include "app/drive/DriveScript.h"
 
 #include "app/AppOptions.h"
+#include "app/drive/GameQuery.h"
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +39,21 @@ TEST(AppOptions, SizesAreWidthByHeight) {
             EXPECT_EQ(std::pair(width, height), std::pair(each.width, each.height));
         }
     }
+}
+
+TEST(DriveQuery, NumbersCompareAsNumbersAndWordsOnlyForEquality) {
+    struct Case {
+        const char* answer;
+        const char* op;
+        const char* value;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"300", ">=", "300", true}, Case{"299.5", ">=", "300", false}, Case{"1e3", "==", "1000", true},
+          Case{"12", "<", "9", false}, Case{"12", "!=", "12.0", false}, Case{"built", "==", "built", true},
+          Case{"building", "!=", "built", true}})
+        EXPECT_EQ(App::Compare(c.answer, c.op, c.value), c.holds)
+            << c.answer << " " << c.op << " " << c.value;
+    EXPECT_THROW((void)App::Compare("built", ">", "locked"), std::exception) << "words have no order";
+    EXPECT_THROW((void)App::Compare("3", "=", "3"), std::exception);
 }

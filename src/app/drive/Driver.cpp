@@ -1,5 +1,6 @@
 #include "app/drive/Driver.h"
 
+#include "app/drive/GameQuery.h"
 #include "app/drive/Preview.h"
 #include "app/drive/ScreenQuery.h"
 #include "app/drive/WorldQuery.h"
@@ -9,6 +10,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/input/Input.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 #include "template/manager/BasicTemplateGameManager.h"
 
 #include <algorithm>
@@ -52,6 +54,28 @@ double Seconds(const DriveCommand& command, std::size_t index, double fallback) 
 void Expect(const DriveCommand& command, std::size_t count) {
     if (command.arguments.size() < count)
         throw Failure(fmt::format("{} needs {} argument{}", command.name, count, count == 1 ? "" : "s"));
+}
+
+bool IsOperator(const std::string& word) {
+    return word == "==" || word == "!=" || word == "<" || word == "<=" || word == ">" || word == ">=";
+}
+
+/// Where the comparison's operator is in `expect QUESTION OP VALUE` or `until QUESTION OP VALUE [S]`.
+std::size_t OperatorIndex(const DriveCommand& command) {
+    const auto& words = command.arguments;
+    for (std::size_t i = 1; i + 1 < words.size(); ++i)
+        if (IsOperator(words[i]))
+            return i;
+    return 0;
+}
+
+bool IsComparison(const DriveCommand& command) { return OperatorIndex(command) > 0; }
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -135,12 +159,21 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
             .Pinch(ToInput({options.width * 0.5f, options.height * 0.5f}),
                    static_cast<float>(Seconds(command, 0, 1)));
         RunFor(0.5);
+    } else if (name == "until" && IsComparison(command)) {
+        RunUntilTrue(command);
     } else if (name == "until") {
         Expect(command, 1);
         RunUntilShown(command.arguments[0], Seconds(command, 1, 60));
+    } else if (name == "expect" && IsComparison(command)) {
+        CheckComparison(command);
     } else if (name == "expect" && command.arguments.size() == 1) {
         if (!Shows(command.arguments[0]))
             throw Failure(fmt::format("the screen does not show \"{}\"", command.arguments[0]));
+    } else if (name == "note") {
+        Expect(command, 1);
+        const std::string answer = Ask(command.arguments).value_or("unknown");
+        noted[Joined(command.arguments)] = answer;
+        out << Joined(command.arguments) << " = " << answer << "\n";
     } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
@@ -159,6 +192,10 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
 }
 
 void Driver::Launch() {
+    // A new run of the game has a new economy, and a handle of the old one means nothing in it.
+    watchedEconomy = {};
+    watching.reset();
+    stepsSinceLookingForEconomy = 0;
     host.Launch(std::make_unique<SharedClock>(clock));
     errorsSeen = 0;
 }
@@ -174,6 +211,29 @@ void Driver::Step() {
     app.RunFrame(StepSeconds);
     stepMilliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    WatchPayments();
+}
+
+// Looked for about once a second of game time while there is none: the economy comes with the game
+// scene, after the start-up screens, and again after every relaunch.
+void Driver::WatchPayments() {
+    if (watchedEconomy || ++stepsSinceLookingForEconomy < 60 || !host.IsRunning())
+        return;
+    stepsSinceLookingForEconomy = 0;
+    const auto economies = host.App().FindAll<Template::IdleTemplateGameManager>();
+    if (economies.empty())
+        return;
+    watchedEconomy = economies.back();
+    watching = std::make_unique<Engine::Lifetime>();
+    watchedEconomy->ProductHasProcessed.Subscribe(
+        watching->Token(),
+        [this](int count, double value, Engine::Object*) { paidByRecruits += count * value; });
+}
+
+std::optional<std::string> Driver::Ask(const std::vector<std::string>& question) {
+    if (question.size() == 1 && question.front() == "paid")
+        return fmt::format("{}", paidByRecruits);
+    return AskGame(host.App(), question);
 }
 
 void Driver::RunFor(double seconds) {
@@ -298,6 +358,10 @@ glm::vec2 Driver::Target(const DriveCommand& command, std::size_t first) {
     const auto found = FindOnScreen(host.App(), {options.width, options.height}, word);
     if (!found)
         throw Failure(fmt::format("nothing on the screen is called \"{}\"", word));
+    // A finger reaches only what is on the screen: drag the view or scroll a list first.
+    if (found->x < 0 || found->y < 0 || found->x > static_cast<float>(options.width) ||
+        found->y > static_cast<float>(options.height))
+        throw Failure(fmt::format("\"{}\" is off the screen, at {:.0f} {:.0f}", word, found->x, found->y));
     return *found;
 }
 
@@ -377,6 +441,45 @@ void Driver::CheckWorld(const DriveCommand& command) {
             throw Failure("served nobody since the last check:" + idle);
     } else
         throw Failure(fmt::format("'{}' is not something the driver can check", what));
+}
+
+// `QUESTION OP VALUE`, where VALUE `noted` is what `note QUESTION` answered earlier.
+bool Driver::Holds(const DriveCommand& command, std::string& answer) {
+    const std::size_t op = OperatorIndex(command);
+    const std::vector<std::string> question(command.arguments.begin(),
+                                            command.arguments.begin() + static_cast<std::ptrdiff_t>(op));
+    std::string value = command.arguments[op + 1];
+    if (value == "noted") {
+        const auto found = noted.find(Joined(question));
+        if (found == noted.end())
+            throw Failure(fmt::format("\"{}\" was never noted", Joined(question)));
+        value = found->second;
+    }
+    const auto known = Ask(question);
+    answer = known.value_or("not known yet");
+    return known && Compare(answer, command.arguments[op], value);
+}
+
+void Driver::CheckComparison(const DriveCommand& command) {
+    std::string answer;
+    if (!Holds(command, answer))
+        throw Failure(fmt::format("{} is {}", Joined(command.arguments), answer));
+}
+
+void Driver::RunUntilTrue(const DriveCommand& command) {
+    const double seconds = Seconds(command, OperatorIndex(command) + 2, 60);
+    std::string answer;
+    for (double waited = 0; !Holds(command, answer); waited += StepSeconds) {
+        if (waited > seconds)
+            throw Failure(fmt::format(
+                "{} did not come true within {} seconds: it is {}",
+                Joined(std::vector<std::string>(command.arguments.begin(),
+                                                command.arguments.begin() +
+                                                    static_cast<std::ptrdiff_t>(OperatorIndex(command) + 2))),
+                seconds, answer));
+        Step();
+        CheckNewErrors();
+    }
 }
 
 void Driver::PrintScreen(std::ostream& out) {

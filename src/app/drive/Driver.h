@@ -3,17 +3,24 @@
 #include "app/GameHost.h"
 #include "app/drive/DriveScript.h"
 #include "engine/app/ManualClock.h"
+#include "engine/base/Event.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class GraphicsDevice;
+}
+
+namespace Template {
+class IdleTemplateGameManager;
 }
 
 namespace App {
@@ -60,6 +67,13 @@ private:
     void Press(glm::vec2 at, double seconds);
     void Drag(glm::vec2 from, glm::vec2 to);
     void RunUntilShown(const std::string& text, double seconds);
+    /// Comparisons of what the game answers (see GameQuery.h).
+    [[nodiscard]] bool Holds(const DriveCommand& command, std::string& answer);
+    void CheckComparison(const DriveCommand& command);
+    [[nodiscard]] std::optional<std::string> Ask(const std::vector<std::string>& question);
+    /// Counts what trained recruits pay, on the economy of the running scene.
+    void WatchPayments();
+    void RunUntilTrue(const DriveCommand& command);
     [[nodiscard]] bool Shows(const std::string& text);
     void Screenshot(const std::string& file);
     void CheckNewErrors();
@@ -73,6 +87,11 @@ private:
     std::size_t errorsSeen = 0;
     /// What each area and gate had served at the last `check paying`.
     std::map<std::string, std::uint64_t> lastServed;
+    std::map<std::string, std::string> noted; // `note`d answers by question; kept across relaunches
+    Engine::Ref<Template::IdleTemplateGameManager> watchedEconomy;
+    std::unique_ptr<Engine::Lifetime> watching;
+    double paidByRecruits = 0; // over the whole run, relaunches included
+    int stepsSinceLookingForEconomy = 0;
     /// How the last advert the script asked for went: "showing", then "complete", "cancelled" or
     /// "failed"; shared with the game's callbacks, which may outlive a relaunch.
     std::shared_ptr<std::string> advertOutcome = std::make_shared<std::string>();

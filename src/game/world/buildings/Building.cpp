@@ -343,6 +343,8 @@ void Building::SpreadCapacity(const std::vector<Activity*>& live, int capacity) 
         shared[next]->SetNumberOfCharactersRequired(shared[next]->NumberOfCharactersRequired() + 1);
 }
 
+// A queue switches itself off while nobody stands in it, so what counts is whether its object is
+// shown (its level is built), not whether the queue is running.
 Queue* Building::GetAvaliableQueue() {
     Queue* best = nullptr;
     for (const auto& queue : queues)

@@ -10,6 +10,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/world/activities/Activity.h"
+#include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
@@ -267,6 +268,11 @@ void IdleGameManager::OnWorldChanged() {
     SetFirstCharacter<Character>(nullptr);
     if (buildings)
         buildings->RefreshBaseName();
+}
+
+IdleGameManager::AreaUnlockState IdleGameManager::CanUnlockArea(const std::string& areaName,
+                                                                bool ignoreCost) {
+    return static_cast<AreaUnlockState>(AreaOrder::CanUnlockArea(*this, areaName, ignoreCost));
 }
 
 void IdleGameManager::CloseAllMenus() {

@@ -100,6 +100,8 @@ public:
     void UnlockHangar(const std::string& type, bool refreshData);
     void DebugUnlockHangar(const std::string& type);
     [[nodiscard]] bool GetAreaBuilt(const std::string& area);
+    /// An area may be bought only once every area before it in the table is built.
+    [[nodiscard]] AreaUnlockState CanUnlockArea(const std::string& areaName, bool ignoreCost) override;
     void HackHangarCapacity();
     void HackResetUpgrades();
     [[nodiscard]] Airfield* GetAirfield();

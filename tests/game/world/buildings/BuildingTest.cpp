@@ -121,6 +121,27 @@ TEST_F(BuildingTest, RaisingTheLevelLeavesWhatIsShownRunning) {
     EXPECT_TRUE(pods[3]->ActiveSelf()) << "a level past the last shows them all";
 }
 
+TEST_F(BuildingTest, AnEmptyQueueOfAShownLevelTakesRecruitsAndAHiddenOneNever) {
+    Engine::SceneObject& hall = Engine::SceneObject::Create("Hall");
+    hall.SetActive(false);
+    Engine::SceneObject& shownLevel = Engine::SceneObject::Create("Level1");
+    Engine::SceneObject& hiddenLevel = Engine::SceneObject::Create("Level2");
+    shownLevel.GetTransform().SetParent(&hall.GetTransform(), false);
+    hiddenLevel.GetTransform().SetParent(&hall.GetTransform(), false);
+    hiddenLevel.SetActive(false);
+    Game::Queue& hidden = hiddenLevel.AddComponent<Game::Queue>();
+    Game::Queue& shown = shownLevel.AddComponent<Game::Queue>();
+    hidden.SetSize(9);
+    shown.SetSize(2);
+    Building& building = hall.AddComponent<Building>();
+    hall.SetActive(true);
+
+    ASSERT_FALSE(shown.IsLive()) << "an empty queue rests";
+    EXPECT_EQ(building.GetAvaliableQueue(), &shown) << "the roomier queue is not shown";
+    shownLevel.SetActive(false);
+    EXPECT_EQ(building.GetAvaliableQueue(), nullptr);
+}
+
 TEST_F(BuildingTest, ActivitySoundsAreSpacedAndCapped) {
     Building& building = Engine::SceneObject::Create("Hall").AddComponent<Building>();
     app.RunFrame(1.0 / 60);

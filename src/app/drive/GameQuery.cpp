@@ -1,0 +1,119 @@
+#include "app/drive/GameQuery.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Errors.h"
+#include "engine/text/NumberFormat.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
+#include "game/world/buildings/Building.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/rows/AreaId.h"
+#include "idle/upgrades/IdleUpgrade.h"
+
+#include <fmt/format.h>
+
+namespace App {
+
+namespace {
+
+class QueryError : public Engine::Error {
+public:
+    using Engine::Error::Error;
+};
+
+// The latest economy wins: a relaunch leaves the old one behind until its scene goes.
+Template::IdleTemplateGameManager* Economy(Engine::Application& app) {
+    const auto all = app.FindAll<Template::IdleTemplateGameManager>();
+    return all.empty() ? nullptr : all.back();
+}
+
+Template::AreaId Area(const std::string& name) {
+    const auto area = Template::ParseAreaId(name);
+    if (!area)
+        throw QueryError(fmt::format("'{}' is not an area", name));
+    return *area;
+}
+
+std::string Number(double value) { return fmt::format("{}", value); }
+
+void Needs(const std::vector<std::string>& question, std::size_t words) {
+    if (question.size() != words)
+        throw QueryError(
+            fmt::format("'{}' takes {} word{}", question.front(), words - 1, words == 2 ? "" : "s"));
+}
+
+} // namespace
+
+std::optional<std::string> AskGame(Engine::Application& app, const std::vector<std::string>& question) {
+    if (question.empty())
+        throw QueryError("nothing was asked");
+    const std::string& what = question.front();
+    if (what == "money" || what == "gems") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(what == "money" ? economy->Currency() : economy->HardCurrency());
+    }
+    if (what == "menu") {
+        Needs(question, 1);
+        for (Game::GameMenuController* menus : app.FindAll<Game::GameMenuController>())
+            if (Game::GameMenu* menu = menus->CurrentMenu())
+                return menu->Type().Name();
+        return "none";
+    }
+    if (what == "level") {
+        Needs(question, 3);
+        const auto upgrade = Template::ParseIdleUpgrade(question[2]);
+        if (!upgrade)
+            throw QueryError(fmt::format("'{}' is not an upgrade", question[2]));
+        const Template::AreaId area = Area(question[1]);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(economy->GetUpgradeLevel(*upgrade, area));
+    }
+    if (what == "area") {
+        Needs(question, 2);
+        const Template::AreaId area = Area(question[1]);
+        for (Game::Building* building : app.FindAll<Game::Building>(true)) {
+            if (building->GetAreaId() != area)
+                continue;
+            switch (building->BuildState()) {
+            case Game::BuildingState::Locked:
+                return "locked";
+            case Game::BuildingState::Building:
+                return "building";
+            case Game::BuildingState::Built:
+                return "built";
+            }
+        }
+        return std::nullopt; // the base is not set up yet
+    }
+    throw QueryError(fmt::format("'{}' is not something the game can be asked", what));
+}
+
+bool Compare(const std::string& answer, const std::string& op, const std::string& value) {
+    double a = 0, b = 0;
+    if (Engine::TryParseDouble(answer, a) && Engine::TryParseDouble(value, b)) {
+        if (op == "==")
+            return a == b;
+        if (op == "!=")
+            return a != b;
+        if (op == "<")
+            return a < b;
+        if (op == "<=")
+            return a <= b;
+        if (op == ">")
+            return a > b;
+        if (op == ">=")
+            return a >= b;
+    } else if (op == "==") {
+        return answer == value;
+    } else if (op == "!=") {
+        return answer != value;
+    }
+    throw QueryError(fmt::format("'{} {} {}' cannot be compared", answer, op, value));
+}
+
+} // namespace App

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Application;
+}
+
+namespace App {
+
+/// What a script can ask the running game, answered as text (numbers as plain decimals):
+///   money, gems                  the balances
+///   menu                         the kind of menu in front (as BuildingMenu), or none
+///   level AREA UPGRADE           an upgrade's level in an area, as level Area_Gym Product
+///   area AREA                    locked, building or built
+/// None while the game cannot answer yet (its scene is still loading); an unknown question throws.
+[[nodiscard]] std::optional<std::string> AskGame(Engine::Application& app,
+                                                 const std::vector<std::string>& question);
+
+/// Whether `answer OP value` holds: numerically when both are numbers, else as words (== and !=
+/// only). OP is one of == != < <= > >=; another throws.
+[[nodiscard]] bool Compare(const std::string& answer, const std::string& op, const std::string& value);
+
+} // namespace App
