@@ -35,6 +35,7 @@
 #include "template/splash/LogoSplash.h"
 #include "template/ui/TemplateUiManager.h"
 #include "template/wallet/PurchaseManager.h"
+#include "ui/binding/manager/UiSoundManager.h"
 
 #include <cmath>
 
@@ -188,6 +189,7 @@ void BaseTemplateInitialiser::OnInitialise() {
     cacheManager = AcquireManager<Torvane::CacheManager>();
     dataManager = AcquireManager<TemplateDataManager>();
     uiManager = AcquireManager<TemplateUiManager>();
+    uiManager->SetSoundPlayer(&AcquireManager<Torvane::Ui::UiSoundManager>());
     analyticsManager = AcquireManager<TemplateAnalyticsManager>();
     AcquireGameExperimentManager();
     socialManager = AcquireManager<Torvane::Social::SocialManager>();

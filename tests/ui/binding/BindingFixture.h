@@ -79,7 +79,10 @@ protected:
         std::string failure;
         Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<TPanel>> operation(
             [&](std::shared_ptr<TPanel> panel) { loaded = panel; });
-        operation.failedAction.Add([&](const Torvane::IError&) { failure = "failed"; });
+        operation.failedAction.Add([&](const Torvane::IError& error) {
+            const auto* described = dynamic_cast<const Torvane::LogError*>(&error);
+            failure = described ? described->message : "failed";
+        });
         manager.Load<TPanel>(name, std::move(operation));
         for (int frame = 0; frame < 10 && !loaded && failure.empty(); ++frame)
             Frame();

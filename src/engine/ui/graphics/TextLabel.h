@@ -44,6 +44,7 @@ public:
     /// Width 0 draws no outline; in layout units.
     void SetOutline(Colour colour, float width);
     [[nodiscard]] float OutlineWidth() const { return outlineWidth; }
+    [[nodiscard]] Colour OutlineColour() const { return outlineColour; }
     /// A copy of the text, offset in layout units (y up); alpha 0 draws none.
     void SetShadow(Colour colour, glm::vec2 offset);
     /// Characters or words shown from the start; -1 shows all.

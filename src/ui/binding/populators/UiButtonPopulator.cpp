@@ -36,6 +36,8 @@ void UiButtonPopulator::Refresh() {
             target->SetInteractable(interactableValue->Value());
 }
 
+Engine::Button* UiButtonPopulator::TargetButton() const { return button.Get(); }
+
 void UiButtonPopulator::Shutdown() {
     if (Engine::Button* target = button.Get())
         target->onClick.Unsubscribe(clickSubscription);

@@ -21,6 +21,8 @@ public:
 protected:
     bool Setup() override;
     void Shutdown() override;
+    /// The engine's button it drives, once set up.
+    [[nodiscard]] Engine::Button* TargetButton() const;
 
 private:
     static void Describe(Engine::TypeBuilder<UiButtonPopulator>& type);

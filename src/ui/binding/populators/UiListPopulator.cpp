@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+VANTREL_REGISTER(Torvane::Ui::UiLocatorContainerPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiListPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiListOrderPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiCellPopulator)
@@ -219,6 +220,14 @@ void UiCellPopulator::Dereference(const std::vector<UiPopulator*>& populators) {
     std::erase_if(cellElementList, [&](const Engine::Ref<UiPopulator>& each) {
         return std::find(populators.begin(), populators.end(), each.Get()) != populators.end();
     });
+}
+
+std::map<std::string, IUiLocator*> UiListPopulator::GetLocators() {
+    std::map<std::string, IUiLocator*> locators;
+    for (const auto& [node, populator] : elementMap)
+        if (auto* cell = dynamic_cast<UiCellPopulator*>(populator.Get()))
+            locators.emplace(cell->Id(), cell);
+    return locators;
 }
 
 std::string UiCellPopulator::Id() const {

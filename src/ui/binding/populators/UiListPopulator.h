@@ -2,7 +2,10 @@
 
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/populators/UiPopulator.h"
+#include "ui/widgets/scroll/IUiLocator.h"
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,11 +13,16 @@ namespace Torvane::Ui {
 
 class UiListOrderPopulator;
 
+/// A populator that owns many elements a scroll view can be brought to, found by their ids.
+class UiLocatorContainerPopulator : public UiPopulator, public IUiLocatorContainer {
+    VANTREL_TYPE(UiLocatorContainerPopulator, UiPopulator)
+};
+
 /// Shows a list node: one copy of a template element per entry, in list order, under the template's
 /// parent; the copies of entries marked disabled are inactive. The template stays inactive. It takes
 /// the list's changes once per frame, so several changes in one frame make one update.
-class UiListPopulator : public UiPopulator {
-    VANTREL_TYPE(UiListPopulator, UiPopulator)
+class UiListPopulator : public UiLocatorContainerPopulator {
+    VANTREL_TYPE(UiListPopulator, UiLocatorContainerPopulator)
 public:
     using ElementMap = std::vector<std::pair<Engine::ObjectHandle, Engine::Ref<UiPopulator>>>;
 
@@ -25,6 +33,8 @@ public:
     /// The populator of the copy made for each entry, in the order they were made.
     [[nodiscard]] const ElementMap& Elements() const { return elementMap; }
     [[nodiscard]] UiPopulator* ElementOf(const UiDataStorageNode& node) const;
+    /// The copies that are cells, by their custom identifiers.
+    [[nodiscard]] std::map<std::string, IUiLocator*> GetLocators() override;
 
     [[nodiscard]] static std::size_t GetSiblingIndex(const UiPopulator& populator);
     static void SetSiblingIndex(const UiPopulator& populator, std::size_t index);
@@ -72,7 +82,7 @@ private:
 
 /// Sits on a list's template element; when a copy of it is bound to a cell, it binds the element's
 /// populators to the cell's nodes of the same identifiers.
-class UiCellPopulator : public UiPopulator {
+class UiCellPopulator : public UiPopulator, public IUiLocator {
     VANTREL_TYPE(UiCellPopulator, UiPopulator)
 public:
     [[nodiscard]] UiDataStorageNode* Node() const override;
@@ -89,9 +99,9 @@ public:
     void Dereference(const std::vector<UiPopulator*>& populators);
 
     /// As a place to scroll to: the cell's custom identifier, and the local position.
-    [[nodiscard]] std::string Id() const;
-    [[nodiscard]] glm::vec2 Position() const;
-    [[nodiscard]] bool Active() const;
+    [[nodiscard]] std::string Id() const override;
+    [[nodiscard]] glm::vec2 Position() const override;
+    [[nodiscard]] bool Active() const override;
 
 protected:
     bool Setup() override { return static_cast<bool>(cellData); }

@@ -166,4 +166,34 @@ void UiSelectorPopulatorSlide::Refresh() {
         Place(*current, 1 - share, 1);
 }
 
+namespace {
+template <typename T>
+bool Contains(const std::vector<T*>& list, const T* item) {
+    return item && std::find(list.begin(), list.end(), item) != list.end();
+}
+} // namespace
+
+void UiSelectorPopulatorEnable::Dereference(const std::vector<Engine::SceneObject*>& objects,
+                                            const std::vector<Engine::Component*>& components) {
+    (void)components;
+    for (Entry& entry : stateList)
+        std::erase_if(entry.enableList, [&](const Engine::Ref<Engine::SceneObject>& object) {
+            return Contains(objects, object.Get());
+        });
+}
+
+void UiSelectorPopulatorSlide::Dereference(const std::vector<Engine::SceneObject*>& objects,
+                                           const std::vector<Engine::Component*>& components) {
+    (void)objects;
+    auto removed = [&](const Engine::Ref<Engine::RectTransform>& transform) {
+        return Contains(components, static_cast<const Engine::Component*>(transform.Get()));
+    };
+    std::erase_if(stateList, [&](const Entry& entry) { return removed(entry.transform); });
+    if (std::any_of(panels.begin(), panels.end(),
+                    [&](const Panel& panel) { return removed(panel.transform); })) {
+        std::erase_if(panels, [&](const Panel& panel) { return removed(panel.transform); });
+        previous = current = nullptr; // the records moved; the next refresh places the current state anew
+    }
+}
+
 } // namespace Torvane::Ui

@@ -23,6 +23,13 @@ public:
     [[nodiscard]] UiDataStorageNode* Node() const override { return selectorData.Get(); }
     void Register(UiDataStorageNode& node) override { RegisterNode(selectorData, node); }
     [[nodiscard]] UiDataStorageNodeSelector* Selector() const { return selectorData.Get(); }
+    /// Forgets the objects and components, which are about to be destroyed with a trimmed part of
+    /// an object template.
+    virtual void Dereference(const std::vector<Engine::SceneObject*>& objects,
+                             const std::vector<Engine::Component*>& components) {
+        (void)objects;
+        (void)components;
+    }
 
 protected:
     bool Setup() override { return static_cast<bool>(selectorData); }
@@ -47,6 +54,9 @@ public:
     };
 
     void Refresh() override;
+    void Dereference(const std::vector<Engine::SceneObject*>& objects,
+                     const std::vector<Engine::Component*>& components) override;
+    [[nodiscard]] const std::vector<Entry>& StateList() const { return stateList; }
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorEnable>& type);
@@ -71,6 +81,8 @@ public:
     };
 
     void Refresh() override;
+    void Dereference(const std::vector<Engine::SceneObject*>& objects,
+                     const std::vector<Engine::Component*>& components) override;
 
 protected:
     bool Setup() override;
