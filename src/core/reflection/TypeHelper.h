@@ -16,6 +16,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -27,6 +28,7 @@ template <typename I>
 struct Implementation {
     std::string fullName;
     std::function<std::unique_ptr<I>()> create;
+    int order = 0; // implementations come by this, then by name
 };
 
 /// Classes as values: making objects of a class chosen at run time, finding the classes that
@@ -115,18 +117,21 @@ public:
                                  MemberRegistry::Arguments arguments) {
         return MemberRegistry::Invoke(target, methodName, std::move(arguments));
     }
-    /// Every registered implementation of I, ordered by full class name.
+    /// Every registered implementation of I, ordered by the order they registered with, then by full
+    /// class name.
     template <typename I>
     [[nodiscard]] static std::vector<Implementation<I>> ImplementationsOf() {
         std::vector<Implementation<I>> sorted = ImplementationTable<I>();
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.fullName < b.fullName; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.order, a.fullName) < std::tie(b.order, b.fullName);
+        });
         return sorted;
     }
     template <typename I, typename C>
-    static bool RegisterImplementation() {
+    static bool RegisterImplementation(int order = 0) {
         static_assert(std::derived_from<C, I> && !std::is_abstract_v<C>);
-        ImplementationTable<I>().push_back({TypeName::Full<C>(), [] { return std::unique_ptr<I>(new C()); }});
+        ImplementationTable<I>().push_back(
+            {TypeName::Full<C>(), [] { return std::unique_ptr<I>(new C()); }, order});
         return true;
     }
 
@@ -179,6 +184,11 @@ std::string TypeHelper::GetStringForSerialisableData(const T& value) {
 
 } // namespace Torvane
 
+/// Lets TypeHelper::ImplementationsOf<Interface>() find Class, at file scope; with an order, before
+/// or after the others (which have 0).
+#define TORVANE_IMPLEMENTATION_IN_ORDER(Interface, Class, order)                                             \
+    [[maybe_unused]] static const bool VANTREL_CONCAT(torvaneImplementation, __LINE__) =                     \
+        ::Torvane::TypeHelper::RegisterImplementation<Interface, Class>(order);
 /// Lets TypeHelper::ImplementationsOf<Interface>() find Class, at file scope.
 #define TORVANE_IMPLEMENTATION(Interface, Class)                                                             \
     [[maybe_unused]] static const bool VANTREL_CONCAT(torvaneImplementation, __LINE__) =                     \
