@@ -37,4 +37,12 @@ std::unique_ptr<Engine::Object> TypeHelper::InvokeConstructor(std::string_view f
     return type->Create();
 }
 
+std::unique_ptr<Engine::Object> TypeHelper::InvokeConstructor(std::string_view fullClassName,
+                                                              MemberRegistry::Arguments arguments) {
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find(fullClassName);
+    if (!type)
+        throw Engine::ArgumentError("No class is named '" + std::string(fullClassName) + "'");
+    return InvokeConstructor(*type, std::move(arguments));
+}
+
 } // namespace Torvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reflection/MemberRegistry.h"
 #include "core/reflection/TypeImplementationHandler.h"
 #include "core/reflection/TypeName.h"
 #include "core/util/ToText.h"
@@ -15,6 +16,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -26,6 +28,7 @@ template <typename I>
 struct Implementation {
     std::string fullName;
     std::function<std::unique_ptr<I>()> create;
+    int order = 0; // implementations come by this, then by name
 };
 
 /// Classes as values: making objects of a class chosen at run time, finding the classes that
@@ -79,22 +82,69 @@ public:
         return std::unique_ptr<TData>(static_cast<TData*>(made.release()));
     }
 
-    /// Every registered implementation of I, ordered by full class name.
+    /// A new object of `type` from a constructor offered with TORVANE_CONSTRUCTOR whose parameters
+    /// match the arguments, among those the mask allows; without arguments the class's own public
+    /// constructor serves too. ArgumentError when none matches; an error of the constructor itself
+    /// reaches the caller.
+    [[nodiscard]] static std::unique_ptr<Engine::Object>
+    InvokeConstructor(const Engine::TypeInfo& type, MemberRegistry::Arguments arguments,
+                      int mask = BindingFlagConstants::publicConstructor) {
+        return MemberRegistry::Construct(type, std::move(arguments), mask);
+    }
+    /// The class found by name, made by a public constructor that takes the arguments.
+    [[nodiscard]] static std::unique_ptr<Engine::Object>
+    InvokeConstructor(std::string_view fullClassName, MemberRegistry::Arguments arguments);
+    template <typename TData>
+    [[nodiscard]] static std::unique_ptr<TData> InvokeConstructor(std::string_view fullClassName,
+                                                                  MemberRegistry::Arguments arguments) {
+        return As<TData>(InvokeConstructor(fullClassName, std::move(arguments)), fullClassName);
+    }
+    /// A TData from its public constructor that takes the arguments.
+    template <typename TData>
+    [[nodiscard]] static std::unique_ptr<TData> InvokeConstructor(MemberRegistry::Arguments arguments) {
+        return As<TData>(InvokeConstructor(TData::StaticType(), std::move(arguments)),
+                         TData::StaticType().QualifiedName());
+    }
+    /// A TData from its public parameterless constructor.
+    template <typename TData>
+    [[nodiscard]] static std::unique_ptr<TData> InvokeConstructor() {
+        return std::make_unique<TData>();
+    }
+    /// Calls the public method of that name, instance or class-wide, offered with TORVANE_METHOD or
+    /// TORVANE_CLASS_METHOD, with the arguments; its result, or an empty value.
+    template <typename T>
+    static std::any InvokeMethod(T& target, std::string_view methodName,
+                                 MemberRegistry::Arguments arguments) {
+        return MemberRegistry::Invoke(target, methodName, std::move(arguments));
+    }
+    /// Every registered implementation of I, ordered by the order they registered with, then by full
+    /// class name.
     template <typename I>
     [[nodiscard]] static std::vector<Implementation<I>> ImplementationsOf() {
         std::vector<Implementation<I>> sorted = ImplementationTable<I>();
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.fullName < b.fullName; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.order, a.fullName) < std::tie(b.order, b.fullName);
+        });
         return sorted;
     }
     template <typename I, typename C>
-    static bool RegisterImplementation() {
+    static bool RegisterImplementation(int order = 0) {
         static_assert(std::derived_from<C, I> && !std::is_abstract_v<C>);
-        ImplementationTable<I>().push_back({TypeName::Full<C>(), [] { return std::unique_ptr<I>(new C()); }});
+        ImplementationTable<I>().push_back(
+            {TypeName::Full<C>(), [] { return std::unique_ptr<I>(new C()); }, order});
         return true;
     }
 
 private:
+    template <typename TData>
+    static std::unique_ptr<TData> As(std::unique_ptr<Engine::Object> made, std::string_view name) {
+        if (!made)
+            return {};
+        if (!dynamic_cast<TData*>(made.get()))
+            throw Engine::InvalidOperationError(std::string("Cannot cast ") + std::string(name) + " to " +
+                                                TypeName::Full<TData>());
+        return std::unique_ptr<TData>(static_cast<TData*>(made.release()));
+    }
     template <typename I>
     static std::vector<Implementation<I>>& ImplementationTable() {
         static std::vector<Implementation<I>> table;
@@ -134,6 +184,11 @@ std::string TypeHelper::GetStringForSerialisableData(const T& value) {
 
 } // namespace Torvane
 
+/// Lets TypeHelper::ImplementationsOf<Interface>() find Class, at file scope; with an order, before
+/// or after the others (which have 0).
+#define TORVANE_IMPLEMENTATION_IN_ORDER(Interface, Class, order)                                             \
+    [[maybe_unused]] static const bool VANTREL_CONCAT(torvaneImplementation, __LINE__) =                     \
+        ::Torvane::TypeHelper::RegisterImplementation<Interface, Class>(order);
 /// Lets TypeHelper::ImplementationsOf<Interface>() find Class, at file scope.
 #define TORVANE_IMPLEMENTATION(Interface, Class)                                                             \
     [[maybe_unused]] static const bool VANTREL_CONCAT(torvaneImplementation, __LINE__) =                     \

@@ -4,7 +4,12 @@
 #include "data/files/CacheUrl.h"
 #include "data/files/File.h"
 #include "data/files/FileManager.h"
+#include "engine/app/Application.h"
+#include "engine/content/Resources.h"
 #include "engine/types/Register.h"
+
+#include <fstream>
+#include <iterator>
 
 VANTREL_REGISTER(Torvane::CacheManager)
 
@@ -56,7 +61,12 @@ std::shared_ptr<IHandle>
 CacheManager::GetPath(std::string_view folder, std::string_view url,
                       std::function<void(const std::shared_ptr<IFilePath>&)> callback,
                       std::string_view extension) {
-    auto request = std::make_shared<FilePath>(GetPath(folder, url, extension), *this, std::move(callback));
+    return RequestPath(GetPath(folder, url, extension), std::move(callback));
+}
+
+std::shared_ptr<IHandle>
+CacheManager::RequestPath(SystemPath path, std::function<void(const std::shared_ptr<IFilePath>&)> callback) {
+    auto request = std::make_shared<FilePath>(std::move(path), *this, std::move(callback));
     const auto found = activeFilePathMap.find(request->Path());
     if (found == activeFilePathMap.end()) {
         activeFilePathMap.emplace(request->Path(), request);
@@ -66,6 +76,36 @@ CacheManager::GetPath(std::string_view folder, std::string_view url,
     }
     found->second->Enqueue(request);
     return std::make_shared<GetPathHandle>(request);
+}
+
+std::size_t CacheManager::ExtractAssets(std::string_view folder, std::string_view resourcePath) {
+    const Engine::Content::ResourceIndex& index = App().GetResources().Index();
+    const std::string prefix = Engine::Content::ResourceIndex::KeyOf(resourcePath);
+    const SystemPath target = SystemPath::PersistentDataPath().Append(RelativePath(folder));
+    std::size_t started = 0;
+    for (const Engine::Content::Resource* resource : index.List(resourcePath)) {
+        // The name below the resource path, as written on disk, with the file's extension.
+        std::string below = resource->name.substr(std::min(resource->name.size(), prefix.size()));
+        if (below.starts_with('/'))
+            below.erase(0, 1);
+        below += resource->path.extension().string();
+        Bytes bytes;
+        {
+            std::ifstream in(resource->path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.good() && !in.eof())
+                continue;
+        }
+        ++started;
+        RequestPath(target.Append(RelativePath(below)),
+                    [bytes = std::move(bytes)](const std::shared_ptr<IFilePath>& path) {
+                        if (path->Exists())
+                            path->Dispose();
+                        else
+                            path->WriteAndDispose(bytes, std::nullopt);
+                    });
+    }
+    return started;
 }
 
 void CacheManager::Release(FilePath& request) {

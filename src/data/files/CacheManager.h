@@ -169,10 +169,17 @@ public:
                                      std::function<void(const std::shared_ptr<IFilePath>&)> callback,
                                      std::string_view extension = {});
 
+    /// Copies every content file under `resourcePath` of the content folder to the persistent
+    /// "Data" folder / `folder` / its name (and extension) below `resourcePath`. A file that is
+    /// there already is kept. Answers how many copies it started.
+    std::size_t ExtractAssets(std::string_view folder, std::string_view resourcePath);
+
     /// Users holding a path now.
     [[nodiscard]] std::size_t ActiveCount() const { return activeFilePathMap.size(); }
 
 private:
+    std::shared_ptr<IHandle> RequestPath(SystemPath path,
+                                         std::function<void(const std::shared_ptr<IFilePath>&)> callback);
     struct PathHash {
         std::size_t operator()(const SystemPath& path) const { return path.Hash(); }
     };

@@ -8,7 +8,9 @@
 
 #include <unicode/uchar.h>
 
-TORVANE_IMPLEMENTATION(Torvane::Analytics::IAnalyticsController, Torvane::Analytics::EventAnalyticsController)
+TORVANE_IMPLEMENTATION_IN_ORDER(Torvane::Analytics::IAnalyticsController,
+                                Torvane::Analytics::EventAnalyticsController,
+                                Torvane::Analytics::AnalyticsBackEndOrder::Event)
 
 namespace Torvane::Analytics {
 

@@ -8,8 +8,9 @@
 #include <fmt/format.h>
 #include <utility>
 
-TORVANE_IMPLEMENTATION(Torvane::Analytics::IAnalyticsController,
-                       Torvane::Analytics::GameplayAnalyticsController)
+TORVANE_IMPLEMENTATION_IN_ORDER(Torvane::Analytics::IAnalyticsController,
+                                Torvane::Analytics::GameplayAnalyticsController,
+                                Torvane::Analytics::AnalyticsBackEndOrder::Gameplay)
 
 namespace Torvane::Analytics {
 

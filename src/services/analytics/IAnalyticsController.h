@@ -9,6 +9,14 @@ namespace Torvane::Analytics {
 
 class AnalyticsManager;
 
+/// Where each back end stands in the list that every report walks: the event back end, the
+/// gameplay back end, then the game's own.
+struct AnalyticsBackEndOrder {
+    static constexpr int Event = 1;
+    static constexpr int Gameplay = 2;
+    static constexpr int Game = 3;
+};
+
 /// One analytics back end. Every concrete class that implements it and registers itself with
 /// `TORVANE_IMPLEMENTATION(IAnalyticsController, Class)` is made by the analytics manager with its
 /// constructor without arguments.

@@ -11,7 +11,8 @@
 #include <fmt/format.h>
 
 VANTREL_REGISTER(Template::AttributionSdkObject)
-TORVANE_IMPLEMENTATION(Torvane::Analytics::IAnalyticsController, Template::AttributionController)
+TORVANE_IMPLEMENTATION_IN_ORDER(Torvane::Analytics::IAnalyticsController, Template::AttributionController,
+                                Torvane::Analytics::AnalyticsBackEndOrder::Game)
 
 namespace Template {
 

@@ -6,6 +6,8 @@
 #include "data/files/File.h"
 #include "data/files/FileManager.h"
 
+#include <fstream>
+
 namespace Torvane {
 namespace {
 
@@ -192,6 +194,50 @@ TEST_F(CacheTest, AUsersOwnWorkReleasesItsPathHoweverItEnds) {
         next->Dispose();
         EXPECT_EQ(cache.ActiveCount(), 0u);
     }
+}
+
+} // namespace
+} // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+/// A content folder with sheets in two levels and a file outside the extracted folder.
+class ExtractAssetsTest : public DataTest::ManagerTest {
+protected:
+    ExtractAssetsTest() {
+        Write(folder.Path() / "content/sheets/Prices.csv", "id,price\n1,5\n");
+        Write(folder.Path() / "content/sheets/deep/Names.yaml", "name: a\n");
+        Write(folder.Path() / "content/other/Skip.csv", "x\n");
+        Write(folder.Path() / "persistent/Data/tables/Prices.csv", "kept");
+        app.UseContent(folder.Path() / "content");
+        cache = Start([](DataTest::TestInitialiser& self) {
+                    self.AcquireManager<CacheManager>();
+                }).GetManager<CacheManager>();
+    }
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    ApplicationContext context{ApplicationFolders{folder.Path() / "persistent", folder.Path(), {}, {}}};
+    CacheManager* cache = nullptr;
+};
+
+TEST_F(ExtractAssetsTest, ContentFilesAreCopiedOnceAndFilesAlreadyThereAreKept) {
+    EXPECT_EQ(cache->ExtractAssets("tables", "Sheets"), 2u);
+    ASSERT_TRUE(RunUntil([&] { return cache->ActiveCount() == 0; }));
+    const std::filesystem::path data = folder.Path() / "persistent/Data/tables";
+    EXPECT_EQ(Read(data / "Prices.csv"), "kept");
+    EXPECT_EQ(Read(data / "deep/Names.yaml"), "name: a\n");
+    EXPECT_FALSE(std::filesystem::exists(data / "Skip.csv"));
+    EXPECT_FALSE(std::filesystem::exists(data / "other"));
+    EXPECT_THROW(cache->ExtractAssets("../outside", "sheets"), std::exception);
+    EXPECT_EQ(cache->ExtractAssets("tables", "nothing/here"), 0u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "template/analytics/AttributionController.h"
 
+#include "core/reflection/TypeName.h"
 #include "template/analytics/TemplateAnalyticsTest.h"
 
 #include <fstream>
@@ -78,6 +79,16 @@ TEST_F(AttributionTest, ThePlayerIsNamedRightAfterInitialisationBeforeTrackingIs
     const Engine::SceneObject* object = app.FindByName(AttributionController::SdkObjectName);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->ActiveInHierarchy());
+}
+
+TEST_F(AttributionTest, TheBackEndsHearEachReportInTheirFixedOrder) {
+    Launch();
+    std::vector<std::string> order;
+    for (const auto& controller : manager->Controllers())
+        if (!dynamic_cast<TemplateTest::RecordingController*>(controller.get()))
+            order.push_back(Torvane::TypeName::Short(typeid(*controller)));
+    EXPECT_THAT(order, ElementsAre("EventAnalyticsController", "GameplayAnalyticsController",
+                                   "AttributionController"));
 }
 
 TEST_F(AttributionTest, ASecondActivationResumesTrackingWithoutInitialisingAgain) {
