@@ -189,13 +189,14 @@ void BaseTemplateInitialiser::OnInitialise() {
     cacheManager = AcquireManager<Torvane::CacheManager>();
     dataManager = AcquireManager<TemplateDataManager>();
     uiManager = AcquireManager<TemplateUiManager>();
-    uiManager->SetSoundPlayer(&AcquireManager<Torvane::Ui::UiSoundManager>());
     analyticsManager = AcquireManager<TemplateAnalyticsManager>();
     AcquireGameExperimentManager();
     socialManager = AcquireManager<Torvane::Social::SocialManager>();
     screenCaptureManager = AcquireManager<Torvane::ScreenCaptureManager>();
     keyboardManager = AcquireManager<Torvane::KeyboardManager>();
     advertManager = Engine::Ref(AcquireAdvertManager());
+    uiSoundManager = AcquireManager<Torvane::Ui::UiSoundManager>();
+    uiManager->SetSoundPlayer(uiSoundManager.Get());
     crashlyticsManager = AcquireManager<Torvane::FirebaseCrashlyticsManager>();
     InitialiseInstallReferrer();
     BaseTemplateExperimentManager& experiments = BaseExperimentManager();

@@ -30,6 +30,9 @@ class AdvertManager;
 namespace Torvane::Social {
 class SocialManager;
 }
+namespace Torvane::Ui {
+class UiSoundManager;
+}
 namespace Engine {
 class SceneObject;
 }
@@ -194,6 +197,7 @@ private:
     Engine::Ref<Torvane::ScreenCaptureManager> screenCaptureManager;
     Engine::Ref<Torvane::KeyboardManager> keyboardManager;
     Engine::Ref<Torvane::Utilities::Adverts::AdvertManager> advertManager;
+    Engine::Ref<Torvane::Ui::UiSoundManager> uiSoundManager;
     Engine::Ref<TemplatePiggyBankManager> piggyBankManager;
     Engine::Ref<Template::PurchaseManager> purchaseManager;
     Engine::Ref<Torvane::FirebaseCrashlyticsManager> crashlyticsManager;

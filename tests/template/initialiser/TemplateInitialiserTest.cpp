@@ -84,6 +84,7 @@ TEST_F(StartTest, TheTemplateAcquiresItsManagersInItsOrderWithTheWalletLast) {
                                                "ScreenCaptureManager",
                                                "KeyboardManager",
                                                "TemplateAdvertManager",
+                                               "UiSoundManager",
                                                "FirebaseCrashlyticsManager",
                                                "FirebaseManager",
                                                "PurchaseManager",

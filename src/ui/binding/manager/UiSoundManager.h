@@ -5,8 +5,8 @@
 #include "engine/audio/AudioListenerComponent.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/controls/Selectable.h"
 #include "engine/types/Codecs.h"
+#include "engine/ui/controls/Selectable.h"
 #include "ui/binding/manager/UiSound.h"
 
 #include <map>
