@@ -1,3 +1,15 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+namespace Bench {
+void PrintBaseRatios();
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Bench::PrintBaseRatios();
+    return 0;
+}

@@ -134,9 +134,12 @@ void BuildingsController::RefreshBuiltBuildings() {
 void BuildingsController::RestoreSoldiers() {
     worldExits = App().FindAll<WorldExitController>(true);
     WorldExitController::SortByPriority(worldExits);
+    SpawnSoldiers(GameManager()->SaveGameManager().GetInt(SoldiersKey, 0));
+}
+
+void BuildingsController::SpawnSoldiers(int count) {
     if (baseBoxColliders.empty() || initialCharactersPrefab.empty() || !initialCharactersPrefab.front())
         return;
-    const int count = GameManager()->SaveGameManager().GetInt(SoldiersKey, 0);
     const Engine::NavigationSurface* surface = Engine::NavigationSurface::Of(App());
     for (int i = 0; i < count; ++i) {
         const glm::vec3 point = GetRandomPointOnNavmesh();

@@ -96,6 +96,9 @@ public:
     void ScheduleNotification(Template::AreaId area, double completionEpochSeconds);
     void CancelNotification(Template::AreaId area);
     [[nodiscard]] glm::vec3 GetRandomPointOnNavmesh() const;
+    /// Puts `count` soldiers at random places of the base, each off to its first building, as a launch
+    /// restores the saved ones.
+    void SpawnSoldiers(int count);
 
     void DebugUnlockAllAreas();
     void DebugUpgradeAllAreas(float fraction);
