@@ -48,8 +48,7 @@ App::LaunchSettings Settings(const std::filesystem::path& folder) {
 class Base {
 public:
     Base()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("vantrel-base-bench-" + std::to_string(getpid()))),
+        : folder(std::filesystem::temp_directory_path() / ("vantrel-base-bench-" + std::to_string(getpid()))),
           host(Settings(folder)) {
         host.Launch(std::make_unique<Engine::ManualClock>());
         Run(6);

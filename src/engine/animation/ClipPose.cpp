@@ -269,7 +269,9 @@ void PoseBindings::Layer(const PoseBuffer& layer, float weight, bool additive, P
         const glm::vec4 base = pose.written[t] ? pose.values[t] : targets[t].rest;
         const ClipProperty property = targets[t].property;
         glm::vec4 result;
-        if (!additive)
+        if (!additive && weight >= 1)
+            result = layer.values[t]; // a full layer replaces: no blend to work out
+        else if (!additive)
             result = Mix(property, base, layer.values[t], weight);
         else if (property == ClipProperty::Rotation)
             result =

@@ -427,6 +427,18 @@ Bounds WorldBounds(const RenderItem& item) { return item.mesh->bounds.Transforme
 
 bool Drawable(const RenderItem& item) { return item.mesh && !item.mesh->IsEmpty(); }
 
+// The box and where its shadow reaches on the ground (height 0) in the sun's light.
+Bounds ShadowReach(const Bounds& box, glm::vec3 towardsSun) {
+    Bounds reach = box;
+    if (box.IsEmpty() || towardsSun.y <= 0.05f)
+        return reach;
+    const glm::vec2 lean = glm::vec2(towardsSun.x, towardsSun.z) / towardsSun.y;
+    const float height = std::max(box.max.y, 0.0f);
+    reach.Include(glm::vec3(box.min.x - lean.x * height, 0.0f, box.min.z - lean.y * height));
+    reach.Include(glm::vec3(box.max.x - lean.x * height, 0.0f, box.max.z - lean.y * height));
+    return reach;
+}
+
 // A key that changes whenever the static shadows would: any static item, its place, or the sun.
 std::uint64_t StaticKey(const RenderList& list, const Lighting& lighting, int shadowSize) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -486,6 +498,15 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
         anyCaster |= Drawable(item) && item.shadow == ShadowMode::Cast;
         anyDynamicCaster |= Drawable(item) && item.shadow == ShadowMode::Cast && !item.isStatic;
     }
+    // Moving casters are drawn every frame: only those whose shadow can fall into the camera's view.
+    const glm::ivec2 viewSize = camera.target ? camera.target->Size() : device.Size();
+    const glm::mat4 viewProjection =
+        camera.Projection(static_cast<float>(viewSize.x) / static_cast<float>(std::max(viewSize.y, 1))) *
+        camera.View();
+    const Frustum frustum = Frustum::FromMatrix(viewProjection);
+    const auto shadowMaySeen = [&](const RenderItem& item) {
+        return frustum.Intersects(ShadowReach(WorldBounds(item), towardsSun));
+    };
     const auto drawCasters = [&](DepthMap& map, bool statics, bool clear) {
         glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
         glViewport(0, 0, map.size, map.size);
@@ -495,7 +516,8 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
         }
         r.BeginGroups();
         for (const RenderItem& item : list.items)
-            if (Drawable(item) && item.shadow == ShadowMode::Cast && item.isStatic == statics)
+            if (Drawable(item) && item.shadow == ShadowMode::Cast && item.isStatic == statics &&
+                (statics || shadowMaySeen(item)))
                 r.AddInstance(r.Upload(item.mesh), nullptr, {item.world, glm::vec4(1.0f)});
         r.UploadInstances();
         r.depth.Use();
@@ -533,13 +555,8 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
 
     // The camera's pass.
     device.Bind(camera.target);
-    const glm::ivec2 size = camera.target ? camera.target->Size() : device.Size();
     if (camera.clear)
         device.Clear(camera.clearColour);
-    const glm::mat4 viewProjection =
-        camera.Projection(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1))) *
-        camera.View();
-    const Frustum frustum = Frustum::FromMatrix(viewProjection);
 
     visibility.assign(list.items.size(), 0);
     std::vector<std::size_t> transparent, blobs;

@@ -205,6 +205,19 @@ TEST_F(RenderTest, RepeatedMeshesAreInstancedAndCounted) {
     EXPECT_EQ(device->Stats().triangles, 20 * 12);
 }
 
+// Moving casters go into the shadow map every frame; one whose shadow cannot reach the view is left out.
+TEST_F(RenderTest, MovingCastersOutOfViewCastNoShadowWork) {
+    const Camera camera = Camera::Diorama({0, 0, 0}, 30.0f);
+    RenderList list;
+    list.items.push_back({Slab({1, 1, 1}, "steel"), At({0, 0, 0}), nullptr, 0, {}, ShadowMode::Cast});
+    list.items.push_back({Slab({1, 2, 1}, "signal"), At({300, 0, 300}), nullptr, 0, {}, ShadowMode::Cast});
+    (void)Draw(camera, list);
+    const int far = device->Stats().drawCalls;
+    list.items[1].world = At({1.5f, 0, 0});
+    (void)Draw(camera, list);
+    EXPECT_EQ(device->Stats().drawCalls, far + 2) << "in view it costs its own draw and its shadow's";
+}
+
 TEST_F(RenderTest, CullsByFrustumAndLayerMask) {
     const auto box = Slab({1, 1, 1}, "signal");
     Camera camera = Camera::Diorama({0, 0, 0}, 30.0f);
