@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/world/ModelRenderer.h"
+#include "game/world/camera/DragCameraController.h"
 #include "template/pool/Pool.h"
 #include "template/pool/PooledParticleSystem.h"
 
@@ -183,9 +184,45 @@ void ProgressMeterVisibility::OnDestroyed() {
 } // namespace Game
 
 namespace Game {
-// Camera hooks, filled in against the drag camera.
-void ProgressMeter::FindCamera() {}
-bool ProgressMeter::ShowProgressMeters() const { return true; }
-void ProgressMeter::RefreshRotation() {}
-void ProgressMeter::OnDestroyed() {}
+
+// The scene's camera controller, found once by the first meter and shared by all of them: meters turn
+// when the view turns and hide when it zooms out, with no work of their own each frame.
+void ProgressMeter::FindCamera() {
+    CameraLink& link = App().GetServices().FindOrCreate<CameraLink>();
+    if (!link.camera) {
+        const auto found = App().FindAll<DragCameraController>(true);
+        if (!found.empty())
+            link.camera = found.front();
+    }
+    dragCameraController = link.camera;
+    DragCameraController* camera = dragCameraController.Get();
+    if (!camera || rotationSubscription)
+        return;
+    rotationSubscription = camera->RefreshProgressTimers.Subscribe(Token(), [this] { RefreshRotation(); });
+    zoomSubscription = camera->ZoomLevelChanged.Subscribe(Token(), [this] { ZoomLevelChanged(); });
+}
+
+bool ProgressMeter::ShowProgressMeters() const {
+    const DragCameraController* camera = dragCameraController.Get();
+    return !camera || camera->ShowProgressMeters();
+}
+
+// The meter looks the way the camera looks, so that its face is square to the screen.
+void ProgressMeter::RefreshRotation() {
+    const DragCameraController* camera = dragCameraController.Get();
+    if (!camera)
+        return;
+    GetTransform().SetRotation(camera->GetTransform().Rotation());
+}
+
+void ProgressMeter::OnDestroyed() {
+    if (DragCameraController* camera = dragCameraController.Get()) {
+        if (rotationSubscription)
+            camera->RefreshProgressTimers.Unsubscribe(rotationSubscription);
+        if (zoomSubscription)
+            camera->ZoomLevelChanged.Unsubscribe(zoomSubscription);
+    }
+    rotationSubscription = zoomSubscription = 0;
+}
+
 } // namespace Game

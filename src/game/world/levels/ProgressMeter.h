@@ -76,6 +76,10 @@ private:
     Engine::Ref<Engine::Transform> parentTransform;
     bool visible = true;
     float fill = 0; // the bar's fill when there is no image
+    /// The camera controller every meter of a run listens to.
+    struct CameraLink {
+        Engine::Ref<DragCameraController> camera;
+    };
     Engine::Ref<DragCameraController> dragCameraController;
     Engine::SubscriptionId rotationSubscription = 0;
     Engine::SubscriptionId zoomSubscription = 0;

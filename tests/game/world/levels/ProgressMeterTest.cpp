@@ -3,8 +3,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/object/Scene.h"
+#include "game/world/camera/DragCameraController.h"
 #include "game/world/levels/BuildingLevel.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,39 @@ TEST_F(ProgressMeterTest, ToggleHidesEveryMeterAtOnce) {
     EXPECT_FALSE(meter->GetSceneObject().ActiveInHierarchy());
     meter->ToggleProgressHolder(true);
     EXPECT_TRUE(meter->GetSceneObject().ActiveInHierarchy());
+}
+
+// A meter faces the way the camera looks, turns when the view turns, and hides when the view zooms out.
+TEST(ProgressMeterCameraTest, TurnsWithTheViewAndHidesWhenZoomedOut) {
+    Engine::Application app{std::make_unique<Engine::ManualClock>()};
+    Engine::SceneObject& view = Engine::SceneObject::Create("Camera");
+    view.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(50, 45, 0))));
+    auto& camera = view.AddComponent<Game::DragCameraController>();
+    Engine::SceneObject& object = Engine::SceneObject::Create("Meter");
+    Engine::SceneObject& background = Engine::SceneObject::Create("Background");
+    background.GetTransform().SetParent(&object.GetTransform(), false);
+    auto& meter = object.AddComponent<Game::ProgressMeter>();
+    const auto facesCamera = [&] {
+        const glm::vec3 looks = meter.GetTransform().Forward(), views = view.GetTransform().Forward();
+        return glm::dot(looks, views) > 0.9999f;
+    };
+    EXPECT_TRUE(facesCamera());
+
+    view.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(50, 135, 0))));
+    EXPECT_FALSE(facesCamera()) << "a meter does no work of its own until told";
+    camera.RefreshProgressTimers.Invoke();
+    EXPECT_TRUE(facesCamera());
+
+    meter.SetProgress(0.5f);
+    EXPECT_TRUE(background.ActiveSelf());
+    camera.SetZoomWidth(camera.ZoomMaximum());
+    EXPECT_FALSE(background.ActiveSelf());
+    meter.SetProgress(0.0f);
+    meter.SetProgress(0.8f);
+    EXPECT_FALSE(background.ActiveSelf()) << "zoomed out, a new run shows no bar";
+    camera.SetZoomWidth(camera.ZoomMinimum());
+    meter.SetProgress(0.9f);
+    EXPECT_TRUE(background.ActiveSelf());
 }
 
 TEST(BuildingLevelTest, ActivatingHidesTheUnlockEffectWhichPlaysOnDemand) {
