@@ -48,6 +48,7 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
         .Field("culled", &Animator::culled)
+        .Field("cullWhenUnseen", &Animator::cullWhenUnseen)
         .Field("keepStateOnDisable", &Animator::keepStateOnDisable);
 }
 

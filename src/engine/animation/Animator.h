@@ -68,6 +68,10 @@ public:
     void SetSpeed(float value) { speed = value; }
     [[nodiscard]] bool Culled() const { return culled; }
     void SetCulled(bool value) { culled = value; }
+    /// Culled exactly while the model on the same object was out of the camera's view at the last
+    /// drawing; its renderer tells it.
+    [[nodiscard]] bool CullWhenUnseen() const { return cullWhenUnseen; }
+    void SetCullWhenUnseen(bool value) { cullWhenUnseen = value; }
     /// Whether states and parameters survive the object's deactivation, or start afresh after it.
     [[nodiscard]] bool KeepStateOnDisable() const { return keepStateOnDisable; }
     void SetKeepStateOnDisable(bool value) { keepStateOnDisable = value; }
@@ -124,6 +128,7 @@ private:
     Ref<AnimatorController> controller;
     float speed = 1;
     bool culled = false;
+    bool cullWhenUnseen = false;
     bool keepStateOnDisable = false;
 
     std::vector<double> values; // one for each parameter

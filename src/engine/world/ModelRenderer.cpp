@@ -1,5 +1,6 @@
 #include "engine/world/ModelRenderer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ModelPose.h"
@@ -148,6 +149,8 @@ void ModelRenderer::SetSeen(bool value) {
     if (seen == value)
         return;
     seen = value;
+    if (auto* animator = GetComponent<Animator>(); animator && animator->CullWhenUnseen())
+        animator->SetCulled(!value);
     VisibilityChanged.Invoke(value);
 }
 

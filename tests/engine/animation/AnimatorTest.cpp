@@ -5,6 +5,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/types/Register.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,26 @@ TEST_F(Animators, EventsAndStateEntriesReachEveryComponentAlsoWhenCulled) {
     EXPECT_EQ(counter.events, 2);
     EXPECT_EQ(Position(), glm::vec3(0)) << "a culled animator does not pose";
     EXPECT_TRUE(app.Errors().empty());
+}
+
+// A model out of view is not posed when its animator asks for that; back in view it poses again, while
+// its states have gone on meanwhile. Without the wish, being out of view changes nothing.
+TEST_F(Animators, AnAnimatorThatCullsWhenUnseenPosesOnlyWhileItsModelIsSeen) {
+    auto& model = object.AddComponent<Engine::ModelRenderer>();
+    Engine::Animator& animator = Make("controllers/Basic");
+    model.SetSeen(false);
+    EXPECT_FALSE(animator.Culled());
+    animator.SetCullWhenUnseen(true);
+    model.SetSeen(true);
+    model.SetSeen(false);
+    EXPECT_TRUE(animator.Culled());
+    animator.SetTrigger("Go");
+    Frames(2);
+    EXPECT_EQ(Position(), glm::vec3(0));
+    model.SetSeen(true);
+    Frames(1);
+    EXPECT_FALSE(animator.Culled());
+    EXPECT_GT(Position().y, 0.0f) << "the state ran on while unseen";
 }
 
 TEST_F(Animators, PlayJumpsToAStateAndUnknownStatesOrLayersAreRefused) {
