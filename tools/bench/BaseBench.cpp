@@ -1,18 +1,25 @@
 // The real base, every area open and raised to the top, stepped with 300, 600 and 1,200 people, beside
 // a bare crowd of as many walkers on the same walking surface (no avoidance, a new random place on
-// arrival): what the game costs on top of walking. At the end the ratios are printed against the
-// targets: at 600 people the base's step at most twice the bare crowd's, and twice the people at most
-// 2.3 times the cost.
+// arrival): what the game costs on top of walking. The base is stepped without drawing, but each model
+// is told whether the camera at the default zoom sees it, as drawing would tell it, so that what is out
+// of view costs what it costs in play. At the end the ratios are printed against the targets: at 600
+// people the base's step at most twice the bare crowd's, and twice the people at most 2.3 times the
+// cost. The same base with every model taken as seen is measured too ("all seen").
 
 #include "app/ContentLocator.h"
 #include "app/GameHost.h"
 #include "core/logging/DebugManager.h"
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderItem.h"
 #include "engine/space/NavCrowd.h"
 #include "engine/space/NavMesh.h"
 #include "engine/types/TypeInfo.h"
+#include "engine/world/ModelRenderer.h"
 #include "engine/world/Navigation.h"
+#include "engine/world/ViewCamera.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
@@ -98,7 +105,34 @@ public:
             Controller().SpawnSoldiers(missing);
     }
 
+    /// What the drawing would report: each model seen or not by the main camera, on a 540 x 960 screen.
+    void SeeAsTheCamera() {
+        auto* world = App().GetServices().Find<Engine::WorldRenderables>();
+        if (!world || world->cameras.empty())
+            return;
+        const Engine::Camera camera = world->cameras.front()->ToCamera();
+        const Engine::Frustum frustum =
+            Engine::Frustum::FromMatrix(camera.Projection(540.0f / 960.0f) * camera.View());
+        for (const Engine::Ref<Engine::ModelRenderer>& each : std::vector<Engine::Ref<Engine::ModelRenderer>>(
+                 world->renderers.begin(), world->renderers.end())) {
+            Engine::ModelRenderer* renderer = each.Get();
+            if (!renderer)
+                continue;
+            list.Clear();
+            renderer->AppendItems(list);
+            bool seen = false;
+            for (const Engine::RenderItem& item : list.items)
+                seen = seen || (item.mesh && !item.mesh->IsEmpty() && item.layer < 32 &&
+                                (camera.layerMask >> item.layer & 1u) &&
+                                frustum.Intersects(item.mesh->bounds.Transformed(item.world)));
+            if (!list.items.empty())
+                renderer->SetSeen(seen);
+        }
+    }
+
 private:
+    Engine::RenderList list;
+
     void Cheat(const std::string& option, const std::string& value) {
         const auto debug = App().FindAll<Torvane::DebugManager>(true);
         if (debug.empty() || !debug.back()->SetOption(option, value))
@@ -121,6 +155,7 @@ void Record(benchmark::State& state, const char* what, std::chrono::steady_clock
 // base is topped up to the size every second of game time, outside the timing.
 void BM_BaseStep(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    const bool allSeen = state.range(1) != 0;
     Base base;
     base.FillTo(size);
     base.Run(3);
@@ -137,9 +172,11 @@ void BM_BaseStep(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         base.App().RunFrame(Frame);
         spent += std::chrono::steady_clock::now() - start;
+        if (!allSeen)
+            base.SeeAsTheCamera();
         ++steps;
     }
-    Record(state, "base", spent, steps);
+    Record(state, allSeen ? "all seen" : "base", spent, steps);
     state.counters["people"] = people / static_cast<double>((steps + 59) / 60);
 }
 
@@ -184,7 +221,13 @@ void Sizes3(benchmark::internal::Benchmark* bench) {
         bench->Arg(size);
 }
 
-BENCHMARK(BM_BaseStep)->Apply(Sizes3)->Iterations(1200)->Unit(benchmark::kMillisecond);
+void SizesSeen(benchmark::internal::Benchmark* bench) {
+    for (int allSeen : {0, 1})
+        for (int size : Sizes)
+            bench->Args({size, allSeen});
+}
+
+BENCHMARK(BM_BaseStep)->Apply(SizesSeen)->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCrowd)->Apply(Sizes3)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -202,10 +245,11 @@ void PrintBaseRatios() {
         if (get("base", size) <= 0 || get("crowd", size) <= 0)
             return;
     std::printf("\nThe base against a bare crowd (ms a step):\n");
-    std::printf("%8s %10s %10s %8s\n", "people", "base", "crowd", "ratio");
+    std::printf("%8s %10s %10s %8s %10s %8s\n", "people", "base", "crowd", "ratio", "all seen", "ratio");
     for (int size : Sizes)
-        std::printf("%8d %10.3f %10.3f %8.2f\n", size, get("base", size), get("crowd", size),
-                    get("base", size) / get("crowd", size));
+        std::printf("%8d %10.3f %10.3f %8.2f %10.3f %8.2f\n", size, get("base", size), get("crowd", size),
+                    get("base", size) / get("crowd", size), get("all seen", size),
+                    get("all seen", size) / get("crowd", size));
     const double at600 = get("base", 600) / get("crowd", 600);
     const double doubling = get("base", 1200) / get("base", 600);
     std::printf("at 600 people: %.2fx the bare crowd (target at most 2): %s\n", at600,

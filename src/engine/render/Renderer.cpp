@@ -381,13 +381,17 @@ struct Renderer::Impl {
         particle.Set("ViewProjection", viewProjection);
         particle.Set("CameraRight", camera.rotation * glm::vec3(1, 0, 0));
         particle.Set("CameraUp", camera.rotation * glm::vec3(0, 1, 0));
+        // Effects out of the view cost nothing.
+        const Frustum frustum = Frustum::FromMatrix(viewProjection);
         for (const ParticleSystem* system : list.particles)
-            DrawParticles(device, *system);
+            if (frustum.Intersects(system->WorldBounds()))
+                DrawParticles(device, *system);
         trail.Use();
         trail.Set("ViewProjection", viewProjection);
         trail.Set("CameraPosition", camera.position);
         for (const Trail* ribbon : list.trails)
-            DrawTrail(device, *ribbon);
+            if (frustum.Intersects(ribbon->WorldBounds()))
+                DrawTrail(device, *ribbon);
         if (!list.lines.empty()) {
             glDisable(GL_DEPTH_TEST);
             line.Use();

@@ -281,6 +281,13 @@ TEST_F(RenderTest, ParticlesTrailsAndLinesTakeOneDrawEach) {
     EXPECT_EQ(device->Stats().drawCalls, 3);
     const Rgba8 centre = PixelAt(image, PixelOf(camera, sparks.Particles()[0].position));
     EXPECT_GT(centre.r, centre.b); // a warm spark over the cool clear colour
+
+    Trail far(1.0f, 0.4f, {1, 1, 1, 1}); // far behind the camera: no draw
+    for (int i = 0; i < 10; ++i)
+        far.Update(0.05f, {float(i) * 0.3f, 1.0f, -300.0f});
+    list.trails.push_back(&far);
+    (void)Draw(camera, list);
+    EXPECT_EQ(device->Stats().drawCalls, 3);
 }
 
 TEST_F(RenderTest, MergedStaticMeshesDrawInOneCall) {
