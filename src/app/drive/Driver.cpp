@@ -233,6 +233,13 @@ void Driver::WatchPayments() {
 std::optional<std::string> Driver::Ask(const std::vector<std::string>& question) {
     if (question.size() == 1 && question.front() == "paid")
         return fmt::format("{}", paidByRecruits);
+    // `label NAME`: the text the object NAME shows on the screen, or `hidden`.
+    if (question.size() == 2 && question.front() == "label") {
+        for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
+            if (item.object == question[1] && !item.text.empty())
+                return item.text;
+        return "hidden";
+    }
     return AskGame(host.App(), question);
 }
 

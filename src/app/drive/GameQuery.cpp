@@ -10,6 +10,7 @@
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace App {
@@ -73,12 +74,16 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             return std::nullopt;
         return Number(economy->GetUpgradeLevel(*upgrade, area));
     }
-    if (what == "area") {
+    if (what == "area" || what == "construction") {
         Needs(question, 2);
         const Template::AreaId area = Area(question[1]);
         for (Game::Building* building : app.FindAll<Game::Building>(true)) {
             if (building->GetAreaId() != area)
                 continue;
+            if (what == "construction")
+                return Number(building->BuildState() == Game::BuildingState::Building
+                                  ? std::ceil(building->RemainingBuildTime())
+                                  : 0.0);
             switch (building->BuildState()) {
             case Game::BuildingState::Locked:
                 return "locked";

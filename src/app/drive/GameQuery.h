@@ -15,6 +15,7 @@ namespace App {
 ///   menu                         the kind of menu in front (as BuildingMenu), or none
 ///   level AREA UPGRADE           an upgrade's level in an area, as level Area_Gym Product
 ///   area AREA                    locked, building or built
+///   construction AREA            whole seconds until its construction ends; 0 when none runs
 /// None while the game cannot answer yet (its scene is still loading); an unknown question throws.
 [[nodiscard]] std::optional<std::string> AskGame(Engine::Application& app,
                                                  const std::vector<std::string>& question);

@@ -251,8 +251,11 @@ UpgradeCell& GameMenu::CreateCell() {
 void GameMenu::RemoveFirstCell() {
     if (upgradeCells.empty())
         return;
-    if (UpgradeCell* first = upgradeCells.front().Get())
+    // Hidden at once, so that the list closes up this frame rather than keep a gap until it goes.
+    if (UpgradeCell* first = upgradeCells.front().Get()) {
+        first->GetSceneObject().SetActive(false);
         App().Destroy(first->GetSceneObject());
+    }
     upgradeCells.erase(upgradeCells.begin());
 }
 

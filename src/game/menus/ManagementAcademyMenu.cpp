@@ -50,9 +50,16 @@ void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& tex
         live->SetText(text);
 }
 
+// The level sits on a pill of its own, which goes with it: an empty pill under the icon reads as a
+// stain.
 void ShowLevel(UpgradeCell& cell, bool shown) {
-    if (Engine::TextLabel* level = cell.levelText.Get())
-        level->GetSceneObject().SetActive(shown);
+    Engine::TextLabel* level = cell.levelText.Get();
+    if (!level)
+        return;
+    level->GetSceneObject().SetActive(shown);
+    Engine::Transform* pill = level->GetTransform().Parent();
+    if (pill && pill != &cell.GetTransform())
+        pill->GetSceneObject().SetActive(shown);
 }
 
 } // namespace

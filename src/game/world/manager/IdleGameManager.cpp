@@ -22,6 +22,8 @@
 #include "game/world/manager/IdleController.h"
 #include "game/world/manager/Statistics.h"
 #include "game/world/queues/Queue.h"
+#include "idle/hud/MainMenuPanel.h"
+#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/initialiser/IdleExperiment.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "idle/rows/MetaDataStorageIdleModifier.h"
@@ -273,6 +275,17 @@ void IdleGameManager::OnWorldChanged() {
 IdleGameManager::AreaUnlockState IdleGameManager::CanUnlockArea(const std::string& areaName,
                                                                 bool ignoreCost) {
     return static_cast<AreaUnlockState>(AreaOrder::CanUnlockArea(*this, areaName, ignoreCost));
+}
+
+void IdleGameManager::SetBuildBadge(int count) {
+    buildBadge = count;
+    MainMenuPanel* hud = MainMenu();
+    if (!hud || !hud->PanelData)
+        return;
+    if (auto* shown = hud->PanelData->enableBuildBadge.Get())
+        shown->SetEnabled(count > 0);
+    if (auto* number = hud->PanelData->buildBadgeNumber.Get())
+        number->SetNumber(count);
 }
 
 void IdleGameManager::CloseAllMenus() {

@@ -70,8 +70,8 @@ public:
     /// Whether the tutorial is in its first phase; the base runs no tutorial yet.
     [[nodiscard]] bool TutorialIsInFirstPhase() const { return false; }
     void CloseAllMenus();
-    /// The number of areas the player can build now, for the badge on the HUD's build button.
-    void SetBuildBadge(int count) { buildBadge = count; }
+    /// The number of areas the player can build now, shown on the HUD's build button when above 0.
+    void SetBuildBadge(int count);
     [[nodiscard]] int BuildBadge() const { return buildBadge; }
     /// Routes a tap at a screen point (pixels from the lower left) to what was tapped.
     void Tap(float screenX, float screenY);
