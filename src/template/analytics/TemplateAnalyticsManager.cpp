@@ -416,6 +416,46 @@ void TemplateAnalyticsManager::LogDeepLink(const std::string& uri, bool first) {
     LogDesignEvent({"DeepLink", uri, BooleanText(first)});
 }
 
+void TemplateAnalyticsManager::LogInstallReferrer(const Torvane::InstallReferrer::Result& result) {
+    EventData data{{"URL", LimitValueLength(result.ReferrerUrl)},
+                   {"ClickTime", result.ReferrerClickTime},
+                   {"InstallTime", result.AppInstallTime},
+                   {"InstantExperienceLaunched", BooleanText(result.InstantExperienceLaunched)}};
+    for (const auto& [key, value] : result.ParameterMap)
+        data.Set(key, LimitValueLength(value));
+    if (result.Facebook) {
+        data.Set("FB_data", LimitValueLength(result.Facebook->Source.Data));
+        data.Set("FB_nonce", LimitValueLength(result.Facebook->Source.Nonce));
+        if (const auto& decoded = result.Facebook->Decoded) {
+            data.Set("FB_AdId", decoded->AdId);
+            data.Set("FB_AdObjectiveName", decoded->AdObjectiveName);
+            data.Set("FB_AdGroupId", decoded->AdGroupId);
+            data.Set("FB_AdGroupName", decoded->AdGroupName);
+            data.Set("FB_CampaignId", decoded->CampaignId);
+            data.Set("FB_CampaignName", decoded->CampaignName);
+            data.Set("FB_CampaignGroupId", decoded->CampaignGroupId);
+            data.Set("FB_CampaignGroupName", decoded->CampaignGroupName);
+            data.Set("FB_AccountId", decoded->AccountId);
+        }
+    }
+    LogCustomEvent("InstallReferrer", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogPurchase(
+    const TemplateStoreManager::Product& product, int currencyRemaining,
+    const std::map<TemplateStoreManager::ProductClass, int>& remainingProductCountMap) {
+    EventData data{{"Product", product.Id()},
+                   {"Product_Class", ValueName(product.Class())},
+                   {"Coins", static_cast<std::int32_t>(currencyRemaining)}};
+    for (const auto& [productClass, count] : remainingProductCountMap)
+        data.Set(ValueName(productClass) + "_Products_Left", static_cast<std::int32_t>(count));
+    LogCustomEvent("Purchase", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogStoreOpened(TemplateStoreManager::ProductClass productClass) {
+    LogCustomEvent("Store_Opened", EventData{{"Product_Class", ValueName(productClass)}});
+}
+
 void TemplateAnalyticsManager::LogExperiment(const std::string& experimentName,
                                              const std::string& experimentValue) {
     const bool plain = std::all_of(experimentValue.begin(), experimentValue.end(),

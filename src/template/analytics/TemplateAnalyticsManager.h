@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/device/InstallReferrer.h"
 #include "engine/base/Event.h"
 #include "services/adverts/AdvertTypes.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "template/analytics/AdvertAnalyticsTypes.h"
 #include "template/analytics/ITemplateAnalyticsHost.h"
+#include "template/store/TemplateStoreManager.h"
 
 #include <array>
 #include <cstdint>
@@ -157,6 +159,13 @@ public:
     void LogPaused(std::optional<float> timeInMenu);
     void LogStreaksPage(int promotionCount, int gameCount, int streakDays);
     void LogGameEvent(const std::string& eventKey, EventData eventData);
+    /// "InstallReferrer": the referrer's address, times and parameters, and the advertising
+    /// network's record (decoded or not) when it carries one.
+    void LogInstallReferrer(const Torvane::InstallReferrer::Result& result);
+    /// "Purchase" in the in-game store: the product, the currency left and what remains per class.
+    void LogPurchase(const TemplateStoreManager::Product& product, int currencyRemaining,
+                     const std::map<TemplateStoreManager::ProductClass, int>& remainingProductCountMap);
+    void LogStoreOpened(TemplateStoreManager::ProductClass productClass);
     void LogOpportunityOffer(const std::string& placement);
     void LogOpportunityAccepted(const std::string& placement, int time);
     void LogInterstitialBlocker(bool shown);

@@ -225,6 +225,8 @@ void BaseTemplateInitialiser::InitialiseInstallReferrer() {
             const Template::RuntimeConfiguration* configuration = initialiser->RuntimeConfiguration();
             if (decoded.Facebook && configuration && !configuration->facebookReferrerKey.empty())
                 decoded.Facebook->Decode(configuration->facebookReferrerKey);
+            if (auto* analytics = initialiser->GetManager<Template::TemplateAnalyticsManager>())
+                analytics->LogInstallReferrer(decoded);
         } catch (...) {
             // The referrer is a nicety: nothing of the start depends on it.
         }

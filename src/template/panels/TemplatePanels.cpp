@@ -1,6 +1,7 @@
 #include "template/panels/TemplatePanels.h"
 
 VANTREL_REGISTER(Template::UiDataStorageNodeSelectorDebugMenuMode)
+VANTREL_REGISTER(Template::UiDataStorageNodeSelectorBannerSetting)
 
 namespace Template {
 

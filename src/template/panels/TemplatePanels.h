@@ -1,5 +1,6 @@
 #pragma once
 
+#include "template/config/RuntimeConfiguration.h"
 #include "template/manager/BasicTemplateGameManager.h"
 #include "template/panels/ChangelogData.h"
 #include "template/panels/PanelData.h"
@@ -21,6 +22,15 @@ class UiDataStorageNodeSelectorDebugMenuMode
     : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<BaseTemplateGameManager::DebugMenuMode> {
     VANTREL_TYPE(UiDataStorageNodeSelectorDebugMenuMode, Torvane::Ui::UiDataStorageNodeSelector)
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorDebugMenuMode>& type) {
+        DescribeState(type);
+    }
+};
+
+/// A selector of where the banner advert sits, as the runtime configuration names it.
+class UiDataStorageNodeSelectorBannerSetting
+    : public Torvane::Ui::UiDataStorageNodeSelectorEnumeration<RuntimeConfiguration::BannerSetting> {
+    VANTREL_TYPE(UiDataStorageNodeSelectorBannerSetting, Torvane::Ui::UiDataStorageNodeSelector)
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorBannerSetting>& type) {
         DescribeState(type);
     }
 };

@@ -1,7 +1,9 @@
 #include "template/store/TemplateStoreManager.h"
 
+#include "core/managers/Initialiser.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
+#include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/save/TemplateSaveGameManager.h"
 
 VANTREL_REGISTER(Template::TemplateStoreManager)
@@ -88,10 +90,30 @@ void TemplateStoreManager::Product::Purchase() {
     const int classCost = manager.GetProductClassCost(productClass);
     manager.SetCurrency(manager.Currency() - (classCost != 0 ? classCost : individualCost));
     SetPurchased(true);
+    manager.LogPurchase(*this);
     manager.ProductHasBeenPurchased.Invoke(*this, manager.Currency(), manager.ProductsRemainingMap());
 }
 
 // ---- The store ----
+
+void TemplateStoreManager::OnInitialise() {
+    Manager::OnInitialise();
+    Torvane::DebugManager* debug = &GetInitialiser()->AcquireManager<Torvane::DebugManager>();
+    debugOptions.Add(debug,
+                     {{"Template/Store/Add 10000 Currency", Torvane::DebugManager::OptionFlag::HideValue},
+                      [this](const std::string&) { DebugAddCurrency(); }});
+}
+
+void TemplateStoreManager::OnShutdown() {
+    debugOptions.Clear();
+    Manager::OnShutdown();
+}
+
+void TemplateStoreManager::LogPurchase(const Product& product) {
+    if (Torvane::Initialiser* initialiser = GetInitialiser())
+        if (auto* analytics = initialiser->GetManager<TemplateAnalyticsManager>())
+            analytics->LogPurchase(product, Currency(), ProductsRemainingMap());
+}
 
 bool TemplateStoreManager::GetSaved(const std::string& key) const {
     return TemplateSaveGameManager::Of(*this).GetBoolean(key, false);

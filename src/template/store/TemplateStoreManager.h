@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/DebugManager.h"
 #include "core/managers/Manager.h"
 #include "core/notifications/Notification.h"
 #include "engine/base/Event.h"
@@ -101,6 +102,10 @@ public:
     void AwardCurrency(int amount) { SetCurrency(Currency() + amount); }
     void DebugAddCurrency() { AwardCurrency(10000); }
 
+    /// Acquires the debug manager and offers "Template/Store/Add 10000 Currency" there.
+    void OnInitialise() override;
+    void OnShutdown() override;
+
     /// The available products, in catalogue order; none while `Activate` gives none.
     [[nodiscard]] const ProductList* GetProductList();
     [[nodiscard]] bool Available() { return GetProductList() && !GetProductList()->empty(); }
@@ -136,6 +141,9 @@ protected:
 
 private:
     void ApplySelectionRule();
+    void LogPurchase(const Product& product);
+
+    Torvane::DebugOptionSet debugOptions;
 
     std::optional<ProductList> cachedProductList;
     std::optional<std::map<ProductClass, ProductList>> cachedProductMap;

@@ -39,6 +39,33 @@ TEST_F(VocabularyTest, DesignEventsNumberTheirTextsWithoutGaps) {
                                           "Progression Status=Complete First=game Level=0007 Score=30"));
 }
 
+TEST_F(VocabularyTest, TheInstallReferrerCarriesItsParametersAndTheNetworksRecord) {
+    Torvane::InstallReferrer::Result referrer(std::string(150, 'u'), 1700000000123);
+    referrer.AppInstallTime = 1700000000999;
+    referrer.InstantExperienceLaunched = true;
+    referrer.ParameterMap = {{"utm_source", "ads"}, {"long", std::string(120, 'x')}};
+    referrer.Facebook.emplace();
+    referrer.Facebook->Source = {"c1pher", "n0nce"};
+    manager->LogInstallReferrer(referrer);
+    EXPECT_EQ(Text("InstallReferrer", "URL"), std::string(100, 'u'));
+    EXPECT_EQ(Text("InstallReferrer", "ClickTime"), "1700000000123");
+    EXPECT_EQ(Text("InstallReferrer", "InstallTime"), "1700000000999");
+    EXPECT_EQ(Text("InstallReferrer", "InstantExperienceLaunched"), "True");
+    EXPECT_EQ(Text("InstallReferrer", "utm_source"), "ads");
+    EXPECT_EQ(Text("InstallReferrer", "long"), std::string(100, 'x'));
+    EXPECT_EQ(Text("InstallReferrer", "FB_data"), "c1pher");
+    EXPECT_EQ(Text("InstallReferrer", "FB_AdId"), "<none>"); // not decoded
+
+    referrer.Facebook->Decoded.emplace();
+    referrer.Facebook->Decoded->CampaignName = "spring";
+    manager->LogInstallReferrer(referrer);
+    EXPECT_EQ(Text("InstallReferrer", "FB_CampaignName"), "spring");
+    EXPECT_EQ(Text("InstallReferrer", "FB_AccountId"), "");
+
+    manager->LogStoreOpened(Template::TemplateStoreManager::ProductClass::Premium);
+    EXPECT_EQ(Text("Store_Opened", "Product_Class"), "Premium");
+}
+
 TEST_F(VocabularyTest, TheFirstShownInterstitialsCountTowardsTheirMilestone) {
     Serve(AdType::Interstitial);
     EXPECT_THAT(EventNames(),

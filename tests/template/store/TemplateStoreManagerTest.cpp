@@ -1,8 +1,10 @@
 #include "template/store/TemplateStoreManager.h"
 
+#include "core/logging/DebugManager.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
 #include "template/TemplateTest.h"
+#include "template/analytics/TemplateAnalyticsTest.h"
 
 namespace StoreTest {
 
@@ -97,6 +99,46 @@ TEST_F(StoreManagerTest, BuyingAtAClassPriceSpendsMarksAndReports) {
     store.GetProductList()->back()->Purchase();
     EXPECT_EQ(store.Currency(), 20);
     EXPECT_FALSE(store.IsProductClassAffordable(Class::Basic));
+}
+
+TEST_F(StoreManagerTest, APurchaseIsLoggedWithTheCoinsAndProductsLeft) {
+    auto& initialiser = Start(true, [](auto& self) {
+        self.template AcquireManager<Template::TemplateAnalyticsManager>();
+        self.template AcquireManager<TestStore>();
+    });
+    TestStore& store = *initialiser.GetManager<TestStore>();
+    store.catalogue = {
+        {"hat", Class::Basic, false, 0}, {"cap", Class::Basic, false, 0}, {"orb", Class::Special, false, 30}};
+    auto& analytics = *initialiser.GetManager<Template::TemplateAnalyticsManager>();
+    analytics.Activate();
+    store.GetProductList()->front()->Purchase();
+    const TemplateTest::RecordingController* recorder = nullptr;
+    for (const auto& controller : analytics.Controllers())
+        if (const auto* found = dynamic_cast<const TemplateTest::RecordingController*>(controller.get()))
+            recorder = found;
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_FALSE(recorder->events.empty());
+    const auto& event = recorder->events.back();
+    EXPECT_EQ(event.name, "Purchase");
+    const auto text = [&](const std::string& key) {
+        const auto* value = event.data.Find(key);
+        return value ? Torvane::Analytics::EventValueText(*value) : "<none>";
+    };
+    EXPECT_EQ(text("Product"), "hat");
+    EXPECT_EQ(text("Product_Class"), "Basic");
+    EXPECT_EQ(text("Coins"), "70");
+    EXPECT_EQ(text("Basic_Products_Left"), "1");
+    EXPECT_EQ(text("Special_Products_Left"), "1");
+    EXPECT_EQ(text("Premium_Products_Left"), "<none>");
+}
+
+TEST_F(StoreManagerTest, TheDebugSwitchAddsCurrency) {
+    auto& initialiser = Start(true, [](auto& self) { self.template AcquireManager<TestStore>(); });
+    auto& debug = *initialiser.GetManager<Torvane::DebugManager>();
+    ASSERT_TRUE(debug.SetOption("Template/Store/Add 10000 Currency", ""));
+    EXPECT_EQ(initialiser.GetManager<TestStore>()->Currency(), 10120);
+    initialiser.GetManager<TestStore>()->OnShutdown();
+    EXPECT_EQ(debug.FindOption("Template/Store/Add 10000 Currency"), nullptr);
 }
 
 TEST_F(StoreManagerTest, AffordableCountsUseTheClassPriceOrEachProductsCost) {
