@@ -1,8 +1,13 @@
 #include "game/war/WarManager.h"
 
+#include "core/managers/Initialiser.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
+#include "game/war/GameWarServices.h"
+#include "game/war/WarRows.h"
+#include "game/world/manager/IdleGameManager.h"
+#include "idle/rows/MetaDataStorageIdleGlobals.h"
 
 #include <algorithm>
 
@@ -620,6 +625,12 @@ void WarManager::OnQuitting() {
         Save().Save();
 }
 
-void WarManager::OnShutdown() { Manager::OnShutdown(); }
+void WarManager::OnShutdown() {
+    screen = nullptr;
+    Manager::OnShutdown();
+}
+
+// The war screen comes with the screens; until it has loaded the campaign shows nothing.
+void WarManager::LoadScreen() {}
 
 } // namespace Game
