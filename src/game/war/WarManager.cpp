@@ -5,9 +5,11 @@
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
 #include "game/war/GameWarServices.h"
+#include "game/war/WarMenuPanel.h"
 #include "game/war/WarRows.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
+#include "template/ui/TemplateUiManager.h"
 
 #include <algorithm>
 
@@ -608,13 +610,28 @@ namespace Game {
 
 void WarManager::OnInitialise() { Manager::OnInitialise(); }
 
+// The wars are built once per asset load, from the rows of the game's data and its saved game.
 void WarManager::OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) {
     Manager::OnLoadSceneAssets(parentHandle);
+    auto* game = GetInitialiser() ? GetInitialiser()->GetManager<IdleGameManager>() : nullptr;
+    if (!game)
+        return;
+    ownServices = std::make_unique<GameWarServices>(*game);
+    WarData rows;
+    if (Torvane::DataStorageAsset* asset = game->MetaDataStorage().Asset())
+        rows = ReadWarData(*asset);
+    const Template::MetaDataStorageIdleGlobals& globals = game->Globals();
+    rows.tuning = {globals.warMatchedOddBonus, globals.warScalingOddsExponent, globals.warScalingOddsCap,
+                   globals.dispatchRefreshTime};
+    Setup(*ownServices, std::move(rows));
+    LoadScreen(&parentHandle);
 }
 
 Torvane::UpdateState WarManager::OnUpdate() {
     if (services && !(screen && screen->DispatchMissionOpen()))
         UpdateDispatches();
+    if (panel)
+        panel->Tick();
     return Torvane::UpdateState::Updating;
 }
 
@@ -627,10 +644,34 @@ void WarManager::OnQuitting() {
 
 void WarManager::OnShutdown() {
     screen = nullptr;
+    panel.reset();
     Manager::OnShutdown();
 }
 
-// The war screen comes with the screens; until it has loaded the campaign shows nothing.
-void WarManager::LoadScreen() {}
+// Until the war screen has loaded, flights wait to land and nothing is shown.
+void WarManager::LoadScreen(Torvane::IAssetHandle* parentHandle) {
+    auto* game = GetInitialiser() ? GetInitialiser()->GetManager<IdleGameManager>() : nullptr;
+    if (!game)
+        return;
+    Engine::Ref<WarManager> self(*this);
+    Torvane::Ui::UiManager& ui = game->UiManager(); // the framework's loading, which takes any panel class
+    ui.Load<WarMenuPanel>(std::string(WarMenuPanel::PanelName),
+                          Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<WarMenuPanel>>(
+                              [self](std::shared_ptr<WarMenuPanel> loaded) {
+                                  WarManager* live = self.Get();
+                                  if (!live || !loaded)
+                                      return;
+                                  auto* owner = live->GetInitialiser()
+                                                    ? live->GetInitialiser()->GetManager<IdleGameManager>()
+                                                    : nullptr;
+                                  if (!owner)
+                                      return;
+                                  live->panel = loaded;
+                                  loaded->Setup(*live, *owner);
+                                  live->AttachScreen(loaded.get());
+                                  owner->SetDominationMultiplier();
+                              }),
+                          parentHandle, std::function<void()>{}, false, true);
+}
 
 } // namespace Game

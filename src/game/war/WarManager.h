@@ -16,6 +16,8 @@
 
 namespace Game {
 
+class WarMenuPanel;
+
 /// The war campaign: the wars built from the data, the war being played, flights towards missions
 /// and their arrival, battles, rewards and the income they raise, dispatch errands, prestige and
 /// the war's tutorial step. The war screen calls it and hears of progress through its events.
@@ -46,6 +48,7 @@ public:
     /// The war screen, once it has loaded; until then nothing is shown.
     void AttachScreen(WarScreen* screen);
     [[nodiscard]] WarScreen* Screen() const { return screen; }
+    [[nodiscard]] WarMenuPanel* Panel() const { return panel.get(); }
     [[nodiscard]] bool IsSetUp() const { return services != nullptr; }
     [[nodiscard]] WarServices& Services() const { return *services; }
 
@@ -188,7 +191,7 @@ private:
     [[nodiscard]] std::int32_t Now() const;
     void InitialiseWars();
     void RestoreCurrentWar();
-    void LoadScreen();
+    void LoadScreen(Torvane::IAssetHandle* parentHandle);
     void StopFlights();
     void AbortFlight(WarMission& mission);
     void MissionArrived(WarMission* mission, int attackers);
@@ -218,6 +221,7 @@ private:
     WarServices* services = nullptr;
     std::unique_ptr<WarServices> ownServices;
     WarScreen* screen = nullptr;
+    std::shared_ptr<WarMenuPanel> panel;
     WarData data;
     std::vector<std::unique_ptr<War>> wars;
     War* currentWar = nullptr;
