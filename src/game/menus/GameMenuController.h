@@ -78,6 +78,8 @@ public:
     void OnLowMemory();
 
     [[nodiscard]] Template::IdleTemplateGameManager* GameManager() const;
+    /// The main camera's layers as set-up found them, which a closing menu draws again.
+    [[nodiscard]] std::int64_t CachedCullingMask() const { return cullingMask; }
 
     /// Raised at the end of every transition with the menu then current (null when none).
     Engine::Event<GameMenu*> TransitionDoneAction;

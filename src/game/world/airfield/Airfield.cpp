@@ -5,6 +5,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/types/Register.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
@@ -78,6 +79,13 @@ void Airfield::Setup(Template::IdleTemplateGameManager& manager) {
     WriteSign();
     if (!arrowsRunning)
         StartRoutine(Arrows());
+    // The war: its screen holds the take-off show back, and its per-frame update runs from now on.
+    if (WarManager* war = manager.WarManager(); war && !subscribedToWar) {
+        subscribedToWar = true;
+        war->warMenuOpened.Subscribe(Token(), [this] { WarMenuOpened(); });
+        war->warMenuClosed.Subscribe(Token(), [this] { WarMenuClosed(); });
+        war->RegisterForUpdate(Torvane::UpdateType::Update);
+    }
 }
 
 void Airfield::SetupNotifications() {

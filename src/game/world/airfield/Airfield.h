@@ -178,6 +178,7 @@ private:
     double cachedAircrew = 0;
     bool arrowsRunning = false;
     bool subscribedToHangars = false;
+    bool subscribedToWar = false;
 };
 
 } // namespace Game

@@ -1,12 +1,18 @@
 #include "game/world/manager/GameIdleTemplateInitialiser.h"
 
 #include "engine/types/Register.h"
+#include "game/war/WarManager.h"
 #include "game/world/manager/GameExperimentManager.h"
 #include "game/world/manager/IdleGameManager.h"
 
 VANTREL_REGISTER(Game::GameIdleTemplateInitialiser)
 
 namespace Game {
+
+void GameIdleTemplateInitialiser::OnInitialise() {
+    IdleTemplateInitialiser::OnInitialise();
+    warManager = AcquireManager<WarManager>();
+}
 
 IdleGameManager* GameIdleTemplateInitialiser::GetIdleGameManager() const {
     return dynamic_cast<IdleGameManager*>(GameManager());

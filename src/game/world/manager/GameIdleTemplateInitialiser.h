@@ -6,6 +6,7 @@ namespace Game {
 
 class GameExperimentManager;
 class IdleGameManager;
+class WarManager;
 
 /// The game's initialiser: the idle template's start with the game's experiment manager in the
 /// template's place for it and the game's own idle manager.
@@ -14,7 +15,10 @@ class GameIdleTemplateInitialiser : public Template::IdleTemplateInitialiser {
 public:
     using ExperimentMode = Template::ExperimentMode;
 
+    /// The template's start, then the war campaign's manager.
+    void OnInitialise() override;
     [[nodiscard]] IdleGameManager* GetIdleGameManager() const;
+    [[nodiscard]] Game::WarManager* GetWarManager() const { return warManager.Get(); }
     [[nodiscard]] GameExperimentManager* GetGameExperimentManager() const {
         return gameExperimentManager.Get();
     }
@@ -26,6 +30,7 @@ protected:
 
 private:
     Engine::Ref<GameExperimentManager> gameExperimentManager;
+    Engine::Ref<Game::WarManager> warManager;
 };
 
 } // namespace Game

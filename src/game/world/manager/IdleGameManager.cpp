@@ -9,6 +9,7 @@
 #include "engine/types/Register.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/war/WarManager.h"
 #include "game/world/activities/Activity.h"
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/Building.h"
@@ -127,6 +128,14 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
     HookEconomy();
     if (firstBoot)
         RecordFirstBoot();
+    else
+        ShowWarButtonAndTutorial();
+    // The war campaign: its tutorial step, and aircraft left marked away by a flight that is over.
+    if (Game::WarManager* war = WarManager(); war && war->IsSetUp()) {
+        war->InitialiseTutorial();
+        if (war->IsInWar())
+            war->CheckForMissingPlanes();
+    }
     GameReady = true;
 }
 
@@ -141,6 +150,7 @@ void IdleGameManager::OnAreaUpgradeChanged() {
     if (hasUpgraded)
         return;
     hasUpgraded = true;
+    CallLater(30, [this] { ShowWarButtonAndTutorial(); });
 }
 
 void IdleGameManager::RecordFirstBoot() {
@@ -196,8 +206,11 @@ bool IdleGameManager::EntranceWaitDone(Queue& queue, Engine::Ref<Character>& hea
     return true;
 }
 
-// Without the war every earning counts once.
-double IdleGameManager::GetGameValueMuliplier(IdleUpgrade, int, int) { return 1.0; }
+// Every earning grows with the wars won.
+double IdleGameManager::GetGameValueMuliplier(IdleUpgrade, int, int) {
+    Game::WarManager* war = WarManager();
+    return war && war->IsSetUp() ? war->DominationRewardMultiplier() : 1.0;
+}
 
 bool IdleGameManager::CanShowInterstitial(Template::AdvertServedReason reason) {
     if (reason != Template::AdvertServedReason::CloseMenu)

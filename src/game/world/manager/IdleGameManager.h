@@ -60,6 +60,16 @@ public:
     [[nodiscard]] bool SupportsCrossPromotion() const override { return false; }
     [[nodiscard]] bool SupportsCampaign() const override { return true; }
 
+    // The war campaign (game/war/IdleGameManagerWar.cpp).
+    void OpenWarMenu() override;
+    void OpenDispatchMenu() override;
+    /// The HUD's war and dispatch buttons are shown.
+    void ShowWarButtonAndTutorial();
+    void ShowDispatch();
+    /// The domination multiplier is computed anew from the saved wars and the HUD's text cleared.
+    void SetDominationMultiplier();
+    void DisplayEarnEffect();
+
     // Scene objects found at scene start.
     [[nodiscard]] Bus* GetBus() const;
     [[nodiscard]] EnvironmentLoader* GetEnvironmentLoader() const;

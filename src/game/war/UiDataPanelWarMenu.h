@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/war/WarSelectors.h"
+#include "ui/binding/core/UiDataStorageNode.h"
+#include "ui/binding/nodes/UiDataStorageNodeButton.h"
+#include "ui/binding/nodes/UiDataStorageNodeList.h"
+#include "ui/binding/nodes/UiDataStorageNodeText.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
+
+namespace Game {
+
+/// The nodes of the war screen, "uiscene_war". Each field names the node of the same name; the
+/// cell nodes are the templates whose copies each row finds.
+class UiDataPanelWarMenu : public Torvane::Ui::UiDataStorageNodePanel {
+    VANTREL_TYPE(UiDataPanelWarMenu, Torvane::Ui::UiDataStorageNodePanel)
+public:
+    template <typename T>
+    using NodeRef = Engine::Ref<T>;
+    using Button = NodeRef<Torvane::Ui::UiDataStorageNodeButton>;
+    using Toggle = NodeRef<Torvane::Ui::UiDataStorageNodeSelectorToggle>;
+    using Text = NodeRef<Torvane::Ui::UiDataStorageNodeText>;
+    using RawText = NodeRef<Torvane::Ui::UiDataStorageNodeRawText>;
+    using List = NodeRef<Torvane::Ui::UiDataStorageNodeList>;
+
+    // States and the two close controls.
+    NodeRef<UiDataStorageNodeSelectorWarMenuState> menuState;
+    NodeRef<UiDataStorageNodeSelectorWarMenuDialogState> dialogState;
+    NodeRef<UiDataStorageNodeSelectorBattleDialogState> battleState;
+    Button closeMenuButton, closeDialogButton, openDispatchButton;
+
+    // The war list.
+    List warList;
+    Text warCellName;
+    RawText warCellReward;
+    Text warCellEarned;
+    Button warCellStart;
+    Toggle warCellLocked, warCellComplete;
+    RawText battlesWonText, battlesLostText, incomeMultiplierText;
+
+    // The map.
+    Text mapTitleText;
+    RawText mapProgressText, mapObjectivesText;
+    List missionList;
+    Text missionCellName;
+    RawText missionCellInfo;
+    Button missionCellButton;
+    Toggle missionCellDone, missionCellFlying;
+    Button objectivesButton;
+    List objectiveList;
+    Text objectiveCellName;
+    RawText objectiveCellCount;
+    Toggle objectiveCellDone;
+
+    // The battle dialog and its rackups.
+    Text battleTitle, defenderTitle, attackerTitle, dependenciesText;
+    RawText defenderCount, attackerCount, reinforcementCount, winChance, countdownText, missionRewardText;
+    Toggle dependenciesToggle, rewardToggle, reinforcementsToggle;
+    Button plusButton, minusButton, launchButton, abortOpenButton, abortButton, speedupButton;
+    RawText battleLog;
+    Text rackupTitle, rackupContinueText, rackupTip, rackupSurvivorsLabel;
+    RawText rackupSurvivors;
+    Button rackupContinueButton;
+    Toggle warRackupToggle;
+    Text warRackupName;
+    RawText warRackupReward;
+    Button warRackupContinueButton;
+
+    // Dispatches.
+    List dispatchList;
+    Text dispatchCellTitle, dispatchCellDescription, dispatchCellButtonText;
+    RawText dispatchCellInfo;
+    Button dispatchCellButton;
+    NodeRef<UiDataStorageNodeSelectorDispatchCellState> dispatchCellState;
+    RawText dispatchRefreshText;
+    Text currentDispatchTitle;
+    RawText currentDispatchInfo, currentDispatchPower;
+    List dispatchPlaneList;
+    Text dispatchPlaneName;
+    RawText dispatchPlaneCount;
+    Button dispatchPlanePlus, dispatchPlaneMinus, dispatchSendButton, dispatchCancelButton;
+    Text dispatchRackupTitle;
+    RawText dispatchRackupReward;
+    Toggle dispatchRackupCrit;
+    Button dispatchRackupCollect, dispatchRackupDouble;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataPanelWarMenu>& type);
+};
+
+} // namespace Game

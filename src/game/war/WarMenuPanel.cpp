@@ -1,0 +1,740 @@
+#include "game/war/WarMenuPanel.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Errors.h"
+#include "engine/world/ViewCamera.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
+#include "game/war/UiDataPanelWarMenu.h"
+#include "game/war/WarManager.h"
+#include "game/war/WarOdds.h"
+#include "game/world/manager/IdleGameManager.h"
+#include "template/analytics/AdvertAnalyticsTypes.h"
+#include "ui/widgets/camera/MainCamera.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+
+namespace Game {
+
+namespace {
+
+using Torvane::Ui::UiDataStorageNodeButton;
+using Torvane::Ui::UiDataStorageNodeCell;
+using Torvane::Ui::UiDataStorageNodeRawText;
+using Torvane::Ui::UiDataStorageNodeSelectorToggle;
+using Torvane::Ui::UiDataStorageNodeText;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+template <typename T, typename Node>
+T& Find(const UiDataStorageNodeCell& cell, const Node& templateNode) {
+    T* found = cell.FindNode<T>(templateNode.Get());
+    if (!found)
+        throw Engine::InvalidOperationError("A cell of the war screen lacks a node");
+    return *found;
+}
+
+void SetText(UiDataStorageNodeRawText* node, const std::string& text) {
+    if (node)
+        node->text.SetValue(text);
+}
+
+void SetPressable(UiDataStorageNodeButton* node, bool on) {
+    if (node)
+        node->pressEnabled.SetValue(on);
+}
+
+void SetToggle(UiDataStorageNodeSelectorToggle* node, bool on) {
+    if (node)
+        node->SetCurrentBooleanState(on);
+}
+
+std::string Percent(float fraction) { return fmt::format("+{:.0f}%", fraction * 100.0f); }
+
+} // namespace
+
+WarMenuPanel::WarMenuPanel(std::shared_ptr<Torvane::IScene> scene, Torvane::Ui::UiDataStorage& storage,
+                           std::vector<Torvane::Ui::UiDataStorage*> secondaryDataList)
+    : Panel(std::move(scene), storage, std::move(secondaryDataList)) {
+    data = GetPanelData<UiDataPanelWarMenu>();
+    if (!data)
+        throw Engine::InvalidOperationError("The war screen has no UiDataPanelWarMenu");
+}
+
+std::string WarMenuPanel::Text(const std::string& key) const { return game->Localise(key, "war"); }
+
+// A text key ("loc_" + sheet + "_" + key) in the player's language; any other text as it is.
+std::string WarMenuPanel::Shown(const std::string& text) const {
+    if (text.rfind("loc_", 0) != 0)
+        return text;
+    const std::size_t sheetEnd = text.find('_', 4);
+    if (sheetEnd == std::string::npos)
+        return text;
+    return game->Localise(text.substr(sheetEnd + 1), text.substr(4, sheetEnd - 4));
+}
+
+void WarMenuPanel::Later(double seconds, std::function<void()> action) {
+    war->CallLater(seconds, std::move(action));
+}
+
+void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
+    war = &manager;
+    game = &gameManager;
+    const Engine::OwnerToken token = lifetime.Token();
+    UiDataPanelWarMenu& d = *data;
+    Torvane::Ui::UiManager& ui = *Manager();
+
+    for (const WarRow& row : War().WarList()) {
+        auto& cell = ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.warList, row.warId);
+        Find<UiDataStorageNodeButton>(cell, d.warCellStart)
+            .pressedAction.Subscribe(token, [this, id = row.warId] {
+                War().StartWar(id);
+                War().OpenWarMenu();
+            });
+        warCells.push_back(&cell);
+    }
+    for (int i = 0; i < 3; ++i)
+        dispatchCells.push_back(
+            &ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.dispatchList, std::to_string(i)));
+    for (const std::string& name : game->GetHangarsList()) {
+        const std::optional<AircraftId> type = ParseAircraftId(name);
+        if (!type)
+            continue;
+        auto& cell = ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.dispatchPlaneList, name);
+        Find<UiDataStorageNodeText>(cell, d.dispatchPlaneName)
+            .text.SetValue(Shown("loc_war_aircraft_" + Lower(name)));
+        Find<UiDataStorageNodeButton>(cell, d.dispatchPlanePlus)
+            .pressedAction.Subscribe(token, [this, t = *type] { ChangeDispatchPlanes(t, 1); });
+        Find<UiDataStorageNodeButton>(cell, d.dispatchPlaneMinus)
+            .pressedAction.Subscribe(token, [this, t = *type] { ChangeDispatchPlanes(t, -1); });
+        planeCells[*type] = &cell;
+    }
+
+    d.closeMenuButton->pressedAction.Subscribe(token, [this] {
+        War().WarMenuClosed = true;
+        CloseMenu();
+    });
+    d.closeDialogButton->pressedAction.Subscribe(token, [this] { CloseDialog(); });
+    d.openDispatchButton->pressedAction.Subscribe(token, [this] { OpenDispatchMenu(); });
+    d.objectivesButton->pressedAction.Subscribe(token, [this] { War().OpenObjectives(); });
+    d.plusButton->pressedAction.Subscribe(token, [this] { AddAttackers(1); });
+    d.minusButton->pressedAction.Subscribe(token, [this] { AddAttackers(-1); });
+    d.launchButton->pressedAction.Subscribe(token, [this] { Launch(); });
+    d.abortOpenButton->pressedAction.Subscribe(token, [this] { SetDialogState(WarMenuDialogState::Abort); });
+    d.abortButton->pressedAction.Subscribe(token, [this] {
+        if (missionSelected && War().AbortMission(*missionSelected))
+            CloseDialog();
+    });
+    d.speedupButton->pressedAction.Subscribe(token, [this] { SpeedUp(); });
+    d.rackupContinueButton->pressedAction.Subscribe(token, [this] { ContinueRackup(); });
+    d.warRackupContinueButton->pressedAction.Subscribe(token, [this] { ContinueWarRackup(); });
+    d.dispatchSendButton->pressedAction.Subscribe(token, [this] { SendDispatch(); });
+    d.dispatchCancelButton->pressedAction.Subscribe(token, [this] { OpenDispatchMenu(); });
+    d.dispatchRackupCollect->pressedAction.Subscribe(token, [this] { CollectDispatch(false); });
+    d.dispatchRackupDouble->pressedAction.Subscribe(token, [this] {
+        SetPressable(data->dispatchRackupDouble.Get(), false);
+        game->ShowVideoReward(
+            Template::AdvertServedReason::Bonus,
+            [this] {
+                War().DispatchVideoWatched();
+                if (const auto& result = War().OpenDispatchResult())
+                    SetText(data->dispatchRackupReward.Get(),
+                            Torvane::Ui::UiManager::ShortValue(result->softReward * (result->isCrit ? 4 : 2),
+                                                               "0"));
+            },
+            [] {}, [] {}, "");
+    });
+
+    War().warStarted.Subscribe(token, [this] { BuildMap(); });
+    War().missionCompleted.Subscribe(token, [this] {
+        if (War().IsInWar()) // the last battle of a war has ended it: there is no map to update
+            RefreshMap();
+    });
+    War().checkForReinforcements.Subscribe(token, [this](WarMission&) { AssignReinforcements(); });
+    War().areaRevealed.Subscribe(token, [this](const std::string&) { RefreshMap(); });
+    War().missionStartedReplenishing.Subscribe(token, [](WarMission&, WarMission*, const std::string&) {});
+    states.SetMenu(WarMenuState::None);
+    d.menuState->SetCurrentState(WarMenuState::None);
+    d.dialogState->SetCurrentState(WarMenuDialogState::None);
+    RefreshDispatchList();
+}
+
+// Pages and dialogs.
+
+void WarMenuPanel::SetMenuState(WarMenuState state) {
+    if (state != WarMenuState::None && states.Menu() == WarMenuState::None) {
+        if (Engine::ViewCamera* camera = Torvane::MainCamera(game->App())) {
+            states.RememberMask(camera->layerMask);
+            camera->layerMask = 0; // the world is not drawn under the full screen
+        }
+    }
+    if (state == WarMenuState::None && states.Menu() != WarMenuState::None) {
+        War().warMenuClosed.Invoke();
+        std::int64_t menus = 0xFFFFFFFF;
+        if (auto* controller = game->GameMenuController())
+            menus = controller->CachedCullingMask();
+        if (Engine::ViewCamera* camera = Torvane::MainCamera(game->App()))
+            camera->layerMask = states.MaskToRestore(menus);
+    }
+    states.SetMenu(state);
+    data->menuState->SetCurrentState(state);
+}
+
+void WarMenuPanel::SetDialogState(WarMenuDialogState state) {
+    states.SetDialog(state);
+    data->dialogState->SetCurrentState(state);
+}
+
+void WarMenuPanel::CloseDialog() {
+    if (states.Dialog() == WarMenuDialogState::DispatchRackup)
+        War().CollectDispatchResult(true);
+    SetDialogState(WarMenuDialogState::None);
+    War().dialogClosed.Invoke();
+}
+
+void WarMenuPanel::CloseMenu() { SetMenuState(WarMenuState::None); }
+
+void WarMenuPanel::SetEnabled(bool) {}
+
+void WarMenuPanel::OpenWarList() {
+    SetMenuState(WarMenuState::WarList);
+    RefreshWarList();
+}
+
+void WarMenuPanel::OpenWarMap() {
+    SetMenuState(WarMenuState::Map);
+    if (War().CurrentWar() && War().CurrentWar()->WarId() != shownMapWar)
+        BuildMap();
+    RefreshMap();
+}
+
+void WarMenuPanel::CloseMap() { SetMenuState(WarMenuState::None); }
+
+void WarMenuPanel::RefreshWarList() {
+    UiDataPanelWarMenu& d = *data;
+    const auto& rows = War().WarList();
+    for (std::size_t i = 0; i < rows.size() && i < warCells.size(); ++i) {
+        const WarRow& row = rows[i];
+        const Game::War& campaign = War().GetWarById(row.warId);
+        const int n = campaign.NumberOfTimesComplete();
+        const int k = campaign.CompleteInThisRun() ? 1 : 0;
+        const float reward =
+            std::max(static_cast<float>(row.rewardValue) -
+                         static_cast<float>(row.diminishValue) * static_cast<float>(std::max(n - k, 0)),
+                     static_cast<float>(row.diminishLowerCap));
+        const bool unlocked = War().CheckIfWarIsUnlocked(row.warId);
+        UiDataStorageNodeCell& cell = *warCells[i];
+        Find<UiDataStorageNodeText>(cell, d.warCellName).text.SetValue(Shown("loc_war_title_" + row.warId));
+        Find<UiDataStorageNodeRawText>(cell, d.warCellReward).text.SetValue(Percent(reward));
+        Find<UiDataStorageNodeText>(cell, d.warCellEarned)
+            .text.SetValue(Shown(campaign.IsComplete() ? "loc_war_menu_earned" : "loc_war_menu_reward"));
+        Find<UiDataStorageNodeButton>(cell, d.warCellStart)
+            .pressEnabled.SetValue(unlocked && !campaign.IsComplete());
+        Find<UiDataStorageNodeSelectorToggle>(cell, d.warCellLocked).SetCurrentBooleanState(!unlocked);
+        Find<UiDataStorageNodeSelectorToggle>(cell, d.warCellComplete)
+            .SetCurrentBooleanState(campaign.IsComplete());
+    }
+    SetText(d.battlesWonText.Get(), std::to_string(War().BattlesWon()));
+    SetText(d.battlesLostText.Get(), std::to_string(War().BattlesLost()));
+    SetText(d.incomeMultiplierText.Get(), Percent(War().DominationRewardMultiplier() - 1.0f));
+}
+
+// The map.
+
+void WarMenuPanel::BuildMap() {
+    UiDataPanelWarMenu& d = *data;
+    Torvane::Ui::UiManager& ui = *Manager();
+    for (auto& [cell, mission] : missionCells)
+        ui.RemoveListElement(*this, *d.missionList, *cell);
+    missionCells.clear();
+    Game::War* current = War().CurrentWar();
+    if (!current)
+        return;
+    shownMapWar = current->WarId();
+    const Engine::OwnerToken token = lifetime.Token();
+    for (WarMission* mission : current->AllMissions()) {
+        auto& cell = ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.missionList, mission->KeyPrefix());
+        Find<UiDataStorageNodeButton>(cell, d.missionCellButton)
+            .pressedAction.Subscribe(token, [this, mission] { MissionTapped(*mission); });
+        Find<UiDataStorageNodeText>(cell, d.missionCellName)
+            .text.SetValue(Shown("loc_war_" + Lower(Game::Name(mission->Type()))));
+        missionCells.emplace_back(&cell, mission);
+    }
+    SetText(d.mapTitleText.Get(), Shown("loc_war_title_" + current->WarId()));
+}
+
+void WarMenuPanel::RefreshMap() {
+    Game::War* current = War().CurrentWar();
+    if (!current)
+        return;
+    UiDataPanelWarMenu& d = *data;
+    const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
+    int lasting = 0, done = 0;
+    for (auto& [cell, mission] : missionCells) {
+        const MissionState state = mission->State();
+        if (mission->CompleteOnce()) {
+            ++lasting;
+            done += state == MissionState::Complete;
+        }
+        const bool shown = mission->IsMissionRevealed() && state != MissionState::Complete;
+        if (shown)
+            d.missionList->EnableNode(*cell);
+        else
+            d.missionList->DisableNode(*cell);
+        std::string info =
+            fmt::format("{}  ·  {} {}", mission->AreaId().substr(mission->AreaId().find('_') + 1),
+                        mission->DefenderAmount(), "defenders");
+        if (state == MissionState::Deployed)
+            info += "  ·  " + WarOdds::FormatTimer(mission->TimeDeploymentFinishes() - now);
+        else if (state == MissionState::Replenishing)
+            info += "  ·  back in " + WarOdds::FormatTimer(mission->TimeReplenishmentFinishes() - now);
+        else if (state == MissionState::AtMission)
+            info += "  ·  arrived";
+        else if (!mission->DependenciesMet())
+            info += "  ·  take the cities first";
+        Find<UiDataStorageNodeRawText>(*cell, d.missionCellInfo).text.SetValue(info);
+        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellDone)
+            .SetCurrentBooleanState(state == MissionState::Replenishing || !mission->DependenciesMet());
+        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellFlying)
+            .SetCurrentBooleanState(state == MissionState::Deployed || state == MissionState::AtMission);
+    }
+    const int percent = lasting > 0 ? done * 100 / lasting : 0;
+    SetText(d.mapProgressText.Get(), fmt::format("{}% {}", percent, Text("complete")));
+    int open = 0;
+    for (const WarObjective* objective : current->WarObjectives())
+        open += !objective->Complete();
+    SetText(d.mapObjectivesText.Get(), std::to_string(open));
+}
+
+// A mission is reinforced by the free unit missions of its own area that can reinforce; the
+// markers of one area stand within reach of each other.
+void WarMenuPanel::AssignReinforcements() {
+    Game::War* current = War().CurrentWar();
+    if (!current)
+        return;
+    for (WarMission* mission : current->AllMissions()) {
+        if (mission->AttackerType() == AircraftId::Recon1_Low ||
+            mission->AttackerType() == AircraftId::Recon2_High)
+            continue;
+        std::vector<WarMission*> reinforcing;
+        for (WarMission* other : current->GetAreaById(mission->AreaId()).MissionsInArea())
+            if (other->Id() != mission->Id() && WarManager::CheckIfMissionTypeReinforces(other->Type()) &&
+                !other->SpawnerDefeated())
+                reinforcing.push_back(other);
+        mission->SetReinforcingMissions(std::move(reinforcing));
+    }
+}
+
+void WarMenuPanel::MissionTapped(WarMission& mission) {
+    const MissionState state = mission.State();
+    if (state != MissionState::Replenishing && state != MissionState::Complete)
+        War().OpenBattleDialog(mission.Id(), mission.AreaId(), mission.MissionNumber(),
+                               mission.QuantityOnMission());
+    if (War().CurrentTutorialState() == WarTutorialState::BeginFirstMission)
+        War().MissionClicked();
+}
+
+void WarMenuPanel::OpenObjectives(const std::vector<WarObjective*>& objectives) {
+    UiDataPanelWarMenu& d = *data;
+    Torvane::Ui::UiManager& ui = *Manager();
+    while (objectiveCells.size() < objectives.size())
+        objectiveCells.push_back(&ui.CloneListElement<UiDataStorageNodeCell>(
+            *this, *d.objectiveList, std::to_string(objectiveCells.size())));
+    for (std::size_t i = 0; i < objectiveCells.size(); ++i) {
+        if (i >= objectives.size()) {
+            d.objectiveList->DisableNode(*objectiveCells[i]);
+            continue;
+        }
+        d.objectiveList->EnableNode(*objectiveCells[i]);
+        const WarObjective& objective = *objectives[i];
+        Find<UiDataStorageNodeText>(*objectiveCells[i], d.objectiveCellName)
+            .text.SetValue(Shown("loc_war_" + Lower(objective.ObjectiveId())));
+        Find<UiDataStorageNodeRawText>(*objectiveCells[i], d.objectiveCellCount)
+            .text.SetValue(
+                fmt::format("{}/{}", objective.CompleteCount(), objective.MissionsInObjective().size()));
+        Find<UiDataStorageNodeSelectorToggle>(*objectiveCells[i], d.objectiveCellDone)
+            .SetCurrentBooleanState(objective.Complete());
+    }
+    SetDialogState(WarMenuDialogState::Objectives);
+}
+
+// The battle dialog.
+
+void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int number, int attackers) {
+    UiDataPanelWarMenu& d = *data;
+    Game::War* current = War().CurrentWar();
+    if (!current)
+        return;
+    WarMission& mission = current->GetMissionById(id, areaId, number);
+    missionSelected = &mission;
+    d.battleState->SetCurrentState(mission.State());
+    SetText(d.battleTitle.Get(), Shown("loc_war_attack"));
+    SetText(d.defenderTitle.Get(), Shown("loc_war_" + Lower(Game::Name(mission.Type()))));
+    SetText(d.attackerTitle.Get(), Shown("loc_war_aircraft_" + Lower(Game::Name(mission.AttackerType()))));
+    SetText(d.battleLog.Get(), "");
+    reinforcementAmount = mission.GetReinforcementNumbers();
+    defenderAmount = mission.DefenderAmount();
+    shownDefenders = defenderAmount;
+    shownReinforcements = reinforcementAmount;
+    attackerChoice = attackers > 0 ? attackers : War().GetAircraftAmountByType(mission.AttackerType());
+    shownAttackers = attackerChoice;
+    SetToggle(d.reinforcementsToggle.Get(), false);
+    SetToggle(d.dependenciesToggle.Get(), !mission.DependenciesMet());
+    SetText(d.dependenciesText.Get(), Shown("loc_war_dependencies"));
+    const MissionArchetype& archetype = War().GetMissionArchetypeById(mission.Id());
+    const double soft = game->GetOfflineReward(archetype.secondsWorthOfValue);
+    SetToggle(d.rewardToggle.Get(),
+              mission.DependenciesMet() && (soft > 0 || archetype.hardCurrencyReward > 0));
+    SetText(d.missionRewardText.Get(),
+            soft > 0 ? game->GetWorldCurrencyPrefix(0) + Torvane::Ui::UiManager::ShortValue(soft, "0")
+                     : game->GetWorldHardCurrencyPrefix(0) +
+                           Torvane::Ui::UiManager::ShortValue(archetype.hardCurrencyReward, "0"));
+    ShowChoice();
+    SetPressable(d.plusButton.Get(), false);
+    SetPressable(d.minusButton.Get(), attackerChoice >= 2);
+    SetPressable(d.speedupButton.Get(), false);
+    SetPressable(d.launchButton.Get(), attackerChoice > 0 && mission.DependenciesMet());
+    SetPressable(d.abortOpenButton.Get(), true);
+    SetPressable(d.closeDialogButton.Get(), false);
+    SetPressable(d.rackupContinueButton.Get(), false);
+    SetToggle(d.warRackupToggle.Get(), false);
+    SetDialogState(WarMenuDialogState::Battle);
+    // The dialog's opening plays for a moment before the battle may start.
+    Later(0.3, [this, target = &mission] {
+        if (missionSelected == target && states.Dialog() == WarMenuDialogState::Battle) {
+            SetPressable(data->closeDialogButton.Get(), true);
+            SetPressable(data->rackupContinueButton.Get(), true);
+            UpdateBattleDialog();
+        }
+    });
+}
+
+void WarMenuPanel::ShowChoice() {
+    UiDataPanelWarMenu& d = *data;
+    SetText(d.defenderCount.Get(), std::to_string(shownDefenders));
+    SetText(d.attackerCount.Get(), std::to_string(shownAttackers));
+    SetText(d.reinforcementCount.Get(), std::to_string(shownReinforcements));
+    const int chance = attackerChoice <= 0
+                           ? 0
+                           : static_cast<int>(WarOdds::CalculateWinPercentage(
+                                                  attackerChoice, defenderAmount + reinforcementAmount) *
+                                              100);
+    SetText(d.winChance.Get(), fmt::format("{}%", chance));
+    if (missionSelected && missionSelected->State() == MissionState::Revealed)
+        SetText(d.countdownText.Get(), WarOdds::FormatTimer(missionSelected->DeploymentDuration()));
+}
+
+void WarMenuPanel::UpdateBattleDialog() {
+    if (!missionSelected)
+        return;
+    if (reinforcementAmount > 0) {
+        SetToggle(data->reinforcementsToggle.Get(), true);
+        Later(0.5, [this] {
+            if (states.Dialog() == WarMenuDialogState::Battle)
+                War().ShowReinforcements();
+        });
+        return;
+    }
+    ReadyStep();
+}
+
+void WarMenuPanel::ShowReinforcements() {
+    SetToggle(data->reinforcementsToggle.Get(), false);
+    ReadyStep();
+}
+
+void WarMenuPanel::ReadyStep() {
+    UiDataPanelWarMenu& d = *data;
+    WarMission& mission = *missionSelected;
+    SetPressable(d.launchButton.Get(), attackerChoice > 0 && mission.DependenciesMet());
+    SetPressable(d.abortOpenButton.Get(), true);
+    SetPressable(d.speedupButton.Get(), game->CanShowVideoReward(""));
+    SetPressable(d.plusButton.Get(), attackerChoice < War().GetAircraftAmountByType(mission.AttackerType()));
+    if (d.battleState->CurrentState() == MissionState::AtMission) {
+        SetPressable(d.speedupButton.Get(), false);
+        War().StartBattle();
+    }
+}
+
+void WarMenuPanel::AddAttackers(int delta) {
+    if (!missionSelected)
+        return;
+    UiDataPanelWarMenu& d = *data;
+    const int available = War().GetAircraftAmountByType(missionSelected->AttackerType());
+    attackerChoice = std::clamp(attackerChoice + delta, 0, available);
+    shownAttackers = attackerChoice;
+    SetPressable(d.plusButton.Get(), attackerChoice < available);
+    SetPressable(d.minusButton.Get(), attackerChoice > 1);
+    SetPressable(d.launchButton.Get(), attackerChoice > 0 && missionSelected->DependenciesMet());
+    ShowChoice();
+}
+
+// Only a mission waiting on the map can be launched: a flying or arrived one is already under way.
+void WarMenuPanel::Launch() {
+    WarMission* mission = missionSelected;
+    if (!mission || mission->State() != MissionState::Revealed || attackerChoice <= 0 ||
+        War().IsFlying(*mission))
+        return;
+    War().AttackButtonPressed = true;
+    SetPressable(data->launchButton.Get(), false);
+    War().StartMission(mission->Id(), mission->AreaId(), mission->AttackerType(), mission->MissionNumber(),
+                       attackerChoice);
+    data->battleState->SetCurrentState(mission->State());
+    RefreshMap();
+}
+
+void WarMenuPanel::SpeedUp() {
+    WarMission* mission = missionSelected;
+    if (!mission)
+        return;
+    SetPressable(data->speedupButton.Get(), false);
+    War().displayingSpeedUpRv = true;
+    Engine::Application& app = game->App();
+    const bool shown = game->ShowVideoReward(
+        Template::AdvertServedReason::Skip,
+        [this, mission, &app] {
+            mission->SetTimeDeploymentFinishes(
+                static_cast<std::int32_t>(War().Services().RealEpochSeconds()));
+            app.SetTimeScale(1);
+            War().displayingSpeedUpRv = false;
+        },
+        [this, &app] {
+            app.SetTimeScale(1);
+            War().displayingSpeedUpRv = false;
+        },
+        [this, &app] {
+            app.SetTimeScale(1);
+            War().displayingSpeedUpRv = false;
+        },
+        "attack_fast_travel");
+    if (shown)
+        app.SetTimeScale(0);
+    else
+        War().displayingSpeedUpRv = false;
+}
+
+void WarMenuPanel::UnitDestroyed(bool attackerFell, int unitsLeft, int reinforcementsLeft, float speed,
+                                 std::function<void()> completion) {
+    if (attackerFell)
+        shownAttackers = unitsLeft;
+    else
+        shownDefenders = unitsLeft;
+    shownReinforcements = reinforcementsLeft;
+    SetText(data->battleLog.Get(), attackerFell ? Text("duel_lost") : Text("duel_won"));
+    ShowChoice();
+    Later(0.6 / std::max(speed, 1.0f), std::move(completion));
+}
+
+void WarMenuPanel::BattleOver(bool won) {
+    if (won) {
+        shownDefenders = 0;
+        shownReinforcements = 0;
+    } else {
+        shownAttackers = 0;
+    }
+    ShowChoice();
+    SetText(data->rackupSurvivorsLabel.Get(),
+            Shown(won ? "loc_war_rackup_you_survived" : "loc_war_rackup_enemy_survived"));
+}
+
+void WarMenuPanel::OpenRackup(int defendersDestroyed, int attackersDestroyed, int survivors, bool won,
+                              const std::vector<WarMission*>&, WarMission& mission) {
+    UiDataPanelWarMenu& d = *data;
+    d.battleState->SetCurrentState(MissionState::Complete);
+    SetToggle(d.rewardToggle.Get(), won);
+    if (won) {
+        SetText(d.rackupContinueText.Get(), Shown("loc_war_collect"));
+        SetText(d.rackupTitle.Get(), Shown("loc_war_rackup_win"));
+        SetText(d.rackupSurvivors.Get(), fmt::format("{}/{}", survivors, attackersDestroyed + survivors));
+        SetText(d.rackupTip.Get(), "");
+    } else {
+        SetText(d.rackupContinueText.Get(), Shown("loc_war_continue"));
+        SetText(d.rackupTitle.Get(), Shown("loc_war_rackup_loss"));
+        SetText(d.rackupSurvivors.Get(), fmt::format("{}/{}", survivors, defendersDestroyed + survivors));
+        SetText(d.rackupTip.Get(),
+                Shown(fmt::format("loc_war_rackup_tip_{}", game->App().GetRandom().Range(0, 5))));
+        mission.SetNewDefenderAmount(std::max(mission.DefenderAmount() - defendersDestroyed, 1));
+    }
+    RefreshMap();
+}
+
+void WarMenuPanel::ContinueRackup() {
+    game->ShowDispatch();
+    if (War().IsInWar()) {
+        SetDialogState(WarMenuDialogState::None);
+        War().dialogClosed.Invoke();
+        War().CheckIfAnotherMissionHasArrived();
+        RefreshMap();
+        return;
+    }
+    War().FirstWarRewardCollected = true;
+    // The war rackup: the war just won and what it adds to every earning.
+    if (const Game::War* last = War().LastWarComplete()) {
+        const WarRow& row = War().GetWarData(last->WarId());
+        SetText(data->warRackupName.Get(), Shown("loc_war_title_" + row.warId));
+        SetText(data->warRackupReward.Get(),
+                fmt::format("+{:.0f}% {}", row.rewardValue * 100, Text("income")));
+    }
+    SetToggle(data->warRackupToggle.Get(), true);
+}
+
+void WarMenuPanel::ContinueWarRackup() {
+    SetToggle(data->warRackupToggle.Get(), false);
+    SetDialogState(WarMenuDialogState::None);
+    War().dialogClosed.Invoke();
+    OpenWarList();
+    War().FirstWarRackupCollected = true;
+}
+
+void WarMenuPanel::RearmBattleDialog() { data->battleState->SetCurrentState(MissionState::Deployed); }
+
+// Per frame.
+
+void WarMenuPanel::Tick() {
+    if (states.Menu() == WarMenuState::Map)
+        RefreshMap();
+    if (missionSelected && states.Dialog() == WarMenuDialogState::Battle) {
+        const MissionState state = missionSelected->State();
+        if (state == MissionState::Deployed) {
+            const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
+            SetText(data->countdownText.Get(),
+                    WarOdds::FormatTimer(missionSelected->TimeDeploymentFinishes() - now));
+        }
+    }
+    if (states.Menu() == WarMenuState::Dispatch)
+        RefreshDispatchList();
+}
+
+// Dispatches.
+
+void WarMenuPanel::OpenDispatchMenu() {
+    SetMenuState(WarMenuState::Dispatch);
+    RefreshDispatchList();
+}
+
+void WarMenuPanel::RefreshDispatchList() {
+    UiDataPanelWarMenu& d = *data;
+    const double now = War().Services().RealEpochSeconds();
+    const double refresh = War().LastDispatchRefreshTime() + War().Data().tuning.dispatchRefreshTime;
+    SetText(d.dispatchRefreshText.Get(), fmt::format("{} {}", Text("new_errands_in"),
+                                                     WarOdds::FormatTimer(static_cast<int>(refresh - now))));
+    const auto& active = War().ActiveDispatchMissions();
+    const Engine::OwnerToken token = lifetime.Token();
+    for (std::size_t i = 0; i < dispatchCells.size(); ++i) {
+        UiDataStorageNodeCell& cell = *dispatchCells[i];
+        if (i >= active.size()) {
+            d.dispatchList->DisableNode(cell);
+            continue;
+        }
+        d.dispatchList->EnableNode(cell);
+        const WarDispatch& dispatch = *active[i];
+        const DispatchRow& row = dispatch.MissionData();
+        Find<UiDataStorageNodeText>(cell, d.dispatchCellTitle)
+            .text.SetValue(Shown("loc_war_" + Lower(row.dispatchId)));
+        Find<UiDataStorageNodeText>(cell, d.dispatchCellDescription)
+            .text.SetValue(Shown("loc_war_" + Lower(row.dispatchId) + "_description"));
+        const DispatchCellState state = dispatch.CellState();
+        std::string info =
+            fmt::format("{} {}  ·  {}{}", Text("power"), row.powerRequired, game->GetWorldCurrencyPrefix(0),
+                        Torvane::Ui::UiManager::ShortValue(dispatch.SoftCurrencyReward(), "0"));
+        if (dispatch.HardCurrencyReward() > 0)
+            info += fmt::format("  ·  {}{}", game->GetWorldHardCurrencyPrefix(0),
+                                Torvane::Ui::UiManager::ShortValue(dispatch.HardCurrencyReward(), "0"));
+        if (state == DispatchCellState::OnMission)
+            info += "  ·  " + WarOdds::FormatTimer(static_cast<int>(dispatch.TimeDispatchStarted() +
+                                                                    row.dispatchDuration - now));
+        else
+            info += "  ·  " + WarOdds::FormatTimer(static_cast<int>(row.dispatchDuration));
+        Find<UiDataStorageNodeRawText>(cell, d.dispatchCellInfo).text.SetValue(info);
+        Find<UiDataStorageNodeSelectorDispatchCellState>(cell, d.dispatchCellState).SetCurrentState(state);
+        Find<UiDataStorageNodeText>(cell, d.dispatchCellButtonText)
+            .text.SetValue(Shown(state == DispatchCellState::OnMission         ? "loc_war_in_progress"
+                                 : state == DispatchCellState::MissionComplete ? "loc_war_mission_complete"
+                                                                               : "loc_war_start_mission"));
+        auto& button = Find<UiDataStorageNodeButton>(cell, d.dispatchCellButton);
+        button.pressEnabled.SetValue(state == DispatchCellState::Available);
+        button.pressedAction.Clear();
+        button.pressedAction.Subscribe(token, [this, id = row.dispatchId] { OpenDispatchMission(id); });
+    }
+}
+
+void WarMenuPanel::UpdateDispatchProgressSlider(const std::string&, float) {}
+
+void WarMenuPanel::OpenDispatchMission(const std::string& id) {
+    currentDispatchId = id;
+    planesOnDispatchMission.clear();
+    SetMenuState(WarMenuState::DispatchMission);
+    RefreshDispatchMission();
+}
+
+void WarMenuPanel::RefreshDispatchMission() {
+    UiDataPanelWarMenu& d = *data;
+    const DispatchRow& row = War().GetMissionData(currentDispatchId);
+    SetText(d.currentDispatchTitle.Get(), Shown("loc_war_" + Lower(row.dispatchId)));
+    const int power = War().GetCurrentDispatchPower(planesOnDispatchMission);
+    const float chance = WarOdds::GetDispatchCritPercentage(power, static_cast<int>(row.powerRequired));
+    SetText(d.currentDispatchInfo.Get(),
+            fmt::format("{} {}  ·  {}", Text("power_required"), row.powerRequired,
+                        WarOdds::FormatTimer(static_cast<int>(row.dispatchDuration))));
+    SetText(d.currentDispatchPower.Get(),
+            fmt::format("{} {}  ·  {} {:.0f}%", Text("power"), power, Text("great_success"), chance));
+    for (auto& [type, cell] : planeCells) {
+        const int available = War().GetAircraftAmountByType(type);
+        const auto chosen = planesOnDispatchMission.find(Game::Name(type));
+        const int count = chosen == planesOnDispatchMission.end() ? 0 : chosen->second;
+        Find<UiDataStorageNodeRawText>(*cell, d.dispatchPlaneCount)
+            .text.SetValue(fmt::format("{}/{}", count, available));
+        Find<UiDataStorageNodeButton>(*cell, d.dispatchPlanePlus).pressEnabled.SetValue(count < available);
+        Find<UiDataStorageNodeButton>(*cell, d.dispatchPlaneMinus).pressEnabled.SetValue(count > 0);
+        if (game->IsHangarUnlocked(type))
+            d.dispatchPlaneList->EnableNode(*cell);
+        else
+            d.dispatchPlaneList->DisableNode(*cell);
+    }
+    SetPressable(d.dispatchSendButton.Get(), row.powerRequired <= power);
+}
+
+void WarMenuPanel::ChangeDispatchPlanes(AircraftId type, int delta) {
+    const int available = War().GetAircraftAmountByType(type);
+    int& count = planesOnDispatchMission[Game::Name(type)];
+    count = std::clamp(count + delta, 0, available);
+    RefreshDispatchMission();
+}
+
+void WarMenuPanel::SendDispatch() {
+    if (currentDispatchId.empty())
+        return;
+    War().DispatchSent(currentDispatchId, planesOnDispatchMission);
+    planesOnDispatchMission.clear();
+    OpenDispatchMenu();
+}
+
+void WarMenuPanel::OpenDispatchRackup(const DispatchResult& result) {
+    UiDataPanelWarMenu& d = *data;
+    SetText(d.dispatchRackupTitle.Get(), Shown("loc_war_" + Lower(result.dispatchId)));
+    std::string reward = game->GetWorldCurrencyPrefix(0) +
+                         Torvane::Ui::UiManager::ShortValue(result.softReward * (result.isCrit ? 2 : 1), "0");
+    if (result.hardReward > 0)
+        reward += "  " + game->GetWorldHardCurrencyPrefix(0) +
+                  Torvane::Ui::UiManager::ShortValue(result.hardReward * (result.isCrit ? 2 : 1), "0");
+    SetText(d.dispatchRackupReward.Get(), reward);
+    SetToggle(d.dispatchRackupCrit.Get(), result.isCrit);
+    SetPressable(d.dispatchRackupDouble.Get(), game->CanShowVideoReward(""));
+    SetDialogState(WarMenuDialogState::DispatchRackup);
+}
+
+void WarMenuPanel::CollectDispatch(bool closing) {
+    War().CollectDispatchResult(closing);
+    game->DisplayEarnEffect();
+    SetDialogState(WarMenuDialogState::None);
+    War().dialogClosed.Invoke();
+    RefreshDispatchList();
+}
+
+} // namespace Game
