@@ -57,6 +57,7 @@ class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleInput3Modifier;
 class MetaDataStorageIdleModifier;
 class MetaDataStorageIdleRewardedVideo;
+class MetaDataStorageIdleSpin;
 class MetaDataStorageIdleUpgrade;
 class MetaDataStorageIdleWorld;
 class MetaDataStorageIdleZone;
@@ -741,6 +742,26 @@ private:
 
 public:
     // ---- End of the daily rewards ----
+
+    // ---- Daily spin wheel and world power-ups (bodies in idle/spin and game/offers) ----
+    /// The wheel's segments in table order, read on every call.
+    [[nodiscard]] std::vector<MetaDataStorageIdleSpin*> SpinList() const;
+    [[nodiscard]] int SpinDay();
+    void SetSpinDay(int day);
+    /// Spins left today; the first read of a new local day resets them to the day's free spins.
+    [[nodiscard]] int DailySpinCount();
+    void SetDailySpinCount(int count);
+    [[nodiscard]] bool SpinAdvertAvailable() { return CanShowVideoReward(SpinMoreSpinsPlacement); }
+    [[nodiscard]] bool SpinMultiplierAdvertAvailable() { return CanShowVideoReward(SpinMultiplierPlacement); }
+    void RegisterSpinAdvertButton() { RegisterVideoRewardButton(SpinMoreSpinsPlacement); }
+    /// A video for one more spin, or (`multiplier`) for a multiplied prize; `onFailed`, when given,
+    /// also runs on cancellation and when no video could be shown.
+    void SpinAdvert(std::function<void()> onComplete, std::function<void()> onFailed, bool multiplier);
+    /// Tomorrow's reminder, 24 hours after today's first launch, and the offer to enable reminders.
+    void ScheduleSpinReminder();
+    /// A world power-up without an advert: recruits for the ferry (0), seconds of the speed-up (1)
+    /// or of the express check-in (2).
+    void ForcePowerUp(int kind, float amount);
 
     // ---- Menu openers, camera flights and debug values ----
     /// Layer of the colliders the camera flies to.
