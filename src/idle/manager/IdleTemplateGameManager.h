@@ -743,6 +743,32 @@ private:
 public:
     // ---- End of the daily rewards ----
 
+    // ---- Survey, review and community prompts (bodies in idle/social) ----
+    /// Tries the survey, then the community invitation or the review, on this occasion.
+    void ShowSocialDialog();
+    /// Whether the survey prompt took this occasion.
+    bool ShowSurveyDialog();
+    bool ShowJoinDiscord();
+    /// A balance first reaching 1,000, 1,000,000 and so on from below tries the prompts.
+    void OnCurrencyChangedReview(double from, double to);
+    /// Listens for the survey service's link back, which pays the survey reward once.
+    void SetupSurveyReward();
+    /// The token a completed survey's link carries: the player id under the survey key, in hex; none
+    /// when the key is not 32 characters.
+    [[nodiscard]] static std::optional<std::string> SurveyToken(const std::string& playerId, const std::string& key);
+    /// Pays the survey once for a link of host "survey", path "/complete" and the player's token.
+    bool OnSurveyDeepLink(const std::string& link);
+    [[nodiscard]] int ReviewLastSeenDay();
+    void SetReviewLastSeenDay(int day);
+    [[nodiscard]] int SurveyLastSeenDay();
+    void SetSurveyLastSeenDay(int day);
+    [[nodiscard]] int SurveySeenCount();
+    void SetSurveySeenCount(int count);
+    [[nodiscard]] bool SurveyRewardGiven();
+    void SetSurveyRewardGiven(bool given);
+    [[nodiscard]] bool SeenJoinDiscord();
+    void SetSeenJoinDiscord(bool seen);
+
     // ---- Daily spin wheel and world power-ups (bodies in idle/spin and game/offers) ----
     /// The wheel's segments in table order, read on every call.
     [[nodiscard]] std::vector<MetaDataStorageIdleSpin*> SpinList() const;
