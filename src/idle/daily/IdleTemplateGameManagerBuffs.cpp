@@ -54,14 +54,15 @@ MetaDataStorageIdleDailyReward* IdleTemplateGameManager::GetDailyRewardWithID(co
 void IdleTemplateGameManager::SetupDailyRewards() {
     dailyChosenRewardList.clear();
     dailyRewardList = MetaDataStorage().GetDataStorage<MetaDataStorageIdleDailyReward>();
-    // A currency reward is paid when it is drawn; it never holds a slot across a restart.
+    // A currency reward is paid when it is drawn; it never holds a slot across a restart. Nor does
+    // a buff the table no longer has: nothing could ever time it out.
     const MetaDataStorageIdleDailyReward* first = GetDailyRewardWithID(ChestBuff1());
-    if (ChestBuff1StartEpoch() != 0 && first && IdentifierOf(*first) == CurrencyIdentifier) {
+    if (ChestBuff1StartEpoch() != 0 && (!first || IdentifierOf(*first) == CurrencyIdentifier)) {
         SetChestBuff1StartEpoch(0);
         SetChestBuff1("");
     }
     const MetaDataStorageIdleDailyReward* second = GetDailyRewardWithID(ChestBuff2());
-    if (ChestBuff2StartEpoch() != 0 && second && IdentifierOf(*second) == CurrencyIdentifier) {
+    if (ChestBuff2StartEpoch() != 0 && (!second || IdentifierOf(*second) == CurrencyIdentifier)) {
         SetChestBuff2StartEpoch(0);
         SetChestBuff2("");
     }

@@ -59,11 +59,14 @@ void IdleTemplateGameManager::OnInitialise() {
         Token(), [this](bool available) { OnVideoRewardAvailabilityChange(available); });
     RegisterCurrencyActions();
     RegisterDebugOptions();
+    currencyReviewSubscription = CurrencyHasChanged.Subscribe(
+        Token(), [this](double from, double to) { OnCurrencyChangedReview(from, to); });
 }
 
 void IdleTemplateGameManager::OnShutdown() {
     UnregisterDebugOptions();
     UnregisterCurrencyActions();
+    CurrencyHasChanged.Unsubscribe(std::exchange(currencyReviewSubscription, 0));
     VideoRewardAvailabilityHasChanged.Unsubscribe(std::exchange(videoRewardAvailabilitySubscription, 0));
     BasicTemplateGameManager::OnShutdown();
 }
@@ -165,6 +168,7 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
     SubscribeInterstitialTriggers();
     ApplyDeferredCurrencies();
     SetupSplitSceneDailyRewards();
+    SetupSurveyReward();
     Online();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/world/Colliders.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdPowerUp.h"
+#include "game/offers/RVVehicle.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
@@ -41,9 +43,20 @@ void IdleTemplateGameManager::OpenPanel(const std::string& panelId, int userData
         menus->OpenMenu(panelId, userData);
 }
 
-// The world's advert power-ups do not exist yet; the offer popup opens by offer type meanwhile.
-void IdleTemplateGameManager::OpenVideoRewardPopup(::Game::AdPowerUp&) {
-    throw Engine::NotSupportedError("The world has no advert power-ups to offer");
+// The offer's popup, with what its vehicle carries for the ferry, the helicopter and the crate.
+void IdleTemplateGameManager::OpenVideoRewardPopup(::Game::AdPowerUp& powerUp) {
+    auto* menus = GameMenuController();
+    if (!menus)
+        return;
+    using Kind = ::Game::AdPowerUp::OfferType;
+    double carried = 0;
+    if (powerUp.OfferKind() == Kind::RecruitsCargo && Ferry())
+        carried = Ferry()->Amount();
+    else if (powerUp.OfferKind() == Kind::Helicopter && Helicopter())
+        carried = Helicopter()->Amount();
+    else if (powerUp.OfferKind() == Kind::CrateSoft && Crate())
+        carried = Crate()->Amount();
+    menus->OpenVideoRewardPopup("Video Reward", static_cast<int>(powerUp.OfferKind()), carried);
 }
 
 void IdleTemplateGameManager::HideVideoRewardPopup() {

@@ -57,6 +57,7 @@ class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleInput3Modifier;
 class MetaDataStorageIdleModifier;
 class MetaDataStorageIdleRewardedVideo;
+class MetaDataStorageIdleSpin;
 class MetaDataStorageIdleUpgrade;
 class MetaDataStorageIdleWorld;
 class MetaDataStorageIdleZone;
@@ -741,6 +742,52 @@ private:
 
 public:
     // ---- End of the daily rewards ----
+
+    // ---- Survey, review and community prompts (bodies in idle/social) ----
+    /// Tries the survey, then the community invitation or the review, on this occasion.
+    void ShowSocialDialog();
+    /// Whether the survey prompt took this occasion.
+    bool ShowSurveyDialog();
+    bool ShowJoinDiscord();
+    /// A balance first reaching 1,000, 1,000,000 and so on from below tries the prompts.
+    void OnCurrencyChangedReview(double from, double to);
+    /// Listens for the survey service's link back, which pays the survey reward once.
+    void SetupSurveyReward();
+    /// The token a completed survey's link carries: the player id under the survey key, in hex; none
+    /// when the key is not 32 characters.
+    [[nodiscard]] static std::optional<std::string> SurveyToken(const std::string& playerId, const std::string& key);
+    /// Pays the survey once for a link of host "survey", path "/complete" and the player's token.
+    bool OnSurveyDeepLink(const std::string& link);
+    [[nodiscard]] int ReviewLastSeenDay();
+    void SetReviewLastSeenDay(int day);
+    [[nodiscard]] int SurveyLastSeenDay();
+    void SetSurveyLastSeenDay(int day);
+    [[nodiscard]] int SurveySeenCount();
+    void SetSurveySeenCount(int count);
+    [[nodiscard]] bool SurveyRewardGiven();
+    void SetSurveyRewardGiven(bool given);
+    [[nodiscard]] bool SeenJoinDiscord();
+    void SetSeenJoinDiscord(bool seen);
+
+    // ---- Daily spin wheel and world power-ups (bodies in idle/spin and game/offers) ----
+    /// The wheel's segments in table order, read on every call.
+    [[nodiscard]] std::vector<MetaDataStorageIdleSpin*> SpinList() const;
+    [[nodiscard]] int SpinDay();
+    void SetSpinDay(int day);
+    /// Spins left today; the first read of a new local day resets them to the day's free spins.
+    [[nodiscard]] int DailySpinCount();
+    void SetDailySpinCount(int count);
+    [[nodiscard]] bool SpinAdvertAvailable() { return CanShowVideoReward(SpinMoreSpinsPlacement); }
+    [[nodiscard]] bool SpinMultiplierAdvertAvailable() { return CanShowVideoReward(SpinMultiplierPlacement); }
+    void RegisterSpinAdvertButton() { RegisterVideoRewardButton(SpinMoreSpinsPlacement); }
+    /// A video for one more spin, or (`multiplier`) for a multiplied prize; `onFailed`, when given,
+    /// also runs on cancellation and when no video could be shown.
+    void SpinAdvert(std::function<void()> onComplete, std::function<void()> onFailed, bool multiplier);
+    /// Tomorrow's reminder, 24 hours after today's first launch, and the offer to enable reminders.
+    void ScheduleSpinReminder();
+    /// A world power-up without an advert: recruits for the ferry (0), seconds of the speed-up (1)
+    /// or of the express check-in (2).
+    void ForcePowerUp(int kind, float amount);
 
     // ---- Menu openers, camera flights and debug values ----
     /// Layer of the colliders the camera flies to.

@@ -182,4 +182,18 @@ TEST_F(DailyRewardsTest, ACurrencyRewardLeftInABuffSlotIsFreedAtTheNextStart) {
     EXPECT_EQ(manager->ChestBuff2(), "chestSpeed") << "a buff keeps its slot";
 }
 
+// A buff taken from an older table holds no slot for good, and the chest draw goes on.
+TEST_F(DailyRewardsTest, ABuffTheTableNoLongerHasIsFreedAtTheNextStart) {
+    Launch();
+    TakeBuff(1, "chestRetired");
+    TakeBuff(2, "chestSpeed");
+    Quit();
+    Launch();
+    EXPECT_EQ(manager->ChestBuff1StartEpoch(), 0);
+    EXPECT_EQ(manager->ChestBuff1(), "");
+    EXPECT_EQ(manager->ChestBuff2(), "chestSpeed");
+    manager->InvokeBuffChanged();
+    EXPECT_NE(manager->GetRandomChestReward(6), nullptr);
+}
+
 } // namespace
