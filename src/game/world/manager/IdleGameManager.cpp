@@ -197,7 +197,7 @@ bool IdleGameManager::EntranceWaitDone(Queue& queue, Engine::Ref<Character>& hea
 double IdleGameManager::GetGameValueMuliplier(IdleUpgrade, int, int) { return 1.0; }
 
 bool IdleGameManager::CanShowInterstitial(Template::AdvertServedReason reason) {
-    if (reason != Template::AdvertServedReason::CloseMenu)
+    if (reason != Template::AdvertServedReason::CloseMenu || TutorialRunning())
         return false;
     return IdleTemplateGameManager::CanShowInterstitial(reason);
 }
