@@ -200,8 +200,8 @@ void TutorialActionAddMoneyForUpgrade::Describe(Engine::TypeBuilder<TutorialActi
 }
 void TutorialActionAddMoneyForUpgrade::Execute(TutorialController& c) {
     const std::string area = Template::Name(areaId);
-    const int level = c.Game().UpgradeLevel(upgrade, area);
-    const double cost = c.Game().UpgradeCost(upgrade, area, level + 1);
+    // The price of the level after the present one, once per purchase asked for.
+    const double cost = c.Game().UpgradeCost(upgrade, area, c.Game().UpgradeLevel(upgrade, area));
     c.Game().SetCurrency(c.Game().Currency() + numUpgrades * cost);
 }
 

@@ -10,12 +10,15 @@ Engine::DataAsset* ReadTutorialAsset(const Engine::Content::Node& node, Engine::
                                      const Engine::TypeInfo& base) {
     if (!node.IsMapping())
         return static_cast<Engine::DataAsset*>(context.ResolveReference(node, base));
-    const Engine::Content::Node& className = node.At("class");
-    const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find(className.Text());
-    if (!type || !type->IsA(base) || !type->CanCreate())
-        className.Fail(fmt::format("'{}' is not a kind of {}", className.Text(), base.Name()));
+    // Without a class the asset is of the listed kind itself.
+    const Engine::TypeInfo* type = &base;
+    if (const Engine::Content::Node* className = node.Find("class")) {
+        type = Engine::TypeRegistry::Instance().Find(className->Text());
+        if (!type || !type->IsA(base) || !type->CanCreate())
+            className->Fail(fmt::format("'{}' is not a kind of {}", className->Text(), base.Name()));
+    }
     Engine::DataAsset& asset = Engine::DataAsset::Create(*type);
-    asset.SetName(className.Text());
+    asset.SetName(type->Name());
     for (const auto& [key, value] : node.Entries()) {
         if (key == "class")
             continue;

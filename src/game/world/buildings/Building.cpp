@@ -193,10 +193,9 @@ void Building::RefreshMetadata() {
     totalBuildTime = economy->GetAreaBuildTime(areaId);
     if (m_startBuildTime == 0)
         SetStartBuildTime(ConstructionKeys::LocalTicks(App().GetClock()));
+    // Nothing left to build: built now, and the controller sends recruits to it from now on.
     if (totalBuildTime <= 0 || RemainingBuildTime() <= 0) {
-        SetBuilt(true);
-        buildState = BuildingState::Built;
-        RefreshMetadata();
+        FinishBuilding();
         return;
     }
     if (totalBuildTime >= LongConstructionSeconds)
@@ -345,7 +344,8 @@ void Building::SpreadCapacity(const std::vector<Activity*>& live, int capacity) 
 Queue* Building::GetAvaliableQueue() {
     Queue* best = nullptr;
     for (const auto& queue : queues)
-        if (queue && queue->IsLive() && queue->Spaces() > 0 && (!best || queue->Spaces() > best->Spaces()))
+        if (queue && queue->GetSceneObject().ActiveInHierarchy() && queue->Spaces() > 0 &&
+            (!best || queue->Spaces() > best->Spaces()))
             best = queue.Get();
     if (best)
         return best;
