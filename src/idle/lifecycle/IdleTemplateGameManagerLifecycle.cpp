@@ -11,6 +11,7 @@
 #include "engine/text/NumberFormat.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/characters/Character.h"
@@ -144,6 +145,8 @@ void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::Sce
             SetCameraController(object->GetComponentInChildren<::Game::DragCameraController>(false));
         if (!GameMenuController())
             SetGameMenuController(object->GetComponent<::Game::GameMenuController>());
+        if (!TutorialController())
+            SetTutorialController(object->GetComponent<::Game::Tutorial::TutorialController>());
         std::vector<::Game::IdleController*> controllers;
         object->GetComponentsInChildren(controllers, true);
         for (::Game::IdleController* controller : controllers)
@@ -166,6 +169,7 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
         });
     GetInitialiser()->SetInitialisationMarker("GameMenuController.TransitionDoneAction");
     SubscribeInterstitialTriggers();
+    SetupTutorial();
     ApplyDeferredCurrencies();
     SetupSplitSceneDailyRewards();
     SetupSurveyReward();
@@ -267,9 +271,20 @@ void IdleTemplateGameManager::SetFirstBootDate(std::int64_t ticks) {
 }
 
 void IdleTemplateGameManager::SkipTutorial() {
-    // The tutorial controller of the game's menus ends a running tutorial once it exists; the flag
-    // makes the next scene set-up skip it.
+    // A running tutorial ends now; the flag makes the next scene set-up skip it too.
+    if (auto* tutorial = TutorialController(); tutorial && ::Game::Tutorial::TutorialController::active)
+        tutorial->SkipAll();
     skipTutorial = true;
+}
+
+// The tutorial runs only for a player who has it to play, before offline earnings are counted.
+void IdleTemplateGameManager::SetupTutorial() {
+    auto* tutorial = TutorialController();
+    if (!tutorial || !tutorial->GetSceneObject().ActiveInHierarchy() || !TutorialEnabled() || !PlayTutorial())
+        return;
+    tutorial->Setup(*this);
+    if (skipTutorial)
+        tutorial->SkipAll();
 }
 
 // Settings.

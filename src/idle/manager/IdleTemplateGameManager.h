@@ -40,8 +40,10 @@ class GameMenuController;
 class RVCrate;
 class RVFerry;
 class RVHelicopter;
-class TutorialController;
 class WarManager;
+namespace Tutorial {
+class TutorialController;
+}
 struct BuildingTheme;
 } // namespace Game
 
@@ -332,11 +334,11 @@ public:
 
     // The world's objects and controllers, kept here for everyone. Templates, so that this header
     // needs only their declarations: each accessor is made where its class is complete.
-    template <typename T = ::Game::TutorialController>
+    template <typename T = ::Game::Tutorial::TutorialController>
     [[nodiscard]] T* TutorialController() const {
         return tutorialController.template Get<T>();
     }
-    template <typename T = ::Game::TutorialController>
+    template <typename T = ::Game::Tutorial::TutorialController>
     void SetTutorialController(T* value) {
         tutorialController.Set(value);
     }
@@ -962,6 +964,7 @@ private:
     void GrantOffline(int duration, int gap);
     void FinishCampaign(bool success, const std::function<void(bool)>& onComplete);
     void SetupSceneSteps(Torvane::IScene* scene);
+    void SetupTutorial();
     void SubscribeInterstitialTriggers();
     void SubscribeEarnTransform();
     /// The row of the first taken buff slot that `matches`; null when no taken slot matches.
@@ -1077,7 +1080,7 @@ protected:
     std::optional<std::vector<MetaDataStorageIdleZone*>> cachedZoneList;
     std::optional<std::vector<MetaDataStorageIdleHardCurrencyItem*>> cachedHardCurrencyItemList;
     std::optional<std::vector<AreaId>> cachedAreaList;
-    DeclaredRef<::Game::TutorialController> tutorialController;
+    DeclaredRef<::Game::Tutorial::TutorialController> tutorialController;
     DeclaredRef<::Game::GameMenuController> gameMenuController;
     DeclaredRef<::Game::BuildingsController> buildingsController;
     DeclaredRef<::Game::DragCameraController> cameraController;

@@ -9,6 +9,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/AircraftAnimator.h"
 #include "game/world/airfield/Airfield.h"
@@ -75,8 +76,8 @@ HangarInventory& Hangar::MutableSlots() { return const_cast<HangarInventory&>(Sl
 
 double Hangar::Now() const { return GameManager() ? GameManager()->RealEpochSeconds() : 0; }
 
-// The base runs no tutorial yet; its phases will hold the deliveries here once it does.
-bool Hangar::TutorialRunning() const { return false; }
+// A running tutorial phase holds the deliveries.
+bool Hangar::TutorialRunning() const { return Tutorial::TutorialController::active; }
 
 void Hangar::SetPaths(Engine::SplinePath* takeOff, Engine::SplinePath* landing) {
     takeOffPath = takeOff;

@@ -194,10 +194,9 @@ void Building::RefreshMetadata() {
     totalBuildTime = economy->GetAreaBuildTime(areaId);
     if (m_startBuildTime == 0)
         SetStartBuildTime(ConstructionKeys::LocalTicks(App().GetClock()));
+    // Nothing left to build: built now, and the controller sends recruits to it from now on.
     if (totalBuildTime <= 0 || RemainingBuildTime() <= 0) {
-        SetBuilt(true);
-        buildState = BuildingState::Built;
-        RefreshMetadata();
+        FinishBuilding();
         return;
     }
     if (totalBuildTime >= LongConstructionSeconds)

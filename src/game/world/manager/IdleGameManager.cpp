@@ -213,7 +213,7 @@ double IdleGameManager::GetGameValueMuliplier(IdleUpgrade, int, int) {
 }
 
 bool IdleGameManager::CanShowInterstitial(Template::AdvertServedReason reason) {
-    if (reason != Template::AdvertServedReason::CloseMenu)
+    if (reason != Template::AdvertServedReason::CloseMenu || TutorialRunning())
         return false;
     return IdleTemplateGameManager::CanShowInterstitial(reason);
 }

@@ -77,8 +77,9 @@ public:
     /// The scene the game plays in: the experiment's own, else the initialiser's default.
     [[nodiscard]] std::string GameSceneName() const;
 
-    /// Whether the tutorial is in its first phase; the base runs no tutorial yet.
-    [[nodiscard]] bool TutorialIsInFirstPhase() const { return false; }
+    /// Whether the tutorial runs its first phase (game/tutorial/IdleGameManagerTutorial.cpp).
+    [[nodiscard]] bool TutorialIsInFirstPhase() const;
+    [[nodiscard]] bool TutorialRunning() const override;
     void CloseAllMenus();
     /// The number of areas the player can build now, shown on the HUD's build button when above 0.
     void SetBuildBadge(int count);

@@ -1,0 +1,313 @@
+#include "game/tutorial/TutorialController.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Errors.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/types/Register.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/graphics/TextLabel.h"
+#include "engine/ui/input/Input.h"
+#include "engine/world/SplinePath.h"
+#include "game/tutorial/IdleTutorialGame.h"
+#include "game/tutorial/TutorialGame.h"
+#include "game/tutorial/TutorialPhase.h"
+#include "game/tutorial/UIBlocker.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
+#include "game/world/airfield/Runway.h"
+#include "game/world/manager/IdleGameManager.h"
+
+VANTREL_REGISTER(Game::Tutorial::TutorialController)
+
+namespace Game::Tutorial {
+
+bool TutorialController::active = false;
+
+namespace {
+
+constexpr double NextPhaseDelay = 2.0; // game seconds between two phases
+constexpr glm::vec2 HandOutOfSight{20000, 20000};
+
+} // namespace
+
+TutorialController::TutorialController() = default;
+TutorialController::~TutorialController() = default;
+
+void TutorialController::Describe(Engine::TypeBuilder<TutorialController>& type) {
+    type.Field("tutorialCharacter", &TutorialController::tutorialCharacter)
+        .Field("tutorialText", &TutorialController::tutorialText)
+        .Field("uiBlocker", &TutorialController::uiBlocker)
+        .Field("arrow", &TutorialController::arrow)
+        .Field("tutorialNode", &TutorialController::tutorialNode)
+        .Field("canvasListener", &TutorialController::canvasListener);
+}
+
+void TutorialController::OnCreated() {
+    active = false;
+    if (Engine::SceneObject* node = tutorialNode.Get())
+        node->SetActive(false);
+    SetEnabled(false);
+}
+
+void TutorialController::OnDestroyed() { active = false; }
+
+TutorialGame& TutorialController::Game() const {
+    if (!game)
+        throw Engine::InvalidOperationError("The tutorial has not been set up");
+    return *game;
+}
+
+void TutorialController::Setup(Template::IdleTemplateGameManager& manager) {
+    auto* idle = dynamic_cast<IdleGameManager*>(&manager);
+    if (!idle)
+        throw Engine::ArgumentError("The tutorial runs only in the game's own manager");
+    ownGame = std::make_unique<IdleTutorialGame>(*idle);
+    manager.CurrencyHasChanged.Subscribe(Token(), [this](double, double) {
+        if (!active)
+            GetNextPhase();
+    });
+    if (Airfield* airfield = idle->GetAirfield()) {
+        airfield->AirCrewHasChanged.Subscribe(Token(), [this](double, double) {
+            if (!active)
+                GetNextPhase();
+        });
+        airfield->OnInventoryChanged.Subscribe(Token(), [this] {
+            if (!active)
+                GetNextPhase();
+        });
+    }
+    Setup(*ownGame);
+}
+
+void TutorialController::Setup(TutorialGame& target) {
+    game = &target;
+    tutorialPhases.clear();
+    std::vector<TutorialPhase*> found;
+    GetSceneObject().GetComponents(found);
+    for (TutorialPhase* phase : found) {
+        tutorialPhases.emplace_back(phase);
+        phase->Setup(*this);
+    }
+    GetNextPhase();
+}
+
+TutorialPhase* TutorialController::CurrentPhase() const { return currentPhase.Get(); }
+
+void TutorialController::GetNextPhase() {
+    if (!game)
+        return;
+    if (TutorialPhase* running = currentPhase.Get(); running && !running->Complete())
+        return;
+    currentPhase = nullptr;
+    for (const Engine::Ref<TutorialPhase>& each : tutorialPhases) {
+        TutorialPhase* phase = each.Get();
+        if (phase && !phase->Complete() && phase->ConditionsMet() && phase->GetNextState()) {
+            currentPhase = phase;
+            break;
+        }
+    }
+    SetEnabled(currentPhase.Get() != nullptr);
+    CheckUI();
+    active = Enabled();
+}
+
+void TutorialController::ScheduleNextPhase() {
+    if (nextPhaseCall)
+        CancelCall(nextPhaseCall);
+    nextPhaseCall = CallLater(NextPhaseDelay, [this] {
+        nextPhaseCall = 0;
+        GetNextPhase();
+    });
+}
+
+void TutorialController::LateUpdate() { UpdateTutorialState(); }
+
+void TutorialController::UpdateTutorialState() {
+    if (!game)
+        return;
+    // A HUD popup holds the tutorial, and shows over its mask until it closes.
+    UIBlocker* blocker = uiBlocker.Get();
+    if (game->BlockingMenusOpen()) {
+        if (blocker && blocker->GetSceneObject().ActiveSelf()) {
+            blocker->GetSceneObject().SetActive(false);
+            blockerSuspended = true;
+        }
+        return;
+    }
+    if (blockerSuspended) {
+        blockerSuspended = false;
+        if (blocker && blocker->GetTransform().Parent())
+            blocker->GetSceneObject().SetActive(true);
+    }
+    Engine::SceneObject* node = tutorialNode.Get();
+    const auto now = static_cast<float>(App().GetTime().time);
+    if (node && node->ActiveSelf() && !Engine::Input::Of(App()).State().Touches().empty() &&
+        now - stateTime > TAP_TIME)
+        if (TutorialCanvasListener* listener = canvasListener.Get())
+            listener->Hide();
+    TutorialPhase* phase = currentPhase.Get();
+    const bool running = phase && phase->UpdatePhase();
+    SetEnabled(running);
+    if (!running) {
+        game->SetInputEnabled(true);
+        if (Engine::SceneObject* pointer = arrow.Get())
+            pointer->SetActive(false);
+        if (node)
+            node->SetActive(false);
+        ScheduleNextPhase();
+    }
+    CheckUI();
+    active = Enabled();
+}
+
+void TutorialController::CheckUI() {
+    if (active != Enabled())
+        game->SetSettingsButtonEnabled(!Enabled());
+}
+
+void TutorialController::SkipAll() {
+    if (!game)
+        return;
+    for (const Engine::Ref<TutorialPhase>& phase : tutorialPhases)
+        if (phase)
+            phase->SetComplete(true);
+    SetEnabled(false);
+    CheckUI();
+    HideBlocker();
+    game->SetInputEnabled(true);
+    game->ShowUIButtons(true);
+    game->SetBusEnabled(true);
+    game->PauseTraining(false);
+    game->PauseEntrance(false);
+    if (warLink)
+        warLink->UnPauseBattle();
+    game->SetUIButtonsEnabled(true);
+    game->SetSoldierAgentsActive(true);
+    game->SetAllAgentsPaused(false);
+    if (TutorialCanvasListener* listener = canvasListener.Get())
+        listener->Hide();
+    game->StopFollowing();
+    game->ResetZoomDamping();
+    active = Enabled();
+}
+
+bool TutorialController::AllTutorialsDone() const {
+    for (const Engine::Ref<TutorialPhase>& phase : tutorialPhases)
+        if (phase && !phase->Complete())
+            return false;
+    return true;
+}
+
+bool TutorialController::IsFirstPhase() const {
+    return Enabled() && !tutorialPhases.empty() && currentPhase.Get() &&
+           currentPhase.Get() == tutorialPhases.front().Get();
+}
+
+void TutorialController::MarkPhaseComplete() {
+    if (TutorialPhase* phase = currentPhase.Get())
+        phase->SetComplete(true);
+}
+
+void TutorialController::SetText(const std::string& textId) {
+    const std::string text = Game().Localise(textId, TextSheet);
+    TutorialCanvasListener* listener = canvasListener.Get();
+    if (text.size() >= textId.size() &&
+        text.compare(text.size() - textId.size(), textId.size(), textId) == 0) {
+        if (listener)
+            listener->Hide();
+        return;
+    }
+    std::string shown = text;
+    if (const auto at = shown.find("{0}"); at != std::string::npos)
+        shown.replace(at, 3, Game().Localise(Game().CurrentWorldId(), "worlds"));
+    if (Engine::TextLabel* label = tutorialText.Get())
+        label->SetText(shown);
+    if (Engine::SceneObject* node = tutorialNode.Get())
+        node->SetActive(true);
+    if (listener)
+        listener->Show();
+}
+
+void TutorialController::SetCharacterPose(TutorialCharacter::Pose pose) {
+    if (TutorialCharacter* character = tutorialCharacter.Get())
+        character->SetPose(pose);
+}
+
+Engine::Canvas* TutorialController::NodeCanvas() const {
+    Engine::SceneObject* node = tutorialNode.Get();
+    if (!node)
+        return nullptr;
+    if (auto* own = node->GetComponent<Engine::Canvas>())
+        return own;
+    return node->GetComponentInParent<Engine::Canvas>(true);
+}
+
+void TutorialController::ShowBlocker() {
+    UIBlocker* blocker = uiBlocker.Get();
+    Engine::Canvas* canvas = NodeCanvas();
+    if (!blocker || !canvas)
+        return;
+    blocker->Show(*canvas, false);
+    blocker->SetHandPositionAndRotation(HandOutOfSight, 45);
+}
+
+void TutorialController::ShowBlocker(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
+                                     float handRotation, bool showArrow) {
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->Show(canvas, screenRect, handPosition, handRotation, showArrow);
+}
+
+void TutorialController::ShowBlocker(Engine::RectTransform& element, bool showArrow) {
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->Show(element, showArrow);
+}
+
+void TutorialController::ShowBlocker(Engine::Canvas& canvas, bool showArrow) {
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->Show(canvas, showArrow);
+}
+
+void TutorialController::HideBlocker() {
+    blockerSuspended = false;
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->Hide();
+}
+
+void TutorialController::SetHandPositionAndRotation(glm::vec2 position, float rotation) {
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->SetHandPositionAndRotation(position, rotation);
+}
+
+void TutorialController::ChangeHandRotation(float rotation) {
+    if (UIBlocker* blocker = uiBlocker.Get())
+        blocker->ChangeHandRotation(rotation);
+}
+
+void TutorialController::ShowWorld3DArrow(Engine::Transform* point) {
+    Engine::SceneObject* pointer = arrow.Get();
+    if (!pointer)
+        return;
+    if (!point) {
+        pointer->SetActive(false);
+        return;
+    }
+    Engine::Transform& transform = pointer->GetTransform();
+    const glm::vec3 target = point->Position();
+    transform.SetPosition({target.x, transform.Position().y, target.z});
+    pointer->SetActive(true);
+}
+
+// A first war left half way would keep the aircraft it took and its missions' states; the phase
+// starts again at the next launch, so it gets them back. A finished phase keeps what it won.
+void TutorialController::OnQuit() {
+    TutorialPhase* phase = currentPhase.Get();
+    if (!game || !phase || phase->name != WarOnboardingPhase || phase->Complete())
+        return;
+    game->HackHangarCapacity();
+    game->HackInventory(AircraftId::Invasion1_Para, 2);
+    if (warLink)
+        warLink->ResetCurrentWar();
+}
+
+} // namespace Game::Tutorial

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/core/UiGeometry.h"
+#include "game/tutorial/TutorialCharacter.h"
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Canvas;
+class RectTransform;
+class SceneObject;
+class TextLabel;
+class Transform;
+} // namespace Engine
+
+namespace Template {
+class IdleTemplateGameManager;
+}
+
+namespace Game::Tutorial {
+
+class TutorialCanvasListener;
+class TutorialGame;
+class TutorialPhase;
+class TutorialState;
+class TutorialWar;
+class UIBlocker;
+
+/// Leads a new player through the game: picks the next phase whose conditions hold, advances its
+/// steps once a frame after every update, remembers finished phases, and tells the rest of the game
+/// whether a phase runs (`active`).
+class TutorialController : public Engine::Component {
+    VANTREL_TYPE(TutorialController, Engine::Component)
+public:
+    static constexpr float TAP_TIME = 1.8f;
+    static constexpr const char* WarOnboardingPhase = "War_Onboarding";
+    static constexpr const char* TextSheet = "ftue";
+    /// A phase runs.
+    static bool active;
+
+    Engine::Ref<TutorialCharacter> tutorialCharacter;
+    Engine::Ref<Engine::TextLabel> tutorialText;
+    Engine::Ref<UIBlocker> uiBlocker;
+    Engine::Ref<Engine::SceneObject> arrow;
+    Engine::Ref<Engine::SceneObject> tutorialNode;
+    Engine::Ref<TutorialCanvasListener> canvasListener;
+
+    TutorialController();
+    ~TutorialController() override;
+
+    /// Sets the tutorial up against the game's manager, listens for what may start a phase, and
+    /// looks for the first phase.
+    void Setup(Template::IdleTemplateGameManager& manager);
+    /// The same against any game; the controller does not own it.
+    void Setup(TutorialGame& game);
+    /// The war's side; none until the war exists.
+    void SetWar(TutorialWar* war) { warLink = war; }
+    [[nodiscard]] bool IsSetUp() const { return game != nullptr; }
+    [[nodiscard]] TutorialGame& Game() const;
+    [[nodiscard]] TutorialWar* War() const { return warLink; }
+
+    void GetNextPhase();
+    void UpdateTutorialState();
+    void SkipAll();
+    [[nodiscard]] bool AllTutorialsDone() const;
+    [[nodiscard]] bool IsFirstPhase() const;
+    void MarkPhaseComplete();
+    [[nodiscard]] TutorialPhase* CurrentPhase() const;
+    [[nodiscard]] const std::vector<Engine::Ref<TutorialPhase>>& Phases() const { return tutorialPhases; }
+    /// Game seconds at which the current step started.
+    [[nodiscard]] float StateTime() const { return stateTime; }
+    void SetStateTime(float value) { stateTime = value; }
+
+    void SetText(const std::string& textId);
+    void SetCharacterPose(TutorialCharacter::Pose pose);
+
+    // The screen mask.
+    /// Covers the whole screen with the hand out of sight.
+    void ShowBlocker();
+    void ShowBlocker(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
+                     float handRotation, bool showArrow);
+    void ShowBlocker(Engine::RectTransform& element, bool showArrow);
+    void ShowBlocker(Engine::Canvas& canvas, bool showArrow);
+    void HideBlocker();
+    void SetHandPositionAndRotation(glm::vec2 position, float rotation);
+    void ChangeHandRotation(float rotation);
+    /// The arrow over a point of the world, or none.
+    void ShowWorld3DArrow(Engine::Transform* point);
+
+    /// The game is closing: a first war left half way gives back what it took.
+    void OnQuit();
+
+    void OnCreated() override;
+    void LateUpdate() override;
+    void OnDestroyed() override;
+    void OnQuitting() override { OnQuit(); }
+
+private:
+    static void Describe(Engine::TypeBuilder<TutorialController>& type);
+    void CheckUI();
+    void ScheduleNextPhase();
+    [[nodiscard]] Engine::Canvas* NodeCanvas() const;
+
+    std::unique_ptr<TutorialGame> ownGame;
+    TutorialGame* game = nullptr;
+    TutorialWar* warLink = nullptr;
+    std::vector<Engine::Ref<TutorialPhase>> tutorialPhases;
+    Engine::Ref<TutorialPhase> currentPhase;
+    float stateTime = 0;
+    Engine::DelayedCallId nextPhaseCall = 0;
+    bool blockerSuspended = false; // hidden while a HUD popup shows
+};
+
+} // namespace Game::Tutorial

@@ -1,0 +1,314 @@
+#include "game/tutorial/TutorialActions.h"
+
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "game/tutorial/TutorialFixture.h"
+#include "game/tutorial/UIBlocker.h"
+
+namespace TutorialTest {
+
+using namespace Game::Tutorial;
+
+class TutorialActions : public TutorialFixture {
+protected:
+    TutorialActions() {
+        controller->SetWar(&war);
+        Start();
+    }
+    void Run(TutorialAction& action) { action.Execute(*controller); }
+};
+
+TEST_F(TutorialActions, OneCallEach) {
+    struct Case {
+        TutorialAction& action;
+        std::vector<std::string> calls;
+    };
+    auto& bus = Asset<TutorialActionEnableBus>();
+    auto& noBus = Asset<TutorialActionEnableBus>();
+    noBus.busEnabled = false;
+    auto& hold = Asset<TutorialActionPauseAgents>();
+    hold.pauseAgents = true;
+    auto& release = Asset<TutorialActionPauseAgents>();
+    auto& pause = Asset<TutorialActionPauseGame>();
+    pause.pauseGame = true;
+    auto& zoom = Asset<TutorialActionSetZoomLevel>();
+    zoom.setZoomLevel = 20;
+    auto& open = Asset<TutorialActionOpenBuildingMenu>();
+    open.openMenu = Template::AreaId::Area_Gym;
+    auto& buttons = Asset<TutorialActionShowUIButtons>();
+    buttons.showUIButtons = false;
+    const Case cases[] = {
+        {bus, {"SetBusEnabled 1", "BusTutorialArrive"}},
+        {noBus, {"SetBusEnabled 0"}},
+        {hold, {"SetBusEnabled 0", "SetSoldierAgentsActive 0", "SetAllAgentsPaused 1"}},
+        {release, {"SetBusEnabled 1", "SetSoldierAgentsActive 1", "SetAllAgentsPaused 0"}},
+        {pause, {"SetTimeScale 0"}},
+        {Asset<TutorialActionPauseGame>(), {"SetTimeScale 1"}},
+        {zoom, {"SetZoomLevel 20"}},
+        {open, {"OpenPanel Area_Gym"}},
+        {Asset<TutorialActionOpenManagementMenu>(), {"OpenPanel ManagementAcademy"}},
+        {buttons, {"SetUIButtonsEnabled 0"}},
+        {Asset<TutorialActionResetUpgrades>(), {"HackResetUpgrades", "RefreshData"}},
+        {Asset<TutorialActionResetAirfield>(), {"HackHangarCapacity"}},
+        {Asset<TutorialActionSpeedupAircraftOrder>(), {"SpeedupOrders Invasion1_Para"}},
+        {Asset<TutorialActionCloseHangarMenu>(), {"CloseMenu"}},
+        {Asset<TutorialActionCloseAllMenus>(), {"CloseAllMenus"}},
+        {Asset<TutorialActionActivateWarButton>(), {"ActivateWarButton"}},
+        {Asset<TutorialActionEnableAircrew>(), {"SetAircrewEnabled 1"}},
+        {Asset<TutorialActionPauseEntrance>(), {"PauseEntrance 0"}},
+        {Asset<TutorialActionPauseTraining>(), {"PauseTraining 0"}},
+        {Asset<TutorialActionResetZoomLevel>(), {"ResetZoomLevel"}},
+        {Asset<TutorialActionResetZoomDamping>(), {"ResetZoomDamping"}},
+    };
+    for (const Case& each : cases) {
+        game.calls.clear();
+        Run(each.action);
+        EXPECT_EQ(game.calls, each.calls) << each.action.Type().Name();
+    }
+}
+
+TEST_F(TutorialActions, TheWarsOrdersGoToTheWarAndAreDroppedWithoutOne) {
+    Run(Asset<TutorialActionPauseBattle>());
+    Run(Asset<TutorialActionUnpauseWar>());
+    Run(Asset<TutorialActionResetCurrentWar>());
+    EXPECT_EQ(war.calls, (std::vector<std::string>{"PauseBattle", "UnPauseBattle", "ResetCurrentWar"}));
+    controller->SetWar(nullptr);
+    Run(Asset<TutorialActionPauseBattle>());
+    EXPECT_EQ(war.calls.size(), 3u);
+}
+
+TEST_F(TutorialActions, MoneyForUpgradesPaysTheNextLevelAsOftenAsAsked) {
+    game.currency = 10;
+    game.levels["ProcessingCapacity1/Area_Simulator"] = 2;
+    game.costs[{"ProcessingCapacity1/Area_Simulator", 2}] = 50; // the price of level 3
+    game.costs[{"ProcessingCapacity1/Area_Simulator", 3}] = 200;
+    auto& money = Asset<TutorialActionAddMoneyForUpgrade>();
+    money.upgrade = Template::IdleUpgrade::ProcessingCapacity1;
+    money.areaId = Template::AreaId::Area_Simulator;
+    money.numUpgrades = 3;
+    Run(money);
+    EXPECT_DOUBLE_EQ(game.currency, 160);
+}
+
+TEST_F(TutorialActions, ResettingMoneyGivesTheFirstWorldsBalanceAndNoAircrew) {
+    game.currency = 999;
+    game.aircrew = 4;
+    Run(Asset<TutorialActionResetMoney>());
+    EXPECT_EQ(game.currency, 25);
+    EXPECT_EQ(game.aircrew, 0);
+    auto& crew = Asset<TutorialActionSetAircrew>();
+    Run(crew);
+    EXPECT_EQ(game.aircrew, 1);
+}
+
+TEST_F(TutorialActions, ThePointsAreFoundBelowTheTutorialAndNoneStopsTheCamera) {
+    Engine::SceneObject& points = Engine::SceneObject::Create("Points");
+    points.GetTransform().SetParent(&object.GetTransform(), false);
+    Engine::SceneObject& hangar = Engine::SceneObject::Create("Hangar");
+    hangar.GetTransform().SetParent(&points.GetTransform(), false);
+    auto& pan = Asset<TutorialActionPanCamera>();
+    pan.panCameraToTarget = "Points/Hangar";
+    auto& panFollow = Asset<TutorialActionPanCameraAndSetFocus>();
+    panFollow.panAndFocusCamera = "Points/Hangar";
+    auto& follow = Asset<TutorialActionSetCameraFocus>();
+    follow.focusCamera = "Points/Hangar";
+    auto& missing = Asset<TutorialActionPanCamera>();
+    missing.panCameraToTarget = "Points/Nowhere";
+    for (TutorialAction* each : std::vector<TutorialAction*>{&pan, &panFollow, &follow, &missing,
+                                                             &Asset<TutorialActionPanCameraAndSetFocus>(),
+                                                             &Asset<TutorialActionSetCameraFocus>()})
+        Run(*each);
+    EXPECT_EQ(game.calls,
+              (std::vector<std::string>{"PanCamera Hangar 1", "FollowCamera Hangar overwrite 1",
+                                        "FollowCamera Hangar 0", "StopFollowing", "StopFollowing"}));
+}
+
+TEST_F(TutorialActions, TheCameraFollowsTheFirstRecruitWhenThereIsOne) {
+    Run(Asset<TutorialActionSetCameraFocusOnFirstCharacter>());
+    EXPECT_TRUE(game.calls.empty());
+    Engine::SceneObject& recruit = Engine::SceneObject::Create("Recruit");
+    game.firstTransform = &recruit.GetTransform();
+    Run(Asset<TutorialActionSetCameraFocusOnFirstCharacter>());
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"FollowCamera Recruit overwrite 0.3"}));
+}
+
+TEST_F(TutorialActions, TheWorldArrowStandsOverItsPointAtItsOwnHeight) {
+    Engine::SceneObject& arrow = Engine::SceneObject::Create("Arrow");
+    arrow.GetTransform().SetPosition({0, 9, 0});
+    controller->arrow = &arrow;
+    Engine::SceneObject& point = Engine::SceneObject::Create("Hangar");
+    point.GetTransform().SetParent(&object.GetTransform(), false);
+    point.GetTransform().SetPosition({-18, 2, 196});
+    auto& show = Asset<TutorialActionSetArrowLocation>();
+    show.showArrowLocation = "Hangar";
+    Run(show);
+    EXPECT_TRUE(arrow.ActiveSelf());
+    EXPECT_EQ(arrow.GetTransform().Position(), glm::vec3(-18, 9, 196));
+    Run(Asset<TutorialActionSetArrowLocation>());
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+TEST(TutorialHand, ALowElementGetsTheHandAboveItAndAnyOtherAtItsLowerLeft) {
+    struct Case {
+        Engine::Rect rect;
+        glm::vec2 position;
+        float rotation;
+    };
+    // A screen 1920 high: a quarter is 480.
+    for (const Case& each :
+         {Case{{100, 474, 200, 120}, {105, 599}, -135}, Case{{100, 475, 200, 120}, {105, 480}, -45},
+          Case{{10, 1500, 80, 80}, {15, 1505}, -45}}) {
+        const HandPlacement hand = PlaceHand(each.rect, 1920);
+        EXPECT_EQ(hand.position, each.position) << each.rect.y;
+        EXPECT_EQ(hand.rotation, each.rotation) << each.rect.y;
+    }
+}
+
+/// A tutorial with its mask on a real screen.
+class TutorialFocus : public Engine::Testing::UiFixture {
+protected:
+    TutorialFocus() {
+        Game::Tutorial::TutorialController::active = false;
+        Engine::SceneObject& root = Engine::SceneObject::Create("Tutorial");
+        controller = &root.AddComponent<TutorialController>();
+        Engine::RectTransform& mask = AddRect("Blocker", nullptr, {0, 0});
+        blocker = &mask.GetSceneObject().AddComponent<UIBlocker>();
+        for (const char* piece : {"Below", "Above", "Left", "Right"}) {
+            Engine::RectTransform& rect = AddRect(piece, &mask, {0, 0});
+            rect.GetSceneObject().AddComponent<Engine::UiImage>();
+            blocker->blockers.emplace_back(&rect);
+        }
+        blocker->hand = &AddRect("Hand", &mask, {10, 10});
+        blocker->arrow = &AddRect("Arrow", &mask, {10, 10});
+        mask.GetSceneObject().SetActive(false);
+        controller->uiBlocker = blocker;
+        controller->Setup(game);
+        button = &AddRect("Button", nullptr, {200, 120});
+        button->SetAnchors({0, 0}, {0, 0});
+        button->SetPivot({0, 0});
+        button->SetAnchoredPosition({300, 900});
+        Frame();
+    }
+    [[nodiscard]] glm::vec2 Size(int piece) const { return blocker->blockers[piece]->SizeDelta(); }
+
+    FakeGame game;
+    TutorialController* controller = nullptr;
+    UIBlocker* blocker = nullptr;
+    Engine::RectTransform* button = nullptr;
+};
+
+TEST_F(TutorialFocus, TheMaskLeavesAHoleOverTheButtonAndTheHandAtItsLowerLeft) {
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    focus.Execute(*controller);
+    ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(focus.screenRect.x, 300);
+    EXPECT_EQ(focus.screenRect.y, 900);
+    EXPECT_EQ(Size(0), glm::vec2(1080, 900));         // below
+    EXPECT_EQ(Size(1), glm::vec2(1080, 1920 - 1020)); // above
+    EXPECT_EQ(Size(2), glm::vec2(300, 120));          // left
+    EXPECT_EQ(Size(3), glm::vec2(1080 - 500, 120));   // right
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(305, 905));
+    EXPECT_TRUE(blocker->hand->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(blocker->arrow->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TutorialFocus, TheArrowKindShowsTheArrowInsteadOfTheHand) {
+    auto& focus = Engine::DataAsset::Create<TutorialActionArrowOnButtonByTag>();
+    focus.arrowOnTag = "Row";
+    game.tagged["Row"] = button;
+    focus.Execute(*controller);
+    EXPECT_TRUE(blocker->arrow->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(blocker->hand->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TutorialFocus, TheWarButtonGetsTheHandAtItsLowerRight) {
+    game.tagged["WarButton"] = button;
+    Engine::DataAsset::Create<TutorialActionFocusOnWarButton>().Execute(*controller);
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(495, 905));
+}
+
+TEST_F(TutorialFocus, NothingToPointAtShowsNoMask) {
+    Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>().Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionFocusOnUpgradeButton>().Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionFocusOnCloseButton>().Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionFocusOnAreaButton>().Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionFocusOnBattleButton>().Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionFocusOnWarButton>().Execute(*controller);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TutorialFocus, BlockingTheScreenCoversItAllAndHidingLetsGo) {
+    Engine::SceneObject& node = AddRect("Panel").GetSceneObject();
+    controller->tutorialNode = &node;
+    Engine::DataAsset::Create<TutorialActionBlockUI>().Execute(*controller);
+    ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Size(0), glm::vec2(1080, 1920));
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(20000, 20000));
+    Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(blocker->GetTransform().Parent(), nullptr);
+}
+
+// A HUD popup holds the tutorial and shows over the mask until it closes.
+TEST_F(TutorialFocus, AHudPopupLiftsTheMaskUntilItCloses) {
+    auto& phase = controller->GetSceneObject().AddComponent<TutorialPhase>();
+    phase.name = "Base";
+    auto& step = Engine::DataAsset::Create<TutorialState>();
+    step.id = "base_09";
+    auto& never = Engine::DataAsset::Create<TutorialConditionWaitForMenuOpen>();
+    step.conditions.emplace_back(&never);
+    phase.states.emplace_back(&step);
+    controller->Setup(game);
+    game.tagged["Buy"] = button;
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    focus.Execute(*controller);
+    game.blockingMenus = true;
+    Frame();
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    game.blockingMenus = false;
+    Frame();
+    EXPECT_TRUE(blocker->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TutorialFocus, TheTextPanelStaysWhenShownAgainBeforeItsHideEnds) {
+    Engine::SceneObject& panel = AddRect("Panel").GetSceneObject();
+    Engine::SceneObject& body =
+        AddRect("Body", static_cast<Engine::RectTransform*>(&panel.GetTransform())).GetSceneObject();
+    auto& listener = panel.AddComponent<TutorialCanvasListener>();
+    listener.toHide = &body;
+    listener.Show();
+    listener.Hide();
+    for (int i = 0; i < 10; ++i)
+        Frame(); // a sixth of a second
+    listener.Show();
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_TRUE(body.ActiveSelf());
+    listener.Hide();
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_FALSE(body.ActiveSelf());
+}
+
+TEST_F(TutorialFocus, OnlyThePoseOfItsNameShows) {
+    Engine::SceneObject& guide = AddRect("Guide").GetSceneObject();
+    auto& character = guide.AddComponent<TutorialCharacter>();
+    Engine::RectTransform& poses =
+        AddRect("Poses", static_cast<Engine::RectTransform*>(&guide.GetTransform()));
+    character.poses = &poses;
+    std::vector<Engine::SceneObject*> children;
+    for (const char* name : {"pose_01", "pose_02", "pose_07", "spare"})
+        children.push_back(&AddRect(name, &poses).GetSceneObject());
+    character.SetPose(TutorialCharacter::Pose::pose_07);
+    EXPECT_EQ((std::vector<bool>{children[0]->ActiveSelf(), children[1]->ActiveSelf(),
+                                 children[2]->ActiveSelf(), children[3]->ActiveSelf()}),
+              (std::vector<bool>{false, false, true, false}));
+    character.SetPose(TutorialCharacter::Pose::pose_04); // no child of that name
+    for (Engine::SceneObject* child : children)
+        EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+}
+
+} // namespace TutorialTest

@@ -1,0 +1,217 @@
+#include "engine/types/Register.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/TextLabel.h"
+#include "game/tutorial/TutorialActions.h"
+#include "game/tutorial/TutorialFixture.h"
+#include "game/tutorial/UIBlocker.h"
+
+VANTREL_REGISTER(TutorialTest::Switch)
+VANTREL_REGISTER(TutorialTest::Note)
+
+namespace TutorialTest {
+
+using Game::Tutorial::TutorialController;
+
+class TutorialRunner : public TutorialFixture {};
+
+TEST_F(TutorialRunner, StepsWithoutConditionsRunTheirActionsInOrderAndTheNextStepStartsInTheSameFrame) {
+    auto& gate = Gate();
+    Phase("Base", {&Step("", {}, {&Log("a"), &Log("b")}), &Step("base_02", {}, {&Log("c")}),
+                   &Step("base_03", {&gate})});
+    Start();
+    EXPECT_TRUE(TutorialController::active);
+    EXPECT_TRUE(controller->Enabled());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(CurrentStep(), "base_02");
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(CurrentStep(), "base_03");
+    ASSERT_EQ(game.events.size(), 2u);
+    EXPECT_EQ(game.events[1], (std::vector<std::string>{"Tutorial Step Complete", "base_02"}));
+    Frames(10);
+    EXPECT_EQ(CurrentStep(), "base_03"); // still waiting
+    EXPECT_EQ(game.StoredInt("tutorial_phase_Base", 0), 0);
+}
+
+TEST_F(TutorialRunner, AFinishedPhaseIsSavedAndTheNextOneStartsTwoSecondsLater) {
+    Phase("Base", {&Step("base_01")});
+    Phase("Airfield", {&Step("airfield_01", {&Gate()})});
+    Start();
+    Frames(1);
+    EXPECT_EQ(game.store["tutorial_phase_Base"], 1);
+    EXPECT_GE(game.saves, 1);
+    Frames(1);
+    EXPECT_FALSE(TutorialController::active);
+    EXPECT_TRUE(game.Called("SetInputEnabled 1"));
+    Frames(55); // under two seconds
+    EXPECT_FALSE(TutorialController::active);
+    Frames(10);
+    EXPECT_TRUE(TutorialController::active);
+    EXPECT_EQ(controller->CurrentPhase()->name, "Airfield");
+    EXPECT_FALSE(controller->IsFirstPhase());
+}
+
+TEST_F(TutorialRunner, AllPhasesSavedAsCompleteStartNothing) {
+    game.store["tutorial_phase_Base"] = 1;
+    game.store["tutorial_phase_Airfield"] = 1;
+    Phase("Base", {&Step("base_01")});
+    Phase("Airfield", {&Step("airfield_01")});
+    Start();
+    EXPECT_FALSE(controller->Enabled());
+    EXPECT_FALSE(TutorialController::active);
+    EXPECT_TRUE(controller->AllTutorialsDone());
+    EXPECT_FALSE(game.Called("SetSettingsButtonEnabled 0"));
+}
+
+TEST_F(TutorialRunner, APhaseWhoseConditionsFailIsPassedOverAndEveryConditionIsAsked) {
+    auto& closed = Gate(false);
+    auto& open = Gate(true);
+    Phase("War", {&Step("war_01")}, {&closed, &open});
+    Phase("Airfield", {&Step("airfield_01", {&Gate()})});
+    Start();
+    EXPECT_EQ(controller->CurrentPhase()->name, "Airfield");
+    EXPECT_EQ(closed.asked, 1);
+    EXPECT_EQ(open.asked, 1);
+    EXPECT_FALSE(controller->IsFirstPhase());
+}
+
+TEST_F(TutorialRunner, AHudMenuHoldsTheStepAndItsTextUntilItCloses) {
+    auto& gate = Gate(true);
+    Phase("Base", {&Step("", {&Gate()}), &Step("base_02", {&gate})});
+    game.blockingMenus = true;
+    Start();
+    gate.asked = 0;
+    Frames(5);
+    EXPECT_EQ(gate.asked, 0);
+    game.blockingMenus = false;
+}
+
+TEST_F(TutorialRunner, TheSettingsButtonIsOffWhileAPhaseRunsAndOnAfter) {
+    auto& gate = Gate();
+    Phase("Base", {&Step("base_01", {&gate})});
+    Start();
+    EXPECT_TRUE(game.Called("SetSettingsButtonEnabled 0"));
+    gate.on = true;
+    Frames(2);
+    EXPECT_TRUE(game.Called("SetSettingsButtonEnabled 1"));
+    EXPECT_TRUE(controller->AllTutorialsDone());
+}
+
+// Only completed phases are kept: a new launch (a new controller on the same save) starts an
+// unfinished phase from its first step and never repeats a finished one.
+TEST_F(TutorialRunner, AfterAQuitOrAKillAnUnfinishedPhaseStartsAgainFromItsFirstStep) {
+    auto& held = Gate();
+    Phase("Base", {&Step("base_01")});
+    Phase("Airfield", {&Step("airfield_01"), &Step("airfield_02", {&held}), &Step("airfield_03")});
+    Start();
+    Frames(90);
+    EXPECT_EQ(CurrentStep(), "airfield_02");
+
+    app.Destroy(object);
+    Frames(1);
+    Engine::SceneObject& relaunched = Engine::SceneObject::Create("Tutorial");
+    auto& again = relaunched.AddComponent<TutorialController>();
+    auto& phase = relaunched.AddComponent<Game::Tutorial::TutorialPhase>();
+    phase.name = "Base";
+    phase.states.emplace_back(&Step("base_01", {}, {&Log("base again")}));
+    auto& airfield = relaunched.AddComponent<Game::Tutorial::TutorialPhase>();
+    airfield.name = "Airfield";
+    airfield.states.emplace_back(&Step("airfield_01", {}, {&Log("airfield from the start")}));
+    airfield.states.emplace_back(&Step("airfield_02", {&held}));
+    again.Setup(game);
+    EXPECT_EQ(again.CurrentPhase(), &airfield);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"airfield from the start"}));
+    held.on = true;
+    Frames(1);
+    EXPECT_EQ(game.store["tutorial_phase_Airfield"], 1);
+}
+
+TEST_F(TutorialRunner, QuittingInTheFirstWarGivesBackItsAircraftAndResetsTheWar) {
+    controller->SetWar(&war);
+    Phase("War_Onboarding", {&Step("war_01", {&Gate()})});
+    Start();
+    controller->OnQuit();
+    EXPECT_TRUE(game.Called("HackHangarCapacity"));
+    EXPECT_TRUE(game.Called("HackInventory Invasion1_Para 2"));
+    EXPECT_EQ(war.calls, (std::vector<std::string>{"ResetCurrentWar"}));
+}
+
+// The finished first war stays the current phase for two seconds; a quit then keeps what was won.
+TEST_F(TutorialRunner, QuittingJustAfterTheFirstWarIsWonKeepsTheWar) {
+    controller->SetWar(&war);
+    Phase("War_Onboarding", {&Step("war_01")});
+    Start();
+    Frames(1);
+    ASSERT_EQ(game.store["tutorial_phase_War_Onboarding"], 1);
+    ASSERT_NE(controller->CurrentPhase(), nullptr);
+    controller->OnQuit();
+    EXPECT_FALSE(game.Called("HackHangarCapacity"));
+    EXPECT_FALSE(game.Called("HackInventory Invasion1_Para 2"));
+    EXPECT_TRUE(war.calls.empty());
+}
+
+TEST_F(TutorialRunner, QuittingInAnyOtherPhaseChangesNothing) {
+    Phase("Airfield", {&Step("airfield_01", {&Gate()})});
+    Start();
+    controller->OnQuit();
+    EXPECT_TRUE(game.calls.end() ==
+                std::find_if(game.calls.begin(), game.calls.end(),
+                             [](const std::string& call) { return call.starts_with("Hack"); }));
+}
+
+TEST_F(TutorialRunner, TheStepBase11ShowsAndReportsItsExperimentText) {
+    game.texts["ftue/base_11_experiment"] = "Tap the button";
+    Phase("Base", {&Step("base_11")});
+    Start();
+    EXPECT_EQ(CurrentStep(), "base_11_experiment");
+    Frames(1);
+    EXPECT_EQ(game.events[0][1], "base_11_experiment");
+}
+
+TEST_F(TutorialRunner, SkippingCompletesEveryPhaseAndReleasesTheBase) {
+    controller->SetWar(&war);
+    Phase("Base", {&Step("base_01", {&Gate()})});
+    Phase("Airfield", {&Step("airfield_01")});
+    Start();
+    controller->SkipAll();
+    EXPECT_TRUE(controller->AllTutorialsDone());
+    EXPECT_FALSE(TutorialController::active);
+    for (const char* call : {"SetInputEnabled 1", "ShowUIButtons 1", "SetBusEnabled 1", "PauseTraining 0",
+                             "PauseEntrance 0", "SetUIButtonsEnabled 1", "SetSoldierAgentsActive 1",
+                             "SetAllAgentsPaused 0", "StopFollowing", "ResetZoomDamping"})
+        EXPECT_TRUE(game.Called(call)) << call;
+    EXPECT_EQ(war.calls, (std::vector<std::string>{"UnPauseBattle"}));
+}
+
+TEST_F(TutorialRunner, NothingRunsBeforeSetUp) {
+    Phase("Base", {&Step("base_01")});
+    controller->GetNextPhase();
+    controller->SkipAll();
+    EXPECT_FALSE(TutorialController::active);
+    EXPECT_TRUE(controller->AllTutorialsDone());
+}
+
+TEST_F(TutorialRunner, AStepWithoutTextHidesThePanelAndATextFillsInTheWorldName) {
+    Engine::SceneObject& node = Engine::SceneObject::Create("Node");
+    auto& listener = node.AddComponent<Game::Tutorial::TutorialCanvasListener>();
+    node.AddComponent<Engine::RectTransform>();
+    auto& label = node.AddComponent<Engine::TextLabel>();
+    controller->tutorialNode = &node;
+    controller->canvasListener = &listener;
+    controller->tutorialText = &label;
+    game.texts["ftue/base_02"] = "Welcome to {0}!";
+    game.texts["worlds/world_01"] = "Camp Vale";
+    auto& gate = Gate();
+    Phase("Base", {&Step("", {&gate}), &Step("base_02", {&Gate()})});
+    Start();
+    EXPECT_FALSE(listener.Showing());
+    gate.on = true;
+    Frames(1);
+    EXPECT_TRUE(listener.Showing());
+    EXPECT_TRUE(node.ActiveSelf());
+    EXPECT_EQ(label.Text(), "Welcome to Camp Vale!");
+}
+
+} // namespace TutorialTest
