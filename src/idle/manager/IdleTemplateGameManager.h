@@ -757,7 +757,8 @@ public:
     void SetupSurveyReward();
     /// The token a completed survey's link carries: the player id under the survey key, in hex; none
     /// when the key is not 32 characters.
-    [[nodiscard]] static std::optional<std::string> SurveyToken(const std::string& playerId, const std::string& key);
+    [[nodiscard]] static std::optional<std::string> SurveyToken(const std::string& playerId,
+                                                                const std::string& key);
     /// Pays the survey once for a link of host "survey", path "/complete" and the player's token.
     bool OnSurveyDeepLink(const std::string& link);
     [[nodiscard]] int ReviewLastSeenDay();
