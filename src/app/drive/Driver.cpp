@@ -343,8 +343,12 @@ void Driver::PrintStats(std::ostream& out) {
         app.ForEachSceneObject(
             [&](Engine::SceneObject& object) { characters += object.GetComponent(*character) != nullptr; },
             false);
+    // The first frame drawn also draws the shadows of everything that stands still: count a usual one.
+    const bool firstDrawing = !device;
     Device();
     Step();
+    if (firstDrawing)
+        Step();
     const int drawCalls = device->Stats().drawCalls;
     const std::int64_t triangles = device->Stats().triangles;
     out << fmt::format(

@@ -151,9 +151,15 @@ void Transform::SetRotation(const glm::quat& value) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
 }
 
+// Both at once tell the parts below of the move once, not twice.
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    const glm::vec3 newPosition = parent ? parent->InverseTransformPoint(position) : position;
+    const glm::quat newRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    if (newPosition == localPosition && newRotation == localRotation)
+        return;
+    localPosition = newPosition;
+    localRotation = newRotation;
+    MarkMoved();
 }
 
 glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }

@@ -148,9 +148,11 @@ void NavigationAgent::FollowWalker() {
     if (!walker)
         return;
     Transform& transform = GetTransform();
-    if (updatePosition)
+    if (updatePosition && updateRotation)
+        transform.SetPositionAndRotation(walker->Position(), walker->Rotation());
+    else if (updatePosition)
         transform.SetPosition(walker->Position());
-    if (updateRotation)
+    else if (updateRotation)
         transform.SetRotation(walker->Rotation());
     writtenVersion = transform.Version();
 }
