@@ -10,7 +10,7 @@ mkdir -p "$out"
 printf 'wait 30\nscreenshot %s/base-new.png\n' "$out" | "$drive" --seed 1 -
 # Every area opened and built while the player is away, then raised to the top; the picture is taken
 # as a full bus has just let its recruits off at the gates.
-printf 'wait 6\ncheat UnlockAllAreas\naway 900\nwait 2\ntap "Collect"\ncheat UpgradeAllAreas 1\nwait 116\nscreenshot %s/base-full.png\n' "$out" |
+printf 'wait 6\ncheat "Skip Tutorial"\ncheat UnlockAllAreas\naway 900\nwait 2\ntap "Collect"\ncheat UpgradeAllAreas 1\nwait 128\nscreenshot %s/base-full.png\n' "$out" |
     "$drive" --seed 1 -
 # The settings button is the round one at the top right.
 printf 'wait 8\ntap 495 48\nwait 1\nscreenshot %s/menu-settings.png\n' "$out" | "$drive" --seed 1 -
