@@ -249,6 +249,8 @@ void TutorialController::ShowBlocker() {
     if (!blocker || !canvas)
         return;
     blocker->Show(*canvas, false);
+    // Under the guide and her text, which share the canvas.
+    blocker->GetTransform().SetAsFirstSibling();
     blocker->SetHandPositionAndRotation(HandOutOfSight, 45);
 }
 
@@ -308,6 +310,8 @@ void TutorialController::OnQuit() {
     game->HackInventory(AircraftId::Invasion1_Para, 2);
     if (warLink)
         warLink->ResetCurrentWar();
+    // Other parts may have written the game already on the way out.
+    game->Save();
 }
 
 } // namespace Game::Tutorial

@@ -94,7 +94,8 @@ public:
     /// The arrow over a point of the world, or none.
     void ShowWorld3DArrow(Engine::Transform* point);
 
-    /// The game is closing: a first war left half way gives back what it took.
+    /// The game is closing: a first war left half way gives back what it took, and the game is
+    /// written again.
     void OnQuit();
 
     void OnCreated() override;
