@@ -13,6 +13,8 @@
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
+#include "game/tutorial/WarTutorialLink.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
@@ -76,6 +78,10 @@ void TutorialController::Setup(Template::IdleTemplateGameManager& manager) {
             if (!active)
                 GetNextPhase();
         });
+    }
+    if (WarManager* war = idle->WarManager()) {
+        ownWar = std::make_unique<WarTutorialLink>(*war, App());
+        SetWar(ownWar.get());
     }
     Setup(*ownGame);
 }

@@ -110,6 +110,7 @@ private:
     [[nodiscard]] Engine::Canvas* NodeCanvas() const;
 
     std::unique_ptr<TutorialGame> ownGame;
+    std::unique_ptr<TutorialWar> ownWar;
     TutorialGame* game = nullptr;
     TutorialWar* warLink = nullptr;
     std::vector<Engine::Ref<TutorialPhase>> tutorialPhases;
