@@ -44,6 +44,8 @@ void IdleTutorialGame::StoreInt(const std::string& key, int value) {
     manager.SaveGameManager().Save();
 }
 
+void IdleTutorialGame::Save() { manager.SaveGameManager().Save(); }
+
 void IdleTutorialGame::LogDesignEvent(const std::vector<std::string>& parts) {
     std::vector<std::optional<std::string>> parameters(parts.begin(), parts.end());
     manager.AnalyticsManager().LogDesignEvent(parameters);

@@ -16,6 +16,7 @@ public:
     int StoredInt(const std::string& key, int fallback) override;
     void StoreInt(const std::string& key, int value) override;
     void LogDesignEvent(const std::vector<std::string>& parts) override;
+    void Save() override;
 
     double Currency() override;
     void SetCurrency(double value) override;

@@ -13,6 +13,8 @@
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
+#include "game/tutorial/WarTutorialLink.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
@@ -76,6 +78,10 @@ void TutorialController::Setup(Template::IdleTemplateGameManager& manager) {
             if (!active)
                 GetNextPhase();
         });
+    }
+    if (WarManager* war = idle->WarManager()) {
+        ownWar = std::make_unique<WarTutorialLink>(*war, App());
+        SetWar(ownWar.get());
     }
     Setup(*ownGame);
 }
@@ -249,6 +255,8 @@ void TutorialController::ShowBlocker() {
     if (!blocker || !canvas)
         return;
     blocker->Show(*canvas, false);
+    // Under the guide and her text, which share the canvas.
+    blocker->GetTransform().SetAsFirstSibling();
     blocker->SetHandPositionAndRotation(HandOutOfSight, 45);
 }
 
@@ -308,6 +316,8 @@ void TutorialController::OnQuit() {
     game->HackInventory(AircraftId::Invasion1_Para, 2);
     if (warLink)
         warLink->ResetCurrentWar();
+    // Other parts may have written the game already on the way out.
+    game->Save();
 }
 
 } // namespace Game::Tutorial

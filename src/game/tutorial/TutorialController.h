@@ -94,7 +94,8 @@ public:
     /// The arrow over a point of the world, or none.
     void ShowWorld3DArrow(Engine::Transform* point);
 
-    /// The game is closing: a first war left half way gives back what it took.
+    /// The game is closing: a first war left half way gives back what it took, and the game is
+    /// written again.
     void OnQuit();
 
     void OnCreated() override;
@@ -109,6 +110,7 @@ private:
     [[nodiscard]] Engine::Canvas* NodeCanvas() const;
 
     std::unique_ptr<TutorialGame> ownGame;
+    std::unique_ptr<TutorialWar> ownWar;
     TutorialGame* game = nullptr;
     TutorialWar* warLink = nullptr;
     std::vector<Engine::Ref<TutorialPhase>> tutorialPhases;

@@ -28,6 +28,8 @@ public:
     /// Writes the value and saves the game at once.
     virtual void StoreInt(const std::string& key, int value) = 0;
     virtual void LogDesignEvent(const std::vector<std::string>& parts) = 0;
+    /// Writes the saved game now.
+    virtual void Save() = 0;
 
     // The economy.
     [[nodiscard]] virtual double Currency() = 0;

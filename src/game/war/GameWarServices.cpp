@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -30,8 +31,10 @@ void GameWarServices::AwardHardCurrency(double amount, const std::string& source
 }
 
 bool GameWarServices::TutorialEnabled() { return game->TutorialEnabled(); }
-// The scripted tutorial has no runner in this game yet; its phases are not stepped.
-void GameWarServices::AdvanceTutorial() {}
+void GameWarServices::AdvanceTutorial() {
+    if (auto* tutorial = game->TutorialController())
+        tutorial->GetNextPhase();
+}
 void GameWarServices::SetWarMenuFirstOpen(bool value) { game->SetWarMenuFirstOpen(value); }
 
 bool GameWarServices::HasAirfield() { return game->GetAirfield() != nullptr; }

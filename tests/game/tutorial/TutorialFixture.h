@@ -65,6 +65,7 @@ public:
         ++saves;
     }
     void LogDesignEvent(const std::vector<std::string>& parts) override { events.push_back(parts); }
+    void Save() override { Call("Save"); }
     double Currency() override { return currency; }
     void SetCurrency(double value) override { currency = value; }
     double InitialCurrency() override { return initialCurrency; }

@@ -136,6 +136,7 @@ TEST_F(TutorialRunner, QuittingInTheFirstWarGivesBackItsAircraftAndResetsTheWar)
     EXPECT_TRUE(game.Called("HackHangarCapacity"));
     EXPECT_TRUE(game.Called("HackInventory Invasion1_Para 2"));
     EXPECT_EQ(war.calls, (std::vector<std::string>{"ResetCurrentWar"}));
+    EXPECT_EQ(game.calls.back(), "Save");
 }
 
 // The finished first war stays the current phase for two seconds; a quit then keeps what was won.

@@ -1,0 +1,46 @@
+#include "game/tutorial/WarTutorialLink.h"
+
+#include "engine/app/Application.h"
+#include "engine/object/SceneObject.h"
+#include "engine/types/Register.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/core/RectTransform.h"
+#include "game/war/War.h"
+#include "game/war/WarManager.h"
+
+VANTREL_REGISTER(Game::Tutorial::UiDataStorageNodeSelectorTutorialState)
+
+namespace Game::Tutorial {
+
+bool WarTutorialLink::FirstPlaneBeat() { return war.FirstPlaneBeat; }
+bool WarTutorialLink::FirstPlaneLost() { return war.FirstPlaneLost; }
+bool WarTutorialLink::AttackButtonPressed() { return war.AttackButtonPressed; }
+bool WarTutorialLink::BattleButtonPressed() { return war.BattleButtonPressed; }
+bool WarTutorialLink::WarMenuClosed() { return war.WarMenuClosed; }
+bool WarTutorialLink::FirstWarRackupCollected() { return war.FirstWarRackupCollected; }
+bool WarTutorialLink::FirstWarRewardCollected() { return war.FirstWarRewardCollected; }
+bool WarTutorialLink::FirstWarWon() { return war.FirstWarWon; }
+
+std::string WarTutorialLink::CurrentWarId() {
+    const War* current = war.CurrentWar();
+    return current ? current->WarId() : std::string();
+}
+
+// The war map does not draw its markers yet, so it has no battle button to offer.
+Engine::RectTransform* WarTutorialLink::BattleButton() { return nullptr; }
+
+Engine::RectTransform* WarTutorialLink::StartWarButton(std::size_t index) const {
+    std::size_t seen = 0;
+    for (Engine::Button* button : app.FindAll<Engine::Button>())
+        if (button->GetSceneObject().CompareTag("StartWarButton") && seen++ == index)
+            return dynamic_cast<Engine::RectTransform*>(&button->GetTransform());
+    return nullptr;
+}
+
+Engine::RectTransform* WarTutorialLink::FirstWarButton() { return StartWarButton(0); }
+Engine::RectTransform* WarTutorialLink::SecondWarButton() { return StartWarButton(1); }
+void WarTutorialLink::PauseBattle() { war.PauseBattle(); }
+void WarTutorialLink::UnPauseBattle() { war.UnPauseBattle(); }
+void WarTutorialLink::ResetCurrentWar() { war.ResetCurrentWar(); }
+
+} // namespace Game::Tutorial
