@@ -683,7 +683,7 @@ void WarMenuPanel::RefreshDispatchMission() {
             fmt::format("{} {}  ·  {}", Text("power_required"), row.powerRequired,
                         WarOdds::FormatTimer(static_cast<int>(row.dispatchDuration))));
     SetText(d.currentDispatchPower.Get(),
-            fmt::format("{} {}  ·  {} {:.0f}%", Text("power"), power, Text("great_success"), chance));
+            fmt::format("{} {}  ·  {} {:.0f}%", Text("power"), power, Text("success_chance"), chance));
     for (auto& [type, cell] : planeCells) {
         const int available = War().GetAircraftAmountByType(type);
         const auto chosen = planesOnDispatchMission.find(Game::Name(type));

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/text/NumberFormat.h"
+#include "game/war/WarManager.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/entrance/Entrance.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -67,7 +68,19 @@ void IdleGameManager::RegisterGameDebugOptions() {
                               live->DebugUpgradeAllAreas(Fraction(value));
                       },
                       {}});
-    gameDebugOptionNames = {"Game/UnlockAllAreas", "Game/UpgradeAllAreas"};
+    // The war's: the current war won at once, every errand back, new errands now.
+    const auto war = [self](void (WarManager::*action)()) {
+        return [self, action](const std::string&) {
+            if (IdleGameManager* live = self.Get())
+                if (Game::WarManager* manager = live->WarManager(); manager && manager->IsSetUp())
+                    (manager->*action)();
+        };
+    };
+    debug->AddOption({{"Game/CompleteCurrentWar"}, war(&WarManager::WarComplete), {}});
+    debug->AddOption({{"Game/AutoCompleteMissions"}, war(&WarManager::DebugAutoCompleteDispatches), {}});
+    debug->AddOption({{"Game/RefreshDispatches"}, war(&WarManager::DebugRefreshDispatches), {}});
+    gameDebugOptionNames = {"Game/UnlockAllAreas", "Game/UpgradeAllAreas", "Game/CompleteCurrentWar",
+                            "Game/AutoCompleteMissions", "Game/RefreshDispatches"};
 }
 
 void IdleGameManager::UnregisterGameDebugOptions() {
