@@ -1,5 +1,6 @@
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
+#include "data/device/DeviceHelper.h"
 #include "engine/types/Register.h"
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelector)
@@ -8,6 +9,10 @@ VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelectorIndex)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelectorDevice)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelectorGeneric)
 VANTREL_ENUM(Torvane::Ui::UiDataStorageNodeSelectorToggleState, On, Off)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelectorNotch)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSelectorQuadrant)
+VANTREL_ENUM(Torvane::Ui::UiDataStorageNodeSelectorNotchState, None, IPhoneX)
+VANTREL_ENUM(Torvane::Ui::UiDataStorageNodeSelectorQuadrantState, BottomLeft, TopLeft, TopRight, BottomRight)
 
 namespace Torvane::Ui {
 
@@ -44,6 +49,12 @@ const std::string& UiDataStorageNodeSelectorIndex::CurrentStateString() const {
 const std::string& UiDataStorageNodeSelectorDevice::CurrentStateString() const {
     static const std::string android = "Android";
     return android;
+}
+
+const std::string& UiDataStorageNodeSelectorNotch::CurrentStateString() const {
+    static const std::string notch = "IPhoneX";
+    static const std::string none = "None";
+    return DeviceHelper::IsIPhoneX() ? notch : none;
 }
 
 } // namespace Torvane::Ui

@@ -203,6 +203,48 @@ inline void UiDataStorageNodeSelectorToggle::SetCurrentBooleanState(bool on) {
     SetCurrentState(on ? State::On : State::Off);
 }
 
+enum class UiDataStorageNodeSelectorNotchState : std::uint8_t { None = 0, IPhoneX = 1 };
+
+/// Whether the screen has a notch; the device decides, so it cannot be set.
+class UiDataStorageNodeSelectorNotch
+    : public UiDataStorageNodeSelectorEnumeration<UiDataStorageNodeSelectorNotchState> {
+    VANTREL_TYPE(UiDataStorageNodeSelectorNotch, UiDataStorageNodeSelector)
+public:
+    using State = UiDataStorageNodeSelectorNotchState;
+    [[nodiscard]] const std::string& CurrentStateString() const override;
+    void SetCurrentStateString(const std::string&) override {
+        throw Engine::InvalidOperationError("The Notch value cannot be set");
+    }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorNotch>& type) { DescribeState(type); }
+};
+
+enum class UiDataStorageNodeSelectorQuadrantState : std::uint8_t {
+    BottomLeft = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    BottomRight = 3
+};
+
+/// A quarter of the screen.
+class UiDataStorageNodeSelectorQuadrant
+    : public UiDataStorageNodeSelectorEnumeration<UiDataStorageNodeSelectorQuadrantState> {
+    VANTREL_TYPE(UiDataStorageNodeSelectorQuadrant, UiDataStorageNodeSelector)
+public:
+    using Quadrant = UiDataStorageNodeSelectorQuadrantState;
+    [[nodiscard]] static Quadrant GetQuadrant(bool bottom, bool left) {
+        if (left)
+            return bottom ? Quadrant::BottomLeft : Quadrant::TopLeft;
+        return bottom ? Quadrant::BottomRight : Quadrant::TopRight;
+    }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelectorQuadrant>& type) {
+        DescribeState(type);
+    }
+};
+
 /// A number as its state: "0", "1", ...; "0" while the index is not assigned.
 class UiDataStorageNodeSelectorIndex : public UiDataStorageNodeSelector {
     VANTREL_TYPE(UiDataStorageNodeSelectorIndex, UiDataStorageNodeSelector)

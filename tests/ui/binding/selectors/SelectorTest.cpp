@@ -61,6 +61,30 @@ TEST_F(Selectors, AChangeRaisesStartedEndedAndSetInOrderAndTheSameValueOnlySet) 
     EXPECT_THROW((void)UiDataStorageNodeSelectorToggle::GetState("on"), Engine::ArgumentError);
 }
 
+TEST_F(Selectors, TheNotchIsTheDevicesToSayAndQuadrantsFollowTheirSides) {
+    using Torvane::Ui::UiDataStorageNodeSelectorNotch;
+    using Torvane::Ui::UiDataStorageNodeSelectorQuadrant;
+    auto& notch = Engine::DataAsset::Create<UiDataStorageNodeSelectorNotch>();
+    notch.SetCurrentState(UiDataStorageNodeSelectorNotch::State::IPhoneX); // stored, but not read
+    EXPECT_EQ(notch.CurrentStateString(), "None");
+    EXPECT_THROW(notch.SetCurrentStateString("IPhoneX"), Engine::InvalidOperationError);
+
+    using Q = UiDataStorageNodeSelectorQuadrant::Quadrant;
+    struct Case {
+        bool bottom, left;
+        Q quadrant;
+        const char* name;
+    };
+    auto& quadrant = Engine::DataAsset::Create<UiDataStorageNodeSelectorQuadrant>();
+    for (const Case& c :
+         {Case{true, true, Q::BottomLeft, "BottomLeft"}, Case{false, true, Q::TopLeft, "TopLeft"},
+          Case{false, false, Q::TopRight, "TopRight"}, Case{true, false, Q::BottomRight, "BottomRight"}}) {
+        EXPECT_EQ(UiDataStorageNodeSelectorQuadrant::GetQuadrant(c.bottom, c.left), c.quadrant);
+        quadrant.SetCurrentState(c.quadrant);
+        EXPECT_EQ(quadrant.CurrentStateString(), c.name);
+    }
+}
+
 TEST_F(Selectors, FlagsNameTheLowestBitFirstAndUnchangedMasksRaiseNothing) {
     auto& flags = Engine::DataAsset::Create<FlagSelector>();
     Listen(flags);

@@ -1,0 +1,137 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "ui/binding/BindingFixture.h"
+#include "ui/binding/nodes/UiAnimatePopulators.h"
+
+namespace BindingTest {
+
+namespace {
+
+using namespace Torvane::Ui;
+using State = UiDataStorageNodeAnimate::State;
+
+// A sheet rises by 400 units in half a second.
+constexpr const char* Rise = R"(class: AnimationClip
+length: 0.5
+loop: false
+parts: {.: {position: {0: [0, 0, 0], 0.5: [0, 400, 0], tangents: linear}}}
+)";
+
+constexpr const char* AnimatePanel = R"(nodes:
+  Fade: UiDataStorageNodeAnimate
+  Pop: UiDataStorageNodeAnimate
+  Sheet: UiDataStorageNodeAnimate
+  Glow: UiDataStorageNodeAnimate
+objects:
+  - name: Fade
+    components:
+      RectTransform: {}
+      UiImage: {}
+      CanvasGroup: {}
+      UiAnimatePopulatorAlpha: { animationData: Fade, canvasRenderer: ., canvasGroup: ., curve: { keys: [[0, 0], [2, 1]], tangents: Linear } }
+  - name: Pop
+    components:
+      RectTransform: { scale: [2, 2, 2] }
+      UiAnimatePopulatorScale: { animationData: Pop, curve: { keys: [[0, 0], [1, 1.5]], tangents: Linear }, allowDisableSceneObjectOnState: true, disableSceneObjectState: Start }
+  - name: Sheet
+    components:
+      RectTransform: {}
+      ClipPlayer: { clip: clips/Rise, playOnEnable: false }
+      UiAnimatePopulatorSingleClip: { animationData: Sheet }
+  - name: Glow
+    components:
+      RectTransform: {}
+      UiImage: {}
+      UiAnimatePopulatorShaderFloatProperty: { animationData: Glow, shaderPropertyName: Glow, curve: { keys: [[0, 0], [1, 3]], tangents: Linear } }
+)";
+
+class AnimatePopulators : public BindingFixture {
+protected:
+    AnimatePopulators() {
+        folder.Write("clips/Rise.yaml", Rise);
+        folder.Write("panels/animate.yaml", AnimatePanel);
+        app.UseContent(folder.root);
+        manager = &StartManager();
+        panel = LoadPanel(*manager, "uiscene_animate");
+        Frame();
+    }
+    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
+        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
+    }
+    UiDataStorageNodeAnimate& Node(const std::string& name) const {
+        return *panel->FindDataStorageNode<UiDataStorageNodeAnimate>(name);
+    }
+    /// Frames of 1/60 s for `seconds` of UI time.
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    TestUiManager* manager = nullptr;
+    std::shared_ptr<UiManager::Panel> panel;
+};
+
+} // namespace
+
+TEST_F(AnimatePopulators, ACurveGivesTheNodeItsLengthAndTheSpeedScaleShortensTheRun) {
+    auto& fade = Node("Fade");
+    EXPECT_FLOAT_EQ(fade.AnimationLength(), 2);
+    fade.SetAnimationTimeScale(2);
+    int ends = 0;
+    fade.reachedEndOfPlaybackEvent.Subscribe([&] { ++ends; });
+    fade.SetAnimateState(State::Forward);
+    Run(0.5);
+    EXPECT_NEAR(Find("Fade").GetComponent<Engine::CanvasGroup>()->Alpha(), 0.5f, 0.05f);
+    EXPECT_NEAR(Find("Fade").GetComponent<Engine::UiImage>()->GetColour().a, 0.5f, 0.05f);
+    Run(0.6);
+    EXPECT_EQ(fade.AnimateState(), State::End);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(Find("Fade").GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(AnimatePopulators, AScaledElementHidesAtRestInItsChosenStateButNotOnAnInconsequentialChange) {
+    auto& pop = Node("Pop");
+    Engine::SceneObject& object = Find("Pop");
+    pop.SetAnimateState(State::Backward); // already at the start: inconsequential
+    EXPECT_TRUE(object.ActiveSelf());
+    Frames(2);
+    EXPECT_EQ(pop.AnimateState(), State::Start);
+    EXPECT_FALSE(object.ActiveSelf()); // came to rest at the start
+
+    pop.SetAnimateState(State::Forward);
+    EXPECT_TRUE(object.ActiveSelf());
+    Run(1.1);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 2); // 2 times the curve's 1.5, kept to 1
+    pop.SetAnimateState(State::Backward);
+    Run(0.5);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 2 * 0.75f, 0.05f);
+    Run(0.6);
+    EXPECT_FALSE(object.ActiveSelf());
+}
+
+TEST_F(AnimatePopulators, AClipIsSampledAtThePositionAndLeftAloneAtRest) {
+    auto& sheet = Node("Sheet");
+    Engine::Transform& transform = Find("Sheet").GetTransform();
+    EXPECT_FLOAT_EQ(sheet.AnimationLength(), 0.5f);
+    sheet.SetAnimateState(State::Forward);
+    Run(0.25);
+    EXPECT_NEAR(transform.LocalPosition().y, 200, 15);
+    Run(0.4);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 400);
+    transform.SetLocalPosition({0, 123, 0}); // someone else moves it while the sheet rests
+    Frames(3);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 123);
+    sheet.SetAnimateState(State::Backward);
+    Frames(2);
+    EXPECT_LT(transform.LocalPosition().y, 400);
+    EXPECT_GT(transform.LocalPosition().y, 300);
+}
+
+TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheGraphicsOwnMaterial) {
+    auto* glow = Find("Glow").GetComponent<UiAnimatePopulatorShaderFloatProperty>();
+    ASSERT_NE(glow->MaterialCopy(), nullptr);
+    EXPECT_EQ(Find("Glow").GetComponent<Engine::UiImage>()->GetMaterial(), glow->MaterialCopy());
+    Node("Glow").SetAnimateState(State::End);
+    Frame();
+    EXPECT_FLOAT_EQ(glow->MaterialCopy()->Float("Glow"), 3);
+}
+
+} // namespace BindingTest
