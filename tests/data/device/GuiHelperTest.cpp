@@ -26,6 +26,7 @@ protected:
     GuiHelperTest() {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr; // no window layout file is left behind
         io.DisplaySize = {540, 960};
         unsigned char* pixels = nullptr;
         int width = 0;
