@@ -38,9 +38,10 @@ protected:
         EXPECT_TRUE(initialiser.Activated());
         return initialiser;
     }
-    /// Runs frames until `done` holds; false after five seconds.
+    /// Runs frames until `done` holds; false after thirty seconds, which only a failing test waits
+    /// out (a loaded machine under the sanitizers can take seconds over a local download).
     bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
