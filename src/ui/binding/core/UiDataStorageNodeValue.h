@@ -65,6 +65,66 @@ VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringBoolPairValue, StringBoolPair)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringIntPairValue, StringIntPair)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringFloatPairValue, StringFloatPair)
 
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeVector2Value, glm::vec2)
+
+enum class UiDataStorageNodeConstantStringValueKind : std::uint8_t { ApplicationName = 0, Version = 1 };
+
+/// A text of the application itself for placeholders in texts: its name or its version.
+class UiDataStorageNodeConstantStringValue
+    : public UiDataStorageNodeValue<UiDataStorageNodeConstantStringValueKind> {
+    VANTREL_TYPE(UiDataStorageNodeConstantStringValue, UiDataStorageNode)
+public:
+    using ConstantValue = UiDataStorageNodeConstantStringValueKind;
+    /// Decided by the authored value, whatever is overridden: the product name, or the version with
+    /// the build number; a NotSupportedError for any other value.
+    [[nodiscard]] std::string AssignedText() const;
+    [[nodiscard]] const std::string& SubstitutionIdentifier() const { return Identifier(); }
+    [[nodiscard]] static std::string Format(const std::string& text) { return text; }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeConstantStringValue>& type) {
+        DescribeValue(type);
+    }
+};
+
+/// A colour chosen by the current language: an entry for the language (its own colour or its
+/// reference's), else the node's reference, else its own colour.
+class UiDataStorageNodeLocalisedColourValue : public UiDataStorageNodeColourValue {
+    VANTREL_TYPE(UiDataStorageNodeLocalisedColourValue, UiDataStorageNodeColourValue)
+public:
+    struct Entry {
+        std::string language;
+        Engine::Colour value{0, 0, 0, 0};
+        bool used = false;
+        Engine::Ref<UiDataStorageNodeColourValue> reference;
+        static void Describe(Engine::RecordBuilder<Entry>& record);
+        [[nodiscard]] bool Assigned() const;
+        [[nodiscard]] Engine::Colour AssignedColour() const;
+    };
+
+    [[nodiscard]] bool Assigned() const override;
+    void OnLoaded() override { OnAfterDeserialize(); }
+    void OnInitialise(UiDataStorageNode* original) override;
+    void OnBeforeSerialize() {}
+    /// Keys the entries by language in lower case; a later entry of the same key wins.
+    void OnAfterDeserialize();
+    /// The language read now: the converter's once the asset is initialised, else the device's.
+    [[nodiscard]] std::string CurrentLanguage() const;
+
+    Engine::Ref<UiDataStorageNodeColourValue> reference;
+    std::vector<Entry> entryList;
+
+protected:
+    [[nodiscard]] const Engine::Colour& Value() const override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeLocalisedColourValue>& type);
+    [[nodiscard]] const Entry* Current() const;
+
+    std::vector<std::pair<std::string, Entry>> map;
+    mutable Engine::Colour answer{0, 0, 0, 0};
+};
+
 /// A localised text shared by many values; it gets the UI manager's converter at initialisation.
 class UiDataStorageNodeLocalisationValue
     : public UiDataStorageNodeValue<std::shared_ptr<LocalisationString>> {
