@@ -18,6 +18,21 @@ void AssetManager::OnInitialise() {
         throw Engine::InvalidOperationError("The SceneManager must be acquired before the AssetManager");
 }
 
+void AssetManager::OnActivate(bool firstActivation) {
+    Manager::OnActivate(firstActivation);
+    assetBundleManager = {};
+    for (BaseManager* each : GetInitialiser()->AcquiredManagers())
+        if (dynamic_cast<IAssetBundleSource*>(each)) {
+            assetBundleManager = Engine::Ref<BaseManager>(each);
+            break;
+        }
+}
+
+IAssetBundleSource* AssetManager::BundleSourceFor(const std::string& assetName) const {
+    auto* source = dynamic_cast<IAssetBundleSource*>(assetBundleManager.Get());
+    return source && source->Ready() && source->ContainsAsset(assetName) ? source : nullptr;
+}
+
 Engine::Object& AssetManager::CopyEngineObject(const Engine::Object& original) {
     if (const auto* object = dynamic_cast<const Engine::SceneObject*>(&original))
         return Engine::Instantiate(*object);
@@ -49,13 +64,19 @@ std::shared_ptr<AssetManager::AssetLoader> AssetManager::ParentLoader(IHandle* p
     return std::static_pointer_cast<AssetLoader>(loader->shared_from_this());
 }
 
-std::shared_ptr<AssetManager::AssetLoader>
-AssetManager::CreateAssetLoader(const std::string& assetName, const Failures& failures, Options options) {
+std::shared_ptr<AssetManager::AssetLoader> AssetManager::CreateAssetLoader(const std::string& assetName,
+                                                                           const Failures& failures,
+                                                                           Options options,
+                                                                           IAssetBundleSource* bundles) {
     if (assetName.empty())
         throw Engine::InvalidOperationError("Cannot pass a null or empty file name to Load/Clone. Use "
                                             "CreateAssetLoadGroup if a handle is required");
     std::shared_ptr<AssetLoader> parent = ParentLoader(options.parentHandle);
-    std::shared_ptr<AssetLoader> loader = CreateManagedObject<ResourceAssetLoader>();
+    std::shared_ptr<AssetLoader> loader;
+    if (bundles)
+        loader = CreateManagedObject<BundleAssetLoader>(*bundles);
+    else
+        loader = CreateManagedObject<ResourceAssetLoader>();
     if (options.persistDeactivate)
         PersistManagedObject(*loader);
     loader->asset = assetName;
@@ -74,7 +95,8 @@ std::shared_ptr<AssetManager::IHandle>
 AssetManager::LoadObject(const std::string& assetName, const Engine::TypeInfo& type,
                          std::function<void(Engine::Object*)> completion, const Failures& failures,
                          Options options) {
-    std::shared_ptr<AssetLoader> loader = CreateAssetLoader(assetName, failures, std::move(options));
+    std::shared_ptr<AssetLoader> loader =
+        CreateAssetLoader(assetName, failures, std::move(options), BundleSourceFor(assetName));
     loader->completionAction = [completion = std::move(completion)](const AssetLoader::Loaded& loaded) {
         completion(loaded.object);
     };
@@ -262,6 +284,43 @@ bool AssetManager::ResourceAssetLoader::Cancel() {
     if (sceneLoadHandle)
         sceneLoadHandle->Cancel();
     return AssetLoader::Cancel();
+}
+
+// Bundles.
+
+void AssetManager::BundleAssetLoader::LoadScene(const std::string&, bool) {
+    if (handle)
+        throw Engine::InvalidOperationError("Cannot load two assets with the same AssetLoader");
+    throw Engine::NotSupportedError("Asset bundle loading is not yet implemented");
+}
+
+void AssetManager::BundleAssetLoader::Load(const std::string& assetName, const Engine::TypeInfo& type) {
+    if (handle)
+        throw Engine::InvalidOperationError("Cannot load two assets with the same AssetLoader");
+    std::weak_ptr<BundleAssetLoader> weak = std::static_pointer_cast<BundleAssetLoader>(shared_from_this());
+    DefaultAsynchronousOperationOf<Engine::Object*> operation([weak](Engine::Object* object) {
+        if (const auto loader = weak.lock())
+            loader->OnComplete({object, nullptr});
+    });
+    operation.failedAction.Add([weak](const IError& error) {
+        if (const auto loader = weak.lock())
+            loader->OnFail(error);
+    });
+    operation.exceptionAction.Add([weak](std::exception_ptr error) {
+        if (const auto loader = weak.lock())
+            loader->OnException(error);
+    });
+    operation.cancelAction.Add([weak] {
+        if (const auto loader = weak.lock())
+            loader->Cancel();
+    });
+    handle = assetBundleManager->LoadAsset(assetName, type, std::move(operation));
+}
+
+bool AssetManager::BundleAssetLoader::Cancel() {
+    if (!AssetLoader::Cancel())
+        return false;
+    return handle ? handle->Cancel() : true;
 }
 
 // Groups.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/AssetBundleSource.h"
 #include "core/execution/AsynchronousOperation.h"
 #include "core/managers/AssetPhase.h"
 #include "core/managers/ManagedObject.h"
@@ -34,6 +35,7 @@ public:
     class AssetLoader;
     class ResourceAssetLoader;
     class GroupAssetLoader;
+    class BundleAssetLoader;
 
     /// The trailing arguments of every request. `persistDeactivate` keeps the request through the
     /// manager's deactivation at a scene change.
@@ -72,6 +74,8 @@ public:
 
     /// Takes the initialiser's SceneManager, which must have been acquired before.
     void OnInitialise() override;
+    /// Looks again for a manager of asset bundles among the initialiser's.
+    void OnActivate(bool firstActivation) override;
 
     /// An engine copy: a template root or a component's object is instantiated, a data asset is made
     /// anew with its stored fields copied.
@@ -84,7 +88,7 @@ private:
                                         std::function<void(Engine::Object*)> completion,
                                         const Failures& failures, Options options);
     std::shared_ptr<AssetLoader> CreateAssetLoader(const std::string& assetName, const Failures& failures,
-                                                   Options options);
+                                                   Options options, IAssetBundleSource* bundles = nullptr);
     [[nodiscard]] static std::shared_ptr<AssetLoader> ParentLoader(IHandle* parentHandle);
     Engine::Routine WaitForResourceLoad(std::shared_ptr<ResourceAssetLoader> loader,
                                         std::shared_ptr<Engine::LoadRequest> request);
@@ -93,7 +97,10 @@ private:
     template <typename T>
     static T* CastLoaded(Engine::Object* object);
 
+    [[nodiscard]] IAssetBundleSource* BundleSourceFor(const std::string& assetName) const;
+
     Engine::Ref<SceneManager> sceneManager;
+    Engine::Ref<BaseManager> assetBundleManager; // also an IAssetBundleSource
 };
 
 /// A request of the asset manager, owned by it. It reports at most one outcome, counts itself and
@@ -161,6 +168,21 @@ private:
 
     bool cancelled = false;
     std::shared_ptr<SceneManager::ISceneLoadHandle> sceneLoadHandle;
+};
+
+/// A request sent to the manager of asset bundles.
+class AssetManager::BundleAssetLoader final : public AssetLoader {
+public:
+    explicit BundleAssetLoader(IAssetBundleSource& source) : assetBundleManager(&source) {}
+    /// Scenes do not come from bundles: a NotSupportedError.
+    void LoadScene(const std::string& sceneName, bool synchronous) override;
+    void Load(const std::string& assetName, const Engine::TypeInfo& type) override;
+    /// The base cancellation, then the bundle manager's request.
+    bool Cancel() override;
+
+private:
+    IAssetBundleSource* assetBundleManager;
+    std::shared_ptr<Torvane::IHandle> handle;
 };
 
 /// A request that only gathers others.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/AssetBundleSource.h"
 #include "core/execution/AsynchronousOperation.h"
 #include "core/managers/Manager.h"
 #include "core/notifications/Notification.h"
@@ -94,7 +95,7 @@ struct AssetBundleManifest {
 /// (from the bundle named after the platform) and the name mapping, downloads each bundle with its
 /// dependencies first, and hands out assets through asynchronous operations. Nothing of the game sets
 /// it up: every asset of the game comes from its own content.
-class AssetBundleManager : public Manager {
+class AssetBundleManager : public Manager, public IAssetBundleSource {
     VANTREL_TYPE(AssetBundleManager, Manager)
 public:
     static constexpr const char* ManifestAssetName = "AssetBundleManifest";
@@ -158,12 +159,12 @@ public:
     void SetDownloadErrorHandler(IErrorHandler* downloadErrorHandler);
 
     /// The manifest and the mapping are loaded.
-    [[nodiscard]] bool Ready() const { return manifest && mapping; }
+    [[nodiscard]] bool Ready() const override { return manifest && mapping; }
     /// InvalidOperationError "AssetBundleManager is not yet ready" before `Ready`.
-    [[nodiscard]] bool ContainsAsset(const std::string& assetName) const;
+    [[nodiscard]] bool ContainsAsset(const std::string& assetName) const override;
     /// Two loads of one asset share one request; its entries are told in the order they came.
     std::shared_ptr<IHandle> LoadAsset(const std::string& assetName, const Engine::TypeInfo& type,
-                                       ObjectOperation operation);
+                                       ObjectOperation operation) override;
     /// The name of the platform: the manifest bundle is named after it.
     [[nodiscard]] static std::string ManifestAssetBundleName();
     /// The asset's bundle, then every bundle it needs.

@@ -1,6 +1,8 @@
 #include "../DataTestInitialiser.h"
+#include "core/assets/AssetManager.h"
 #include "core/config/ApplicationConfiguration.h"
 #include "core/config/ApplicationContext.h"
+#include "core/scenes/SceneManager.h"
 #include "data/bundles/AssetBundleManager.h"
 #include "data/crypto/Md5.h"
 #include "data/files/HttpDownloader.h"
@@ -117,10 +119,12 @@ protected:
         std::ofstream(folder.Path() / "content/configuration/AppConfig.yaml")
             << "class: ApplicationConfiguration\nCurrentPlatformName: Linux\n";
         app.UseContent(folder.Path() / "content");
-        manager = Start([](DataTest::TestInitialiser& i) {
-                      i.AcquireManager<HttpDownloader>();
-                      i.AcquireManager<AssetBundleManager>();
-                  }).GetManager<AssetBundleManager>();
+        initialiser = &Start([](DataTest::TestInitialiser& i) {
+            i.AcquireManager<SceneManager>();
+            i.AcquireManager<AssetManager>();
+            i.AcquireManager<AssetBundleManager>();
+        });
+        manager = initialiser->GetManager<AssetBundleManager>();
     }
     std::filesystem::path Cache() const { return folder.Path() / "persistent/Data/AssetBundles"; }
     bool SetUpBundles() {
@@ -131,6 +135,7 @@ protected:
     ApplicationContext context{ApplicationFolders{folder.Path() / "persistent", folder.Path(), {}, {}}};
     BundleServer bundles;
     Server server{[this](int socket, const Server::Request& request) { bundles.Answer(socket, request); }};
+    DataTest::TestInitialiser* initialiser = nullptr;
     AssetBundleManager* manager = nullptr;
 };
 
@@ -153,6 +158,24 @@ TEST_F(AssetBundleTest, AnAssetComesAfterItsBundlesDependencyAndSharedLoadsAnswe
     EXPECT_EQ(outcome.events,
               (std::vector<std::string>{"third cancelled", "first got crate", "second got crate"}));
     EXPECT_TRUE(manager->Loaded("shared"));
+}
+
+TEST_F(AssetBundleTest, TheAssetManagerTakesNamesTheBundlesKnowFromThemAndTheRestFromTheContent) {
+    ASSERT_TRUE(SetUpBundles());
+    auto& assets = *initialiser->GetManager<AssetManager>();
+    std::vector<std::string> got;
+    const auto load = [&](const std::string& name) {
+        assets.LoadAsset<ApplicationConfiguration>(
+            name,
+            DefaultAsynchronousOperationOf<ApplicationConfiguration*>([&](ApplicationConfiguration* loaded) {
+                got.push_back(loaded->branch + loaded->CurrentPlatformName);
+            }));
+    };
+    load("Crate");
+    load("configuration/AppConfig");
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"Linux", "crate"}));
 }
 
 TEST_F(AssetBundleTest, UnknownAssetsFailAndMisuseIsRefused) {
