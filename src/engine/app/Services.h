@@ -45,6 +45,14 @@ public:
         return found == entries.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
+    /// The service of class T as a share of it, for objects that may outlive the application's own
+    /// hold on it (a killed run drops its services before its objects); null when none was installed.
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> FindShared() const {
+        const auto found = entries.find(typeid(T));
+        return found == entries.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
+
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> entries;
 };

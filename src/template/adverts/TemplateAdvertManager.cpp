@@ -80,15 +80,13 @@ void TemplateAdvertManager::OnShutdown() { AdvertManager::OnShutdown(); }
 
 bool TemplateAdvertManager::Activate(std::function<void(bool)> onActivated,
                                      std::unique_ptr<IAdvertPlatform>& advertPlatform) {
-    auto* service = Engine::Application::Current().GetServices().Find<::Platform::IAdvertMediation>();
+    auto service = Engine::Application::Current().GetServices().FindShared<::Platform::IAdvertMediation>();
     Template::RuntimeConfiguration* configuration = RuntimeConfiguration();
     if (!service || !configuration)
         return false;
-    // The service belongs to the application, which outlives every manager.
+    // The platform shares the service: a killed run drops its services before its managers.
     const AdvertConfiguration& adverts = configuration->advertConfiguration;
-    auto platform = std::make_unique<MediationAdvertPlatform>(
-        std::shared_ptr<::Platform::IAdvertMediation>(std::shared_ptr<void>(), service),
-        adverts.mediationSdkKey);
+    auto platform = std::make_unique<MediationAdvertPlatform>(service, adverts.mediationSdkKey);
     noInterstitialSegmentSet.insert(adverts.noInterstitialSegmentList.begin(),
                                     adverts.noInterstitialSegmentList.end());
     if (Template::TemplateConfiguration* templateConfiguration = TemplateConfiguration())
