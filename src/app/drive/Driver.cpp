@@ -419,7 +419,8 @@ void Driver::RunUntilShown(const std::string& text, double seconds) {
     }
 }
 
-// `check people N` (at least N on the base), `check objects N` (at most N live objects), `check unstuck`
+// `check people N` (at least N on the base), `check objects N` (at most N live objects), `check steady N`
+// (live objects grew by at most N percent since the previous `check steady`), `check unstuck`
 // (nobody without progress for long) and `check paying` (every built area and open gate has served
 // more than at the previous `check paying`, or than nothing at the first).
 void Driver::CheckWorld(const DriveCommand& command) {
@@ -435,6 +436,13 @@ void Driver::CheckWorld(const DriveCommand& command) {
     } else if (what == "objects") {
         if (report.objects > limit())
             throw Failure(fmt::format("{} live objects", report.objects));
+    } else if (what == "steady") {
+        // Live objects grew by at most N percent since the previous `check steady`.
+        const std::size_t percent = limit();
+        const std::size_t before = objectsAtLastCheck;
+        objectsAtLastCheck = report.objects;
+        if (before > 0 && report.objects * 100 > before * (100 + percent))
+            throw Failure(fmt::format("live objects grew from {} to {}", before, report.objects));
     } else if (what == "unstuck") {
         if (!report.stuck.empty())
             throw Failure(fmt::format("{} people stuck: {}", report.stuck.size(), ToJson(report)));
