@@ -331,6 +331,9 @@ void Airfield::Hangar_OnAircraftDelivered(AircraftId type) {
     if (AircraftAnimator* aircraft = TakeAircraft(type, QueuePriority::Delivery, true))
         if (Runway* runway = GetInboundRunway(type))
             runway->Enqueue(*aircraft, 0);
+    // The hangar showed its parked aircraft as the delivery was collected; it is still in the air.
+    if (Hangar* hangar = GetHangarByType(type))
+        hangar->RefreshModel();
     OnInventoryChanged.Invoke();
     AircraftBuilt.Invoke(type);
 }
@@ -364,6 +367,11 @@ void Airfield::WarMenuClosed() {
                 outbound->Enqueue(*aircraft, FirstTakeOffPosition - TakeOffSpacing * static_cast<float>(i));
     }
     pendingDeployNumber = 0;
+}
+
+bool Airfield::OutboundTraffic() const {
+    return std::any_of(runwaysOutbound.begin(), runwaysOutbound.end(),
+                       [](const auto& runway) { return runway && runway->HasTraffic(); });
 }
 
 void Airfield::ReturnAircraft(AircraftId type, int destroyed, int returned) {

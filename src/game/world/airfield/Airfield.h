@@ -128,6 +128,8 @@ public:
     void WarMenuOpened();
     void WarMenuClosed();
     [[nodiscard]] int PendingDeployNumber() const { return pendingDeployNumber; }
+    /// Whether an aircraft waits for or moves on an outbound runway.
+    [[nodiscard]] bool OutboundTraffic() const;
     [[nodiscard]] Hangar* CurrentHangar() const { return currentHangar.Get(); }
     void SetCurrentHangar(Hangar* hangar) { currentHangar = hangar; }
     [[nodiscard]] AircrewBarracks* Barracks() const { return barracks.Get(); }

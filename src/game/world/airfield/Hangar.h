@@ -115,8 +115,6 @@ public:
 
     Engine::Event<AircraftId> OnAircraftDelivered;
     Engine::Event<AircraftId, int> OnAircraftDeployed;
-    /// The timer's speed-up button was pressed; the offer to pay for it is the HUD's.
-    Engine::Event<Hangar&> SpeedUpRequested;
 
 private:
     static void Describe(Engine::TypeBuilder<Hangar>& type);

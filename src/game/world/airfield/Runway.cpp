@@ -16,7 +16,7 @@ namespace Game {
 using QueuePriority = AircraftAnimator::Priority;
 
 void Runway::Describe(Engine::TypeBuilder<Runway>& type) {
-    type.Field("takeoffPoint", &Runway::takeoffPoint);
+    type.Field("takeoffPoint", &Runway::takeoffPoint).Field("followingGap", &Runway::followingGap);
 }
 
 void Runway::Enqueue(AircraftAnimator& aircraft, float p) {
@@ -111,7 +111,10 @@ void Runway::Step() {
         else
             ++taxiing;
     }
-    if (!runwayInUse && !queue.empty())
+    // Taxiing out crosses the inbound runway and shares its taxiway, so nothing lands while a
+    // take-off is under way; the take-offs start only once the inbound runways are clear.
+    const bool yield = GetRunawayType() == RunwayType::Inbound && airfield && airfield->OutboundTraffic();
+    if (!runwayInUse && !queue.empty() && !yield)
         SpawnAircraft(0);
     if (GetRunawayType() == RunwayType::Inbound)
         HoldInbound();
@@ -124,7 +127,7 @@ void Runway::HoldInbound() {
     for (const auto& a : currentAircrafts) {
         bool hold = false;
         for (const auto& b : currentAircrafts)
-            if (b != a && b->Distance() > a->Distance() && b->Distance() - a->Distance() < FollowingGap)
+            if (b != a && b->Distance() > a->Distance() && b->Distance() - a->Distance() < followingGap)
                 hold = true;
         a->SetPause(hold);
     }

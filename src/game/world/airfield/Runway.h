@@ -17,7 +17,7 @@ class Runway : public Engine::Component {
     VANTREL_TYPE(Runway, Engine::Component)
 public:
     enum class RunwayType { Inbound = 0, Outbound = 1 };
-    static constexpr float FollowingGap = 10; // metres an inbound aircraft keeps behind another
+    static constexpr float DefaultFollowingGap = 10; // metres an inbound aircraft keeps behind another
 
     [[nodiscard]] virtual RunwayType GetRunawayType() const = 0;
     void Setup(Airfield& owner) { airfield = &owner; }
@@ -32,6 +32,10 @@ public:
     /// One frame: release the next aircraft and hold or free the moving ones.
     void Step();
 
+    /// Whether any aircraft waits for this runway or moves on it.
+    [[nodiscard]] bool HasTraffic() const { return !queue.empty() || !currentAircrafts.empty(); }
+    [[nodiscard]] float FollowingGap() const { return followingGap; }
+    void SetFollowingGap(float metres) { followingGap = metres; }
     [[nodiscard]] Engine::Transform* TakeoffPoint() const { return takeoffPoint.Get(); }
     [[nodiscard]] const std::vector<Engine::Ref<AircraftAnimator>>& Queue() const { return queue; }
     [[nodiscard]] const std::vector<Engine::Ref<AircraftAnimator>>& CurrentAircrafts() const {
@@ -47,6 +51,7 @@ private:
     void HoldOutbound(int taxiing);
 
     Engine::Ref<Engine::Transform> takeoffPoint;
+    float followingGap = DefaultFollowingGap; // authored: the largest aircraft need more room
     Engine::Ref<Airfield> airfield;
     std::vector<Engine::Ref<AircraftAnimator>> queue;
     std::vector<Engine::Ref<AircraftAnimator>> currentAircrafts;
