@@ -52,12 +52,7 @@ void Airfield::Setup(Template::IdleTemplateGameManager& manager) {
     WorldExitController::Setup(manager);
     graduationHangar = GetSceneObject().GetComponentInChildren<GraduationHangar>(true);
     barracks = GetSceneObject().GetComponentInChildren<AircrewBarracks>(true);
-    runwaysOutbound = Gather<RunwayOutbound>(GetSceneObject(), true);
-    runwaysInbound = Gather<RunwayInbound>(GetSceneObject(), true);
-    for (const auto& runway : runwaysOutbound)
-        runway->Setup(*this);
-    for (const auto& runway : runwaysInbound)
-        runway->Setup(*this);
+    CollectRunways();
     CollectHangars(true);
     for (const auto& hangar : activeHangars) {
         hangar->Setup(manager);
@@ -86,6 +81,15 @@ void Airfield::Setup(Template::IdleTemplateGameManager& manager) {
         war->warMenuClosed.Subscribe(Token(), [this] { WarMenuClosed(); });
         war->RegisterForUpdate(Torvane::UpdateType::Update);
     }
+}
+
+void Airfield::CollectRunways() {
+    runwaysOutbound = Gather<RunwayOutbound>(GetSceneObject(), true);
+    runwaysInbound = Gather<RunwayInbound>(GetSceneObject(), true);
+    for (const auto& runway : runwaysOutbound)
+        runway->Setup(*this);
+    for (const auto& runway : runwaysInbound)
+        runway->Setup(*this);
 }
 
 void Airfield::SetupNotifications() {

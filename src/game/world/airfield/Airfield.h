@@ -72,6 +72,8 @@ public:
 
     void Setup(Template::IdleTemplateGameManager& manager) override;
     void SetupNotifications();
+    /// Finds the runways among the children and tells each it belongs here.
+    void CollectRunways();
     void Reset() override;
     void RefreshData() override;
     void OnUpgradeLevelChanged(Template::IdleUpgrade upgrade, int level) override;

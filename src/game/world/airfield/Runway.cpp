@@ -36,8 +36,7 @@ void Runway::SpawnAircraft(float p) {
     if (queue.empty())
         return;
     AircraftAnimator& head = *queue.front();
-    if (head.CurrentState() == AircraftAnimator::State::TakingOff && head.TargetHangar() &&
-        head.TargetHangar()->Busy())
+    if (head.CurrentState() == AircraftAnimator::State::TakingOff && DoorBusy(head))
         return;
     queue.erase(queue.begin());
     currentAircrafts.emplace_back(&head);
@@ -49,6 +48,21 @@ void Runway::SpawnAircraft(float p) {
                 runway->OnAnimationComplete(done);
         },
         p);
+}
+
+// The hangar's door is busy while an aircraft of its own taxis out through it; the trigger tells it
+// a frame late, so an aircraft that left the door by less than the following gap counts as well.
+bool Runway::DoorBusy(const AircraftAnimator& head) const {
+    const Hangar* hangar = head.TargetHangar();
+    if (!hangar)
+        return false;
+    if (hangar->Busy())
+        return true;
+    return std::any_of(currentAircrafts.begin(), currentAircrafts.end(), [&](const auto& moving) {
+        return moving && moving->TargetHangar() == hangar &&
+               moving->CurrentState() == AircraftAnimator::State::TakingOff && !moving->IsUsingRunway() &&
+               moving->Distance() < followingGap;
+    });
 }
 
 void Runway::OnAnimationComplete(AircraftAnimator& aircraft) {

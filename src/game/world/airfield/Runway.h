@@ -47,11 +47,14 @@ public:
 private:
     static void Describe(Engine::TypeBuilder<Runway>& type);
     void Prune();
+    [[nodiscard]] bool DoorBusy(const AircraftAnimator& head) const;
     void HoldInbound();
     void HoldOutbound(int taxiing);
 
     Engine::Ref<Engine::Transform> takeoffPoint;
-    float followingGap = DefaultFollowingGap; // authored: the largest aircraft need more room
+    // Authored: the largest aircraft need more room. On an inbound runway the gap a follower keeps;
+    // on an outbound one how far a take-off must have left its hangar before the next comes out.
+    float followingGap = DefaultFollowingGap;
     Engine::Ref<Airfield> airfield;
     std::vector<Engine::Ref<AircraftAnimator>> queue;
     std::vector<Engine::Ref<AircraftAnimator>> currentAircrafts;
