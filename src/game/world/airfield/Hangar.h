@@ -76,6 +76,8 @@ public:
     [[nodiscard]] int Capacity() const { return Slots().Capacity(); }
     [[nodiscard]] double DeliveryTime() const { return Slots().DeliveryTime(); }
     [[nodiscard]] const HangarInventory& Slots() const;
+    /// Whether `Setup` has made the slots.
+    [[nodiscard]] bool Initialised() const { return slots != nullptr; }
     void RefreshCapacity();
     void RefreshDeliveryRate();
     void RefreshModel();
