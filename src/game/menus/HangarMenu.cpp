@@ -275,8 +275,10 @@ bool HangarMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade u
             return true;
         }
         UpdateCells();
-        if (hangar->AvailableSpaces() > 0)
+        if (hangar->AvailableSpaces() > 0) {
+            MakeWayForPrompt();
             economy.OpenBuyAircrewPopup();
+        }
         return false;
     }
     if (upgrade != IdleUpgrade::HangarDeliveryTime && upgrade != IdleUpgrade::HangarCapacity)
@@ -320,7 +322,17 @@ void HangarMenu::Switch(bool right) {
     StartRoutine(Swipe(right));
 }
 
-void HangarMenu::OpenSpeedUpDeliveryPopup() { GameManager().OpenSpeedUpDeliveryPopup(nullptr); }
+void HangarMenu::OpenSpeedUpDeliveryPopup() {
+    MakeWayForPrompt();
+    GameManager().OpenSpeedUpDeliveryPopup(nullptr);
+}
+
+// The HUD's prompts lie under the menus: the menu slides away for them, with the hangar in view.
+void HangarMenu::MakeWayForPrompt() {
+    if (IdleGameManager* game = Game(); game && game->hangarMenuClosed)
+        game->hangarMenuClosed();
+    GameMenu::Close(true);
+}
 
 void HangarMenu::ToggleTutorial(bool toggle) {
     if (Engine::Transform* arrow = tutorialArrowTransform.Get())

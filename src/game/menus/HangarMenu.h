@@ -93,6 +93,7 @@ private:
     void MatchRows();
     void SetUpCell(UpgradeCell& cell, Template::IdleUpgrade upgrade);
     void UpdateDelivery();
+    void MakeWayForPrompt();
     void Switch(bool right);
     void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
     Engine::Routine Swipe(bool right);

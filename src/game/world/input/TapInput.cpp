@@ -12,6 +12,7 @@
 #include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
+#include "game/world/airfield/HangarTimerUi.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -94,6 +95,10 @@ void IdleGameManager::Tap(float screenX, float screenY) {
         else if (building->BuildState() == BuildingState::Built || area == Template::AreaId::BusStop ||
                  area == Template::AreaId::Entrance)
             OpenPanel(area, 0);
+        return;
+    }
+    if (HangarTimerUi* timer = tapped.GetComponentInParent<HangarTimerUi>()) {
+        timer->PressSpeedUp();
         return;
     }
     if (Hangar* hangar = tapped.GetComponentInParent<Hangar>()) {
