@@ -8,6 +8,8 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -83,6 +85,11 @@ void IdleGameManager::Tap(float screenX, float screenY) {
     if (!hit)
         return;
     Engine::SceneObject& tapped = hit->collider->GetSceneObject();
+    if (RVVehicle* vehicle = tapped.GetComponentInParent<RVVehicle>()) {
+        if (auto* ads = AdsController())
+            ads->OnRVVehicleTap(*vehicle);
+        return;
+    }
     if (Building* building = tapped.GetComponentInParent<Building>()) {
         const Template::AreaId area = building->GetAreaId();
         if (building->BuildState() == BuildingState::Building)
