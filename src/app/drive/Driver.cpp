@@ -174,6 +174,11 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         const std::string answer = Ask(command.arguments).value_or("unknown");
         noted[Joined(command.arguments)] = answer;
         out << Joined(command.arguments) << " = " << answer << "\n";
+    } else if (name == "absent") {
+        // Something the screen must not show now: a reward paid twice, a button that should be gone.
+        Expect(command, 1);
+        if (Shows(command.arguments[0]))
+            throw Failure(fmt::format("the screen shows \"{}\"", command.arguments[0]));
     } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);

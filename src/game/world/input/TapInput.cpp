@@ -9,6 +9,8 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
 #include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -88,6 +90,11 @@ void IdleGameManager::Tap(float screenX, float screenY) {
     if (!hit)
         return;
     Engine::SceneObject& tapped = hit->collider->GetSceneObject();
+    if (RVVehicle* vehicle = tapped.GetComponentInParent<RVVehicle>()) {
+        if (auto* ads = AdsController())
+            ads->OnRVVehicleTap(*vehicle);
+        return;
+    }
     if (Building* building = tapped.GetComponentInParent<Building>()) {
         const Template::AreaId area = building->GetAreaId();
         if (building->BuildState() == BuildingState::Building)
