@@ -59,6 +59,7 @@ public:
           host(Settings(folder)) {
         host.Launch(std::make_unique<Engine::ManualClock>());
         Run(6);
+        Cheat("Skip Tutorial", ""); // a returning player's base: the tutorial holds nobody
         Cheat("UnlockAllAreas", "");
         for (const auto& building : std::vector(Controller().ConstructionBuildings()))
             if (building)

@@ -174,6 +174,11 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         const std::string answer = Ask(command.arguments).value_or("unknown");
         noted[Joined(command.arguments)] = answer;
         out << Joined(command.arguments) << " = " << answer << "\n";
+    } else if (name == "absent") {
+        // Something the screen must not show now: a reward paid twice, a button that should be gone.
+        Expect(command, 1);
+        if (Shows(command.arguments[0]))
+            throw Failure(fmt::format("the screen shows \"{}\"", command.arguments[0]));
     } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
@@ -419,7 +424,8 @@ void Driver::RunUntilShown(const std::string& text, double seconds) {
     }
 }
 
-// `check people N` (at least N on the base), `check objects N` (at most N live objects), `check unstuck`
+// `check people N` (at least N on the base), `check objects N` (at most N live objects), `check steady N`
+// (live objects grew by at most N percent since the previous `check steady`), `check unstuck`
 // (nobody without progress for long) and `check paying` (every built area and open gate has served
 // more than at the previous `check paying`, or than nothing at the first).
 void Driver::CheckWorld(const DriveCommand& command) {
@@ -435,6 +441,13 @@ void Driver::CheckWorld(const DriveCommand& command) {
     } else if (what == "objects") {
         if (report.objects > limit())
             throw Failure(fmt::format("{} live objects", report.objects));
+    } else if (what == "steady") {
+        // Live objects grew by at most N percent since the previous `check steady`.
+        const std::size_t percent = limit();
+        const std::size_t before = objectsAtLastCheck;
+        objectsAtLastCheck = report.objects;
+        if (before > 0 && report.objects * 100 > before * (100 + percent))
+            throw Failure(fmt::format("live objects grew from {} to {}", before, report.objects));
     } else if (what == "unstuck") {
         if (!report.stuck.empty())
             throw Failure(fmt::format("{} people stuck: {}", report.stuck.size(), ToJson(report)));

@@ -87,6 +87,8 @@ private:
     std::size_t errorsSeen = 0;
     /// What each area and gate had served at the last `check paying`.
     std::map<std::string, std::uint64_t> lastServed;
+    /// Live objects at the last `check steady`.
+    std::size_t objectsAtLastCheck = 0;
     std::map<std::string, std::string> noted; // `note`d answers by question; kept across relaunches
     Engine::Ref<Template::IdleTemplateGameManager> watchedEconomy;
     std::unique_ptr<Engine::Lifetime> watching;

@@ -2,9 +2,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
@@ -94,6 +97,44 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             }
         }
         return std::nullopt; // the base is not set up yet
+    }
+    // The airfield: the aircrew pool, the state of a hangar's slot (0 empty, 1 queued, 2 delivering,
+    // 3 ready, 4 deployed) and how many live objects carry a name, such as walkers and aircraft.
+    if (what == "aircrew") {
+        Needs(question, 1);
+        for (Game::Airfield* airfield : app.FindAll<Game::Airfield>())
+            if (airfield->Initialised())
+                return Number(airfield->Aircrew());
+        return std::nullopt;
+    }
+    if (what == "slot") {
+        Needs(question, 3);
+        const auto type = Game::ParseAircraftId(question[1]);
+        int index = 0;
+        if (!type || !Engine::TryParseInt(question[2], index))
+            throw QueryError(fmt::format("'{} {}' is not a hangar's slot", question[1], question[2]));
+        for (Game::Hangar* hangar : app.FindAll<Game::Hangar>(true))
+            if (hangar->AircraftType() == *type && hangar->Initialised()) {
+                const auto& slots = hangar->Slots().Slots();
+                if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
+                    return "none";
+                return Number(static_cast<int>(slots[static_cast<std::size_t>(index)].CurrentState()));
+            }
+        return std::nullopt;
+    }
+    if (what == "count") {
+        Needs(question, 2);
+        int count = 0;
+        app.ForEachSceneObject(
+            [&](Engine::SceneObject& object) {
+                // The pool keeps one holder per template under "ObjectPool": not an object of the world.
+                const Engine::Transform* parent = object.GetTransform().Parent();
+                if (object.Name() == question[1] &&
+                    !(parent && parent->GetSceneObject().Name() == "ObjectPool"))
+                    ++count;
+            },
+            false);
+        return Number(count);
     }
     throw QueryError(fmt::format("'{}' is not something the game can be asked", what));
 }

@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 #include "engine/world/SplinePath.h"
 #include "game/achievements/MetaDataStorageIdleWarAchievements.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -113,9 +114,22 @@ void AchievementsController::Setup(Template::IdleTemplateGameManager& manager) {
         return;
     manager.SetAchievementsManager(this);
     world = std::make_unique<World>(*this, manager);
+    // A war goal counts a war as won once the war lists it among the wars won at least once.
+    if (auto* game = dynamic_cast<IdleGameManager*>(&manager)) {
+        const Engine::Ref<IdleGameManager> owner(*game);
+        warCompleted = [owner](const std::string& warId) {
+            IdleGameManager* live = owner.Get();
+            WarManager* campaign = live ? live->WarManager<WarManager>() : nullptr;
+            if (!campaign)
+                return false;
+            for (const WarRow* row : campaign->CompletedWarList())
+                if (row && row->warId == warId)
+                    return true;
+            return false;
+        };
+    }
     achievements = std::make_unique<AchievementsManager>(*world, BaseAchievementRows(manager),
                                                          WarAchievementRows(manager));
-    const Engine::Ref<AchievementsController> self(*this);
     manager.AreaHasUnlocked.Subscribe(
         Token(), [this](const std::string& area) { achievements->TrackAchievementAreaUnlock(area); });
     if (auto* game = dynamic_cast<IdleGameManager*>(&manager)) {
@@ -126,6 +140,14 @@ void AchievementsController::Setup(Template::IdleTemplateGameManager& manager) {
             Token(), [this](int count) { achievements->TrackStatSoldierGraduated(count); });
         game->SoldierTrained.Subscribe(
             Token(), [this](const std::string& area) { achievements->TrackStatSoldierTrained(area); });
+        // The war: won wars complete their goals, and every battle won counts.
+        if (WarManager* war = game->WarManager<WarManager>()) {
+            war->missionCompleted.Subscribe(Token(),
+                                            [this] { achievements->TrackWarAchievementBattlesWon(); });
+            war->warComplete.Subscribe(Token(), [this](const std::string& warId) {
+                achievements->TrackWarAchievementWarWon(warId);
+            });
+        }
         if (Airfield* airfield = game->GetAirfield())
             airfield->AircraftBuilt.Subscribe(Token(), [this](AircraftId type) {
                 achievements->TrackWarAchievementAircraftBuilt(Game::Name(type));

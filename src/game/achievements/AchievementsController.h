@@ -27,7 +27,7 @@ public:
     [[nodiscard]] AchievementsManager* Manager() const { return achievements.get(); }
     /// Whether a completed goal waits; the HUD's dot shows it.
     [[nodiscard]] bool Waiting() const { return waiting; }
-    /// The war's completed wars, for war goals; until the war is connected no war counts as won.
+    /// Whether a war has been won at least once, for war goals; the war answers it.
     std::function<bool(const std::string&)> warCompleted;
 
 private:

@@ -16,10 +16,13 @@
 #include "game/menus/MenuImages.h"
 #include "game/menus/MenuText.h"
 #include "game/menus/TopPanelColourChanger.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingState.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
+#include "game/world/manager/IdleGameManager.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
@@ -129,9 +132,14 @@ void ManagementAcademyMenu::SetupUI() {
                 cell->Setup(*this, areas[i], IdleUpgrade::AircrewCapacity, false, false);
     } else if (UserData() == static_cast<int>(MenuType::Academy)) {
         ApplyPageTheme("Academy");
-        MatchCellCount(1);
+        auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
+        hangarIDs = game ? game->GetHangarsList() : std::vector<std::string>{};
+        MatchCellCount(hangarIDs.size() + 1);
         if (UpgradeCell* cell = upgradeCells[0].Get())
             cell->Setup(*this, AircrewCapacityId, IdleUpgrade::AircrewCapacity, true, true);
+        for (std::size_t i = 0; i < hangarIDs.size(); ++i)
+            if (UpgradeCell* cell = upgradeCells[i + 1].Get())
+                cell->Setup(*this, hangarIDs[i], IdleUpgrade::AircrewCapacity, false, false);
         SetText(titleText, Localise("academy", "airfield"));
         SetText(descriptionText, Localise("academy_description", "airfield"));
     }
@@ -164,9 +172,28 @@ void ManagementAcademyMenu::UpdateCells() {
 }
 
 void ManagementAcademyMenu::SortCells() {
+    Template::IdleTemplateGameManager& economy = GameManager();
+    if (UserData() == static_cast<int>(MenuType::Academy)) {
+        auto* game = dynamic_cast<IdleGameManager*>(&economy);
+        if (!game)
+            return;
+        // The aircrew capacity first, then the hangars still to build by price, then the built ones.
+        const auto rank = [game](const std::string& id) {
+            return id == AircrewCapacityId ? 0 : game->GetHangarBuilt(id) ? 2 : 1;
+        };
+        std::stable_sort(upgradeCells.begin(), upgradeCells.end(),
+                         [&](const Engine::Ref<UpgradeCell>& a, const Engine::Ref<UpgradeCell>& b) {
+                             const int aRank = rank(a->id), bRank = rank(b->id);
+                             if (aRank != bRank)
+                                 return aRank < bRank;
+                             if (aRank == 0)
+                                 return false;
+                             return game->GetHangarUnlockPrice(a->id) < game->GetHangarUnlockPrice(b->id);
+                         });
+        return;
+    }
     if (UserData() != static_cast<int>(MenuType::Management))
         return;
-    Template::IdleTemplateGameManager& economy = GameManager();
     const BuildingsController* controller = economy.BuildingsController();
     auto built = [&](const std::string& id) {
         const std::optional<AreaId> area = Template::ParseAreaId(id);
@@ -239,9 +266,17 @@ void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
 }
 
 void ManagementAcademyMenu::UpdateAcademyCell(ManagementCell& cell, int index) {
-    if (index != 0)
+    (void)index;
+    if (cell.id != AircrewCapacityId) {
+        UpdateHangarCell(cell);
         return;
+    }
     Template::IdleTemplateGameManager& economy = GameManager();
+    auto* game = dynamic_cast<IdleGameManager*>(&economy);
+    Airfield* airfield = game ? game->GetAirfield() : nullptr;
+    const bool shown = airfield && airfield->GetAnyHangarUnlocked();
+    if (cell.GetSceneObject().ActiveSelf() != shown)
+        cell.GetSceneObject().SetActive(shown);
     SetText(cell.titleText, Localise(AircrewCapacityId, "idle"));
     SetText(cell.desciptionText, Localise(std::string(AircrewCapacityId) + "_description", "idle"));
     if (const ThemeCollection* collection = themes.Get())
@@ -260,12 +295,91 @@ void ManagementAcademyMenu::UpdateAcademyCell(ManagementCell& cell, int index) {
     }
 }
 
+void ManagementAcademyMenu::UpdateHangarCell(ManagementCell& cell) {
+    auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
+    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
+    if (!game || !type)
+        return;
+    Airfield* airfield = game->GetAirfield();
+    Hangar* hangar = airfield ? airfield->GetHangarByType(*type) : nullptr;
+    const std::string name = Localise(cell.id, "airfield");
+    if (const ThemeCollection* collection = themes.Get())
+        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(cell.id));
+    if (hangar && hangar->BuildState() == BuildingState::Building) {
+        ShowConstruction(cell, name, hangar->RemainingBuildTime(), hangar->GetRushBuildCost());
+        return;
+    }
+    cell.SetIsConstructionCell(false);
+    SetText(cell.titleText, name);
+    ShowLevel(cell, false);
+    SetText(cell.desciptionText, Localise(cell.id + "_description", "airfield"));
+    if (game->IsHangarUnlocked(cell.id)) {
+        cell.SetState(State::maxedOut);
+        return;
+    }
+    SetText(cell.costText,
+            currencyPrefix + Torvane::Ui::UiManager::ShortValue(game->GetHangarUnlockPrice(cell.id), "0.##"));
+    switch (game->GetCanUnlockHangar(cell.id)) {
+    case 0:
+    case 2:
+        cell.SetState(game->GetCanUnlockHangar(cell.id) == 0 ? State::upgradeable : State::cantafford);
+        SetText(cell.desciptionText, Localise(cell.id + "_build_description", "airfield"));
+        break;
+    case 1:
+        cell.SetState(State::locked);
+        SetText(cell.titleText, Localise("hangar_unknown", "airfield"));
+        SetText(cell.desciptionText, Localise("hangar_locked", "airfield"));
+        break;
+    default:
+        break;
+    }
+}
+
+bool ManagementAcademyMenu::BuyHangar(UpgradeCell& cell, glm::vec2 position) {
+    auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
+    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
+    if (!game || !type)
+        return false;
+    Airfield* airfield = game->GetAirfield();
+    Hangar* hangar = airfield ? airfield->GetHangarByType(*type) : nullptr;
+    if (hangar && hangar->BuildState() == BuildingState::Building)
+        return BuyHangarRushPressed(cell, position);
+    if (game->IsHangarUnlocked(cell.id) || game->Currency() < game->GetHangarUnlockPrice(cell.id))
+        return false;
+    game->UnlockHangar(cell.id, true);
+    if (DragCameraController* camera = game->CameraController(); camera && hangar)
+        camera->PanToTarget(hangar->GetTransform(), 1.0f);
+    game->AnalyticsManager().LogDesignEvent({"Hangar Unlocked", cell.id, DaysSinceFirstBoot()});
+    UpdateCell(cell, cell.Index());
+    UpdateCells();
+    Close(false);
+    return true;
+}
+
+bool ManagementAcademyMenu::BuyHangarRushPressed(UpgradeCell& cell, glm::vec2 position) {
+    auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
+    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
+    Airfield* airfield = game ? game->GetAirfield() : nullptr;
+    Hangar* hangar = airfield && type ? airfield->GetHangarByType(*type) : nullptr;
+    if (!hangar || hangar->BuildState() != BuildingState::Building)
+        return false;
+    if (game->HardCurrency() < hangar->GetRushBuildCost() || !airfield->RushHangarCompletion(*hangar))
+        return false;
+    if (DragCameraController* camera = game->CameraController())
+        camera->PanToTarget(hangar->GetTransform(), 1.0f);
+    UpdateCells();
+    UpdateCell(cell, cell.Index());
+    Close(false);
+    GameMenu::BuyPressed(cell, position, cell.Upgrade());
+    return true;
+}
+
 bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade upgrade) {
     GameMenu::BuyPressed(cell, position, upgrade);
     Template::IdleTemplateGameManager& economy = GameManager();
     if (UserData() == static_cast<int>(MenuType::Academy)) {
         if (cell.id != AircrewCapacityId)
-            return false;
+            return BuyHangar(cell, position);
         if (economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity) >=
             economy.GetMaximumUpgradeLevel(IdleUpgrade::AircrewCapacity)) {
             UpdateCells();

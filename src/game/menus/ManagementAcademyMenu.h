@@ -42,6 +42,9 @@ public:
     /// Builds the page that `UserData` names.
     void SetupUI();
     bool BuyRushPressed(UpgradeCell& cell, glm::vec2 position);
+    /// Finishes a hangar's construction at once for gems; false when the cell names no hangar being
+    /// built or the gems do not cover it.
+    bool BuyHangarRushPressed(UpgradeCell& cell, glm::vec2 position);
     /// True from an arrow press until the new page is built.
     [[nodiscard]] bool PageChanging() const { return pageChanging; }
 
@@ -59,6 +62,8 @@ private:
     void ApplyPageTheme(const std::string& name);
     void UpdateManagementCell(ManagementCell& cell);
     void UpdateAcademyCell(ManagementCell& cell, int index);
+    void UpdateHangarCell(ManagementCell& cell);
+    bool BuyHangar(UpgradeCell& cell, glm::vec2 position);
     /// Shows a construction's time and rush price.
     void ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
                           int rushCost);
@@ -73,6 +78,7 @@ private:
     Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);
     Engine::Routine SlideCell(Engine::Ref<Engine::Transform> cell, float distance);
 
+    std::vector<std::string> hangarIDs; // the academy's hangar types, in the hangar table's order
     std::string stringBuilder;
     Engine::RoutineHandle updatePanel;
     bool pageChanging = false;

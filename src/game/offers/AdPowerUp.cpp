@@ -24,11 +24,9 @@ void AdPowerUp::Describe(Engine::TypeBuilder<AdPowerUp>& type) {
     type.Field("type", &AdPowerUp::type).Field("timer", &AdPowerUp::timer);
 }
 
-void AdPowerUp::OnCreated() { SetEnabled(false); }
-
-void AdPowerUp::Setup(AdsController& controller, Template::IdleTemplateGameManager& manager) {
+void AdPowerUp::Setup(AdsController& controller, Template::IdleTemplateGameManager* manager) {
     adsController = Engine::Ref<AdsController>(&controller);
-    gameManager = &manager;
+    gameManager = manager;
     container = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(&GetTransform()));
     animator = Engine::Ref<Engine::Animator>(GetComponent<Engine::Animator>());
     timeLabel =
@@ -85,13 +83,14 @@ void AdPowerUp::SetVisible(bool value) {
     if (value == visible)
         return;
     visible = value;
+    // Switched on before its animator is told: an animator starts afresh when its object comes on.
+    if (value)
+        GetSceneObject().SetActive(true);
     if (Engine::Animator* live = animator.Get()) {
         live->SetBool("appear", value);
         Animating = true;
     }
-    if (value)
-        GetSceneObject().SetActive(true);
-    else {
+    if (!value) {
         Deactivate();
         if (!animator)
             GetSceneObject().SetActive(false);

@@ -35,11 +35,10 @@ public:
     using OfferType = Template::MetaDataStorageIdleRewardedVideo::VideoType;
     static constexpr float ValueDisplayDuration = 2.0f; // seconds a reward's value shows
 
-    void OnCreated() override;
     void Update() override;
     void OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
-    void Setup(AdsController& controller, Template::IdleTemplateGameManager& manager);
+    void Setup(AdsController& controller, Template::IdleTemplateGameManager* manager);
     /// Runs for `duration` seconds, or 2 s when a positive `amount` is shown as a value.
     void Activate(float duration, bool showTimer, bool showValue, int amount, bool currencyPrefix);
     [[nodiscard]] bool Active() const { return activationTime < duration; }

@@ -6,9 +6,12 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/types/Register.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
+#include "game/menus/VideoRewardPopup.h"
 #include "game/offers/AdPowerUp.h"
 #include "game/offers/RVVehicle.h"
 #include "game/world/buildings/BuildingsController.h"
@@ -125,7 +128,7 @@ void AdsController::Setup(Template::IdleTemplateGameManager& manager, RVHelicopt
     for (const auto& list : {powerupButtons, activePowerups})
         for (const auto& button : list)
             if (AdPowerUp* live = button.Get()) {
-                live->Setup(*this, manager);
+                live->Setup(*this, &manager);
                 live->SetVisible(false);
             }
     for (RVVehicle* vehicle : std::initializer_list<RVVehicle*>{heli, ferry, crate})
@@ -218,11 +221,26 @@ bool AdsController::Stack(ButtonList& list, float deltaTime) {
     return moving;
 }
 
+// The popup's watch button shows the advert; its own close cancels the offer.
+void AdsController::BindPopup() {
+    auto* menus = gameManager ? gameManager->GameMenuController() : nullptr;
+    GameMenu* popup = menus ? menus->CachedMenu(GameMenuKeys::VideoReward) : nullptr;
+    if (!popup || popup == boundPopup.Get())
+        return;
+    boundPopup = Engine::Ref<GameMenu>(popup);
+    if (Engine::Transform* watch = popup->GetTransform().Find("Dialog/Watch"))
+        if (auto* button = watch->GetSceneObject().GetComponent<Engine::Button>())
+            button->onClick.Subscribe(Token(), [this] { OnDisplayAd(); });
+    if (Engine::Button* close = popup->closeButton.Get())
+        close->onClick.Subscribe(Token(), [this] { OnCancelAd(); });
+}
+
 void AdsController::OnButtonPressed(AdPowerUp& button) {
     if (!gameManager)
         return;
     lastPowerUpShown = Engine::Ref<AdPowerUp>(&button);
     gameManager->OpenVideoRewardPopup(button);
+    BindPopup();
     button.Pause();
     Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
 }
@@ -239,6 +257,7 @@ void AdsController::OnRVVehicleTap(RVVehicle& vehicle) {
         return;
     lastPowerUpShown = Engine::Ref<AdPowerUp>(button);
     gameManager->OpenVideoRewardPopup(*button);
+    BindPopup();
 }
 
 void AdsController::OnDisplayAd() {

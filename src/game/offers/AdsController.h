@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/menus/GameMenu.h"
 #include "idle/rows/AreaId.h"
 #include "idle/rows/MetaDataStorageIdleRewardedVideo.h"
 
@@ -20,6 +21,7 @@ class IdleTemplateGameManager;
 namespace Game {
 
 class AdPowerUp;
+class GameMenu;
 class RVCrate;
 class RVFerry;
 class RVHelicopter;
@@ -112,6 +114,7 @@ private:
     void EndEffect(Kind kind);
     void OnAdvertEnded();
     void ActivateWhenFree(Kind kind, std::optional<float> value);
+    void BindPopup();
 
     Template::IdleTemplateGameManager* gameManager = nullptr;
     std::vector<std::string> placementTags;
@@ -127,6 +130,7 @@ private:
     float totalTime = 0;
     std::vector<std::optional<float>> pendingFerries; // forced ferries waiting for the ferry to be free
     bool advertPlaying = false;
+    Engine::Ref<GameMenu> boundPopup;
 };
 
 } // namespace Game

@@ -184,6 +184,7 @@ void TutorialController::SkipAll() {
     game->SetInputEnabled(true);
     game->ShowUIButtons(true);
     game->SetBusEnabled(true);
+    game->SetAircrewEnabled(true); // graduates become aircrew again, as at the tutorial's end
     game->PauseTraining(false);
     game->PauseEntrance(false);
     if (warLink)

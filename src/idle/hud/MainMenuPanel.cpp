@@ -68,6 +68,7 @@ void IdleTemplateGameManager::MainMenuPanel::Setup(IdleTemplateGameManager& mana
     SetupLanguage();
     SetDominationMultiplierAmount({});
     SetupSaveGame();
+    SetupHardCurrencyPopups();
     UpdateCurrencyPrefix(manager.World());
     SetDailyVideoLooks();
     SetupButtons();

@@ -144,6 +144,13 @@ public:
     void SetupSurvey();
     /// The not-enough-gems prompt, over whatever HUD menu is open.
     void OpenGetStarsPopup();
+    /// The two gem prompts of the airfield: finish the current hangar's deliveries, and buy the
+    /// aircrew its aircraft still needs and order it. Both open only while no HUD menu is open.
+    void SetupHardCurrencyPopups();
+    void OpenSpeedUpDeliveryPopup(::Game::Hangar* hangar);
+    void OpenBuyAircrewPopup();
+    /// Rewrites both prices; a given hangar becomes the airfield's current one first.
+    void UpdateHardCurrencyPopups(::Game::Hangar* hangar);
     /// The generic popup with the caller's content; false while another HUD menu is open.
     bool ShowPopup(const std::string& title, Engine::SceneObject* prefab, std::function<void()> onClose);
     bool ShowSurveyDialog();

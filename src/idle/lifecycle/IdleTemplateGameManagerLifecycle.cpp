@@ -11,6 +11,8 @@
 #include "engine/text/NumberFormat.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
@@ -147,6 +149,15 @@ void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::Sce
             SetGameMenuController(object->GetComponent<::Game::GameMenuController>());
         if (!TutorialController())
             SetTutorialController(object->GetComponent<::Game::Tutorial::TutorialController>());
+        // The world offers and their vehicles, set up with the scene.
+        if (!AdsController())
+            SetAdsController(object->GetComponentInChildren<::Game::AdsController>(true));
+        if (!Helicopter())
+            SetHelicopter(object->GetComponentInChildren<::Game::RVHelicopter>(true));
+        if (!Ferry())
+            SetFerry(object->GetComponentInChildren<::Game::RVFerry>(true));
+        if (!Crate())
+            SetCrate(object->GetComponentInChildren<::Game::RVCrate>(true));
         std::vector<::Game::IdleController*> controllers;
         object->GetComponentsInChildren(controllers, true);
         for (::Game::IdleController* controller : controllers)
@@ -161,6 +172,8 @@ void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {
     SubscribeEarnTransform();
     if (auto* menus = GameMenuController())
         menus->Setup(*this);
+    if (auto* ads = AdsController())
+        ads->Setup(*this, Helicopter(), Ferry(), Crate());
     itemLevelSubscription = HardCurrencyItemHasChangedLevel.Subscribe(
         Token(), [this](const MetaDataStorageIdleHardCurrencyItem& item, int) {
             std::string identifier;

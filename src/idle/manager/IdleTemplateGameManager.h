@@ -37,6 +37,7 @@ class BuildingsController;
 class Character;
 class DragCameraController;
 class GameMenuController;
+class Hangar;
 class RVCrate;
 class RVFerry;
 class RVHelicopter;
@@ -807,6 +808,9 @@ public:
     /// Shows or hides the HUD's advert-offer buttons.
     void SetShowUIButtons(bool show);
     void OpenGetStarsPopup();
+    /// The HUD's gem prompts of the airfield (for the current hangar when none is given).
+    void OpenSpeedUpDeliveryPopup(::Game::Hangar* hangar);
+    void OpenBuyAircrewPopup();
     /// The HUD's generic popup with `content` as its body; whether it showed.
     bool ShowPopup(const std::string& title, Engine::SceneObject* content, std::function<void()> onClose);
     /// The HUD's world-map button comes on.

@@ -179,9 +179,11 @@ TEST_F(TutorialRunner, SkippingCompletesEveryPhaseAndReleasesTheBase) {
     controller->SkipAll();
     EXPECT_TRUE(controller->AllTutorialsDone());
     EXPECT_FALSE(TutorialController::active);
-    for (const char* call : {"SetInputEnabled 1", "ShowUIButtons 1", "SetBusEnabled 1", "PauseTraining 0",
-                             "PauseEntrance 0", "SetUIButtonsEnabled 1", "SetSoldierAgentsActive 1",
-                             "SetAllAgentsPaused 0", "StopFollowing", "ResetZoomDamping"})
+    // Aircrew too: a skip after the first phase switched them off must not leave graduates uncounted.
+    for (const char* call :
+         {"SetInputEnabled 1", "ShowUIButtons 1", "SetBusEnabled 1", "SetAircrewEnabled 1", "PauseTraining 0",
+          "PauseEntrance 0", "SetUIButtonsEnabled 1", "SetSoldierAgentsActive 1", "SetAllAgentsPaused 0",
+          "StopFollowing", "ResetZoomDamping"})
         EXPECT_TRUE(game.Called(call)) << call;
     EXPECT_EQ(war.calls, (std::vector<std::string>{"UnPauseBattle"}));
 }

@@ -52,12 +52,7 @@ void Airfield::Setup(Template::IdleTemplateGameManager& manager) {
     WorldExitController::Setup(manager);
     graduationHangar = GetSceneObject().GetComponentInChildren<GraduationHangar>(true);
     barracks = GetSceneObject().GetComponentInChildren<AircrewBarracks>(true);
-    runwaysOutbound = Gather<RunwayOutbound>(GetSceneObject(), true);
-    runwaysInbound = Gather<RunwayInbound>(GetSceneObject(), true);
-    for (const auto& runway : runwaysOutbound)
-        runway->Setup(*this);
-    for (const auto& runway : runwaysInbound)
-        runway->Setup(*this);
+    CollectRunways();
     CollectHangars(true);
     for (const auto& hangar : activeHangars) {
         hangar->Setup(manager);
@@ -86,6 +81,15 @@ void Airfield::Setup(Template::IdleTemplateGameManager& manager) {
         war->warMenuClosed.Subscribe(Token(), [this] { WarMenuClosed(); });
         war->RegisterForUpdate(Torvane::UpdateType::Update);
     }
+}
+
+void Airfield::CollectRunways() {
+    runwaysOutbound = Gather<RunwayOutbound>(GetSceneObject(), true);
+    runwaysInbound = Gather<RunwayInbound>(GetSceneObject(), true);
+    for (const auto& runway : runwaysOutbound)
+        runway->Setup(*this);
+    for (const auto& runway : runwaysInbound)
+        runway->Setup(*this);
 }
 
 void Airfield::SetupNotifications() {
@@ -331,6 +335,9 @@ void Airfield::Hangar_OnAircraftDelivered(AircraftId type) {
     if (AircraftAnimator* aircraft = TakeAircraft(type, QueuePriority::Delivery, true))
         if (Runway* runway = GetInboundRunway(type))
             runway->Enqueue(*aircraft, 0);
+    // The hangar showed its parked aircraft as the delivery was collected; it is still in the air.
+    if (Hangar* hangar = GetHangarByType(type))
+        hangar->RefreshModel();
     OnInventoryChanged.Invoke();
     AircraftBuilt.Invoke(type);
 }
@@ -364,6 +371,11 @@ void Airfield::WarMenuClosed() {
                 outbound->Enqueue(*aircraft, FirstTakeOffPosition - TakeOffSpacing * static_cast<float>(i));
     }
     pendingDeployNumber = 0;
+}
+
+bool Airfield::OutboundTraffic() const {
+    return std::any_of(runwaysOutbound.begin(), runwaysOutbound.end(),
+                       [](const auto& runway) { return runway && runway->HasTraffic(); });
 }
 
 void Airfield::ReturnAircraft(AircraftId type, int destroyed, int returned) {

@@ -72,6 +72,8 @@ public:
 
     void Setup(Template::IdleTemplateGameManager& manager) override;
     void SetupNotifications();
+    /// Finds the runways among the children and tells each it belongs here.
+    void CollectRunways();
     void Reset() override;
     void RefreshData() override;
     void OnUpgradeLevelChanged(Template::IdleUpgrade upgrade, int level) override;
@@ -128,6 +130,8 @@ public:
     void WarMenuOpened();
     void WarMenuClosed();
     [[nodiscard]] int PendingDeployNumber() const { return pendingDeployNumber; }
+    /// Whether an aircraft waits for or moves on an outbound runway.
+    [[nodiscard]] bool OutboundTraffic() const;
     [[nodiscard]] Hangar* CurrentHangar() const { return currentHangar.Get(); }
     void SetCurrentHangar(Hangar* hangar) { currentHangar = hangar; }
     [[nodiscard]] AircrewBarracks* Barracks() const { return barracks.Get(); }

@@ -140,7 +140,10 @@ void Hangar::Load() {
         timer->ToggleTimer(false);
         if (!timerSubscribed) {
             timerSubscribed = true;
-            timer->speedUpPressed.Subscribe(Token(), [this] { SpeedUpRequested.Invoke(*this); });
+            timer->speedUpPressed.Subscribe(Token(), [this] {
+                if (GameManager())
+                    GameManager()->OpenSpeedUpDeliveryPopup(this);
+            });
         }
     }
     MutableSlots().Load(GameManager()->GetCapacity(IdleUpgrade::HangarCapacity, TypeName()));

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] int Capacity() const { return Slots().Capacity(); }
     [[nodiscard]] double DeliveryTime() const { return Slots().DeliveryTime(); }
     [[nodiscard]] const HangarInventory& Slots() const;
+    /// Whether `Setup` has made the slots.
+    [[nodiscard]] bool Initialised() const { return slots != nullptr; }
     void RefreshCapacity();
     void RefreshDeliveryRate();
     void RefreshModel();
@@ -115,8 +117,6 @@ public:
 
     Engine::Event<AircraftId> OnAircraftDelivered;
     Engine::Event<AircraftId, int> OnAircraftDeployed;
-    /// The timer's speed-up button was pressed; the offer to pay for it is the HUD's.
-    Engine::Event<Hangar&> SpeedUpRequested;
 
 private:
     static void Describe(Engine::TypeBuilder<Hangar>& type);

@@ -26,6 +26,8 @@ public:
     /// Shows or hides the timer through its animator's bool "Visible" (or its object without one).
     void ToggleTimer(bool visible);
     void UpdateHangarTimer(int secondsLeft);
+    /// The speed-up button's press; a tap on the timer in the world comes here too.
+    void PressSpeedUp() { speedUpPressed.Invoke(); }
     [[nodiscard]] const std::string& Shown() const { return shown; }
     /// "00:45", "00:05:00", "1d 02:03:04"; a whole minute or hour below the next unit shows as 60 of
     /// the smaller one ("00:60", "00:60:00"), a whole day as "24:00:00"; empty for a negative time.

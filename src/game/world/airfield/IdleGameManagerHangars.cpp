@@ -2,14 +2,18 @@
 // and the per-type factors that make each type's upgrades dearer or slower.
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
+#include "engine/text/NumberFormat.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/MetaDataStorageIdleHangarsModifier.h"
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/ConstructionKeys.h"
 #include "game/world/manager/IdleGameManager.h"
+#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "ui/binding/core/UiDataStorageAsset.h"
+#include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 #include <algorithm>
 
@@ -141,11 +145,43 @@ Airfield* IdleGameManager::GetAirfield() {
     return airfield.Get();
 }
 
+namespace {
+
+Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app) {
+    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
+        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>())
+            return data;
+    return nullptr;
+}
+
+} // namespace
+
 void IdleGameManager::SetupAirfield() {
-    if (Airfield* field = GetAirfield()) {
-        field->Setup(*this);
-        field->SetupNotifications();
-    }
+    Airfield* field = GetAirfield();
+    if (!field)
+        return;
+    field->Setup(*this);
+    field->SetupNotifications();
+    // The HUD's aircrew pill: the pool, shown once a hangar stands; the barracks' sign shows how
+    // many they hold.
+    const Engine::Ref<Airfield> watched(field);
+    const auto label = [this, watched] {
+        Airfield* live = watched.Get();
+        Template::UiDataPanelIdleMainMenu* hud = HudPanel(App());
+        if (!live || !hud)
+            return;
+        if (hud->textAircrew)
+            hud->textAircrew->text.SetValue(Engine::FormatNumber(live->Aircrew()));
+        if (hud->selectorAircrew)
+            hud->selectorAircrew->SetCurrentBooleanState(live->GetAnyHangarUnlocked());
+    };
+    field->AirCrewHasChanged.Subscribe(Token(), [label](double, double) { label(); });
+    UpgradeHasChangedLevel.Subscribe(Token(), [label](IdleUpgrade upgrade, int) {
+        if (upgrade == IdleUpgrade::AircrewCapacity)
+            label();
+    });
+    hangarUnlocked.Subscribe(Token(), [label](AircraftId) { label(); });
+    label();
 }
 
 namespace {

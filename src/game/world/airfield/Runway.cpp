@@ -16,7 +16,7 @@ namespace Game {
 using QueuePriority = AircraftAnimator::Priority;
 
 void Runway::Describe(Engine::TypeBuilder<Runway>& type) {
-    type.Field("takeoffPoint", &Runway::takeoffPoint);
+    type.Field("takeoffPoint", &Runway::takeoffPoint).Field("followingGap", &Runway::followingGap);
 }
 
 void Runway::Enqueue(AircraftAnimator& aircraft, float p) {
@@ -36,8 +36,7 @@ void Runway::SpawnAircraft(float p) {
     if (queue.empty())
         return;
     AircraftAnimator& head = *queue.front();
-    if (head.CurrentState() == AircraftAnimator::State::TakingOff && head.TargetHangar() &&
-        head.TargetHangar()->Busy())
+    if (head.CurrentState() == AircraftAnimator::State::TakingOff && DoorBusy(head))
         return;
     queue.erase(queue.begin());
     currentAircrafts.emplace_back(&head);
@@ -49,6 +48,21 @@ void Runway::SpawnAircraft(float p) {
                 runway->OnAnimationComplete(done);
         },
         p);
+}
+
+// The hangar's door is busy while an aircraft of its own taxis out through it; the trigger tells it
+// a frame late, so an aircraft that left the door by less than the following gap counts as well.
+bool Runway::DoorBusy(const AircraftAnimator& head) const {
+    const Hangar* hangar = head.TargetHangar();
+    if (!hangar)
+        return false;
+    if (hangar->Busy())
+        return true;
+    return std::any_of(currentAircrafts.begin(), currentAircrafts.end(), [&](const auto& moving) {
+        return moving && moving->TargetHangar() == hangar &&
+               moving->CurrentState() == AircraftAnimator::State::TakingOff && !moving->IsUsingRunway() &&
+               moving->Distance() < followingGap;
+    });
 }
 
 void Runway::OnAnimationComplete(AircraftAnimator& aircraft) {
@@ -111,7 +125,10 @@ void Runway::Step() {
         else
             ++taxiing;
     }
-    if (!runwayInUse && !queue.empty())
+    // Taxiing out crosses the inbound runway and shares its taxiway, so nothing lands while a
+    // take-off is under way; the take-offs start only once the inbound runways are clear.
+    const bool yield = GetRunawayType() == RunwayType::Inbound && airfield && airfield->OutboundTraffic();
+    if (!runwayInUse && !queue.empty() && !yield)
         SpawnAircraft(0);
     if (GetRunawayType() == RunwayType::Inbound)
         HoldInbound();
@@ -124,7 +141,7 @@ void Runway::HoldInbound() {
     for (const auto& a : currentAircrafts) {
         bool hold = false;
         for (const auto& b : currentAircrafts)
-            if (b != a && b->Distance() > a->Distance() && b->Distance() - a->Distance() < FollowingGap)
+            if (b != a && b->Distance() > a->Distance() && b->Distance() - a->Distance() < followingGap)
                 hold = true;
         a->SetPause(hold);
     }

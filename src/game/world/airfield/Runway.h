@@ -17,7 +17,7 @@ class Runway : public Engine::Component {
     VANTREL_TYPE(Runway, Engine::Component)
 public:
     enum class RunwayType { Inbound = 0, Outbound = 1 };
-    static constexpr float FollowingGap = 10; // metres an inbound aircraft keeps behind another
+    static constexpr float DefaultFollowingGap = 10; // metres an inbound aircraft keeps behind another
 
     [[nodiscard]] virtual RunwayType GetRunawayType() const = 0;
     void Setup(Airfield& owner) { airfield = &owner; }
@@ -32,6 +32,10 @@ public:
     /// One frame: release the next aircraft and hold or free the moving ones.
     void Step();
 
+    /// Whether any aircraft waits for this runway or moves on it.
+    [[nodiscard]] bool HasTraffic() const { return !queue.empty() || !currentAircrafts.empty(); }
+    [[nodiscard]] float FollowingGap() const { return followingGap; }
+    void SetFollowingGap(float metres) { followingGap = metres; }
     [[nodiscard]] Engine::Transform* TakeoffPoint() const { return takeoffPoint.Get(); }
     [[nodiscard]] const std::vector<Engine::Ref<AircraftAnimator>>& Queue() const { return queue; }
     [[nodiscard]] const std::vector<Engine::Ref<AircraftAnimator>>& CurrentAircrafts() const {
@@ -43,10 +47,14 @@ public:
 private:
     static void Describe(Engine::TypeBuilder<Runway>& type);
     void Prune();
+    [[nodiscard]] bool DoorBusy(const AircraftAnimator& head) const;
     void HoldInbound();
     void HoldOutbound(int taxiing);
 
     Engine::Ref<Engine::Transform> takeoffPoint;
+    // Authored: the largest aircraft need more room. On an inbound runway the gap a follower keeps;
+    // on an outbound one how far a take-off must have left its hangar before the next comes out.
+    float followingGap = DefaultFollowingGap;
     Engine::Ref<Airfield> airfield;
     std::vector<Engine::Ref<AircraftAnimator>> queue;
     std::vector<Engine::Ref<AircraftAnimator>> currentAircrafts;

@@ -8,6 +8,13 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
+#include "game/world/airfield/AirCrew.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
+#include "game/world/airfield/HangarTimerUi.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/camera/DragCameraController.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -83,6 +90,11 @@ void IdleGameManager::Tap(float screenX, float screenY) {
     if (!hit)
         return;
     Engine::SceneObject& tapped = hit->collider->GetSceneObject();
+    if (RVVehicle* vehicle = tapped.GetComponentInParent<RVVehicle>()) {
+        if (auto* ads = AdsController())
+            ads->OnRVVehicleTap(*vehicle);
+        return;
+    }
     if (Building* building = tapped.GetComponentInParent<Building>()) {
         const Template::AreaId area = building->GetAreaId();
         if (building->BuildState() == BuildingState::Building)
@@ -92,7 +104,29 @@ void IdleGameManager::Tap(float screenX, float screenY) {
             OpenPanel(area, 0);
         return;
     }
+    if (HangarTimerUi* timer = tapped.GetComponentInParent<HangarTimerUi>()) {
+        timer->PressSpeedUp();
+        return;
+    }
+    if (Hangar* hangar = tapped.GetComponentInParent<Hangar>()) {
+        if (Airfield* field = GetAirfield())
+            field->SetCurrentHangar(hangar);
+        if (hangar->BuildState() == BuildingState::Built && !TutorialIsInFirstPhase())
+            OpenPanel(GameMenuKeys::Hangar, 0);
+        return;
+    }
+    if (tapped.GetComponentInParent<GraduationHangar>() || tapped.GetComponentInParent<AircrewBarracks>()) {
+        if (!TutorialRunning())
+            OpenPanel(GameMenuKeys::ManagementAcademy, 1);
+        return;
+    }
     OpenPanel(tapped.Name(), 0);
+}
+
+void IdleGameManager::OpenHangarMenu(AircraftId type) {
+    if (Airfield* field = GetAirfield())
+        field->SetCurrentHangar(field->GetHangarByType(type));
+    OpenPanel(GameMenuKeys::Hangar, 0);
 }
 
 // A full turn about the vertical axis, pitch and roll level throughout.

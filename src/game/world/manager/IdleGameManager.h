@@ -86,6 +86,8 @@ public:
     [[nodiscard]] int BuildBadge() const { return buildBadge; }
     /// Routes a tap at a screen point (pixels from the lower left) to what was tapped.
     void Tap(float screenX, float screenY);
+    /// The hangar of the type becomes the airfield's current one and its menu opens.
+    void OpenHangarMenu(AircraftId type);
     /// A full turn of the camera about the vertical axis over `duration` seconds.
     Engine::Routine RotateCamera(float duration, bool easing);
     /// The entrance gates' hook: a civilian at the head becomes a soldier and pays the entry value.

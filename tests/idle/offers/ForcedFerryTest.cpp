@@ -1,0 +1,63 @@
+#include "engine/object/SceneObject.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
+#include "idle/support/IdleManagerFixture.h"
+
+namespace {
+
+using Kind = Game::AdsController::Kind;
+
+class ForcedFerryTest : public IdleTest::IdleManagerFixture {
+protected:
+    ForcedFerryTest() {
+        AddSheet("MetaDataStorageIdleRewardedVideo", "type,offerDuration,duration,lockout,multiplier\n"
+                                                     "RecruitsCargo,30,0,120,20\n"
+                                                     "ActivitySpeedup,30,120,180,2\n"
+                                                     "ExpressCheckIn,30,120,180,1\n"
+                                                     "Helicopter,30,0,240,300\n"
+                                                     "CrateSoft,30,0,180,180\n");
+    }
+
+    void Place() {
+        ferry = &Engine::SceneObject::Create("Ferry").AddComponent<Game::RVFerry>();
+        ads = &Engine::SceneObject::Create("Offers").AddComponent<Game::AdsController>();
+        ads->Setup(*manager, nullptr, ferry, nullptr);
+    }
+
+    Game::RVFerry* ferry = nullptr;
+    Game::AdsController* ads = nullptr;
+};
+
+// A grant while the ferry is still at the pier, as a wheel prize after a ferry offer, waits for it to
+// leave and then sails with its own load instead of being lost.
+TEST_F(ForcedFerryTest, AGrantWhileTheFerryIsInTheWorldWaitsForItToLeave) {
+    Launch();
+    Place();
+    ferry->Go();
+    ASSERT_TRUE(ferry->Busy());
+    EXPECT_EQ(ferry->Amount(), 20) << "the offer's own load";
+    ads->ForcePowerUp(Kind::RecruitsCargo, 5);
+    Frames(3);
+    EXPECT_TRUE(ads->ForcedFerryWaiting());
+    ferry->OnLeave();
+    EXPECT_FALSE(ferry->Busy());
+    Frames(1);
+    EXPECT_FALSE(ads->ForcedFerryWaiting());
+    EXPECT_TRUE(ferry->Busy()) << "it comes back with the granted load";
+    EXPECT_EQ(ferry->Amount(), 5);
+}
+
+TEST_F(ForcedFerryTest, TwoGrantsSailOneAfterTheOther) {
+    Launch();
+    Place();
+    ads->ForcePowerUp(Kind::RecruitsCargo, 5);
+    EXPECT_TRUE(ferry->Busy());
+    ads->ForcePowerUp(Kind::RecruitsCargo, 7);
+    EXPECT_TRUE(ads->ForcedFerryWaiting());
+    ferry->OnLeave();
+    Frames(1);
+    EXPECT_EQ(ferry->Amount(), 7);
+    EXPECT_FALSE(ads->ForcedFerryWaiting());
+}
+
+} // namespace
