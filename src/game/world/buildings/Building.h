@@ -140,6 +140,8 @@ protected:
     /// The economy of the controller's game manager; null before set-up.
     [[nodiscard]] Template::IdleTemplateGameManager* Economy() const;
     [[nodiscard]] std::string AreaName() const;
+    /// Shows levels 0 to `visualLevel`, touching only the objects whose state changes.
+    void ApplyLevels(int visualLevel) const;
 
     Template::AreaId areaId{};
     std::vector<BuildingLevel> levels;
@@ -171,7 +173,6 @@ private:
     /// Asks for notifications and schedules the end of a long construction, once the game is ready.
     Engine::Routine AnnounceConstruction(double remaining);
     [[nodiscard]] bool GameReady() const;
-    void ApplyLevels(int visualLevel) const;
     void OnLanguageChanged();
 
     Engine::RoutineHandle constructionTimer{};

@@ -106,15 +106,11 @@ void Entrance::Pause(bool value) {
         queues.front()->Pause(value);
 }
 
-// Shows the gates of levels 0 to `gates` - 1; the gate list keeps every gate, open or not.
+// Shows the gates of levels 0 to `gates` - 1; the gate list keeps every gate, open or not. A gate that
+// stays open is left alone, so a refresh does not restart its booth.
 void Entrance::OpenGates(int gates) {
-    if (!levels.empty()) {
-        for (std::size_t i = levels.size(); i-- > 0;)
-            levels[i].Deactivate();
-        const int shown = std::min(gates, static_cast<int>(levels.size()));
-        for (int i = 0; i < shown; ++i)
-            levels[static_cast<std::size_t>(i)].Activate();
-    }
+    if (!levels.empty())
+        ApplyLevels(gates - 1);
     GetComponents();
     if (queues.empty())
         GatherGates();
