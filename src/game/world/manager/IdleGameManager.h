@@ -141,6 +141,11 @@ private:
     void UnregisterGameDebugOptions();
     void DebugUnlockAllAreas();
     void DebugUpgradeAllAreas(float fraction);
+    // The HUD's aircrew pill (IdleGameManagerAircrew.cpp).
+    void HookAircrewLabel();
+    void UnhookAircrewLabel();
+    void WriteAircrewLabel();
+    void ShowAircrewLabel();
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
@@ -159,6 +164,7 @@ private:
     void ReadHangarRows();
     std::vector<std::pair<std::string, MetaDataStorageIdleHangarsModifier*>> hangarModifyMap;
     Engine::Ref<Airfield> airfield;
+    Engine::SubscriptionId aircrewLabelSubscription = 0;
 };
 
 } // namespace Game
