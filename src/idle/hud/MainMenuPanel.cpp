@@ -5,6 +5,7 @@
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/text/NumberFormat.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "idle/hud/EarnEffect.h"
@@ -286,6 +287,16 @@ void IdleTemplateGameManager::MainMenuPanel::SetWarDominationTopBarSelector(bool
 
 void IdleTemplateGameManager::MainMenuPanel::SetPrestigeState(bool state) {
     PanelData->prestigeButtonActiveSelector->SetCurrentBooleanState(state);
+}
+
+void IdleTemplateGameManager::MainMenuPanel::SetAircrew(double count, double capacity) {
+    if (auto* text = PanelData->textAircrew.Get())
+        text->text.SetValue(Engine::FormatNumber(count) + "/" + Engine::FormatNumber(capacity));
+}
+
+void IdleTemplateGameManager::MainMenuPanel::SetAircrewShown(bool shown) {
+    if (auto* selector = PanelData->selectorAircrew.Get())
+        selector->SetCurrentBooleanState(shown);
 }
 
 bool IdleTemplateGameManager::MainMenuPanel::CancelWorldsButtonBounce() const {

@@ -87,6 +87,10 @@ public:
     void SetCustomizationState(bool state);
     void SetWarDominationTopBarSelector(bool state);
     void SetPrestigeState(bool state);
+    /// The aircrew pill: "count/capacity", each in the shortest text that reads back; the pill's
+    /// own icon stands before it.
+    void SetAircrew(double count, double capacity);
+    void SetAircrewShown(bool shown);
     [[nodiscard]] bool CancelWorldsButtonBounce() const;
     void SetCancelWorldsButtonBounce(bool value);
     [[nodiscard]] bool CancelZonesButtonBounce() const;

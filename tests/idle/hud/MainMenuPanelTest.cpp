@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/core/UiSystem.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/ViewCamera.h"
 #include "idle/hud/EarnEffect.h"
 #include "idle/support/IdleManagerFixture.h"
@@ -196,6 +197,24 @@ TEST_F(MainMenuPanelTest, TheBoostOfferCountsTheLimitInStartedHours) {
     EXPECT_EQ(Data().campaignAdvertEnable->CurrentState(),
               Torvane::Ui::UiDataStorageNodeEnableState::Enabled);
     EXPECT_FALSE(hud.ShowCampaign());
+}
+
+TEST_F(MainMenuPanelTest, TheAircrewPillShowsCountOverCapacityAndHidesUntilAHangarIsBuilt) {
+    Panel& hud = Start();
+    Engine::Transform* pill =
+        HUD().Scene().RootSceneObjectList().front()->GetTransform().Find("TopBar/AircrewSwitch/Aircrew");
+    ASSERT_NE(pill, nullptr);
+    hud.SetAircrewShown(false);
+    Frames(1);
+    EXPECT_FALSE(pill->GetSceneObject().ActiveInHierarchy());
+    hud.SetAircrew(3, 25);
+    hud.SetAircrewShown(true);
+    Frames(1);
+    EXPECT_TRUE(pill->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(Data().textAircrew->text.Value(), "3/25");
+    const auto* label = pill->Find("Amount")->GetSceneObject().GetComponent<Engine::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "3/25");
 }
 
 TEST_F(MainMenuPanelTest, SoundAndVibrationToggleAndComeBack) {

@@ -23,6 +23,9 @@ class TestIdleGameManager final : public Template::IdleTemplateGameManager {
 public:
     [[nodiscard]] bool TutorialEnabled() const override { return false; }
     [[nodiscard]] bool TutorialRunning() const override { return tutorialRunning; }
+    /// The template keeps reminders off; a test may answer as the game does.
+    [[nodiscard]] bool ShowReminderNotifications() const override { return showReminders; }
+    static inline bool showReminders = false;
     /// As the game's manager does: the first scene's controllers are found before it is set up.
     void SetupScene(Torvane::IScene* scene) override;
     /// Records every reason asked about and refuses them all.

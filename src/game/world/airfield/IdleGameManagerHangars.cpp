@@ -92,6 +92,7 @@ void IdleGameManager::UnlockHangar(const std::string& type, bool refreshData) {
     Torvane::SaveGameManager& save = SaveGameManager();
     save.SetBoolean(GetWorldKey(HangarUnlockedKey, type, World()), true);
     save.SetBoolean(GetWorldKey(HangarBeenUnlockedKey, type, World()), true);
+    ShowAircrewLabel();
     SetCurrency(Currency() - GetHangarUnlockPrice(type));
     if (refreshData)
         if (Airfield* field = GetAirfield())
@@ -106,6 +107,7 @@ void IdleGameManager::DebugUnlockHangar(const std::string& type) {
     Torvane::SaveGameManager& save = SaveGameManager();
     save.SetBoolean(GetWorldKey(HangarUnlockedKey, type, World()), true);
     save.SetBoolean(GetWorldKey(HangarBeenUnlockedKey, type, World()), true);
+    ShowAircrewLabel();
     if (Airfield* field = GetAirfield())
         field->RefreshData();
     if (const std::optional<AircraftId> id = ParseAircraftId(type))

@@ -136,6 +136,7 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
         if (war->IsInWar())
             war->CheckForMissingPlanes();
     }
+    HookAircrewLabel();
     GameReady = true;
 }
 
@@ -261,6 +262,7 @@ void IdleGameManager::OnShutdown() {
     UnregisterGameDebugOptions();
     IdleTemplateGameManager::OnShutdown();
     try {
+        UnhookAircrewLabel();
         if (Engine::Scene* scene = gameScene.Get())
             App().UnloadScene(*scene);
     } catch (const std::exception& error) {

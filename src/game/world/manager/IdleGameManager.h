@@ -143,6 +143,11 @@ private:
     void UnregisterGameDebugOptions();
     void DebugUnlockAllAreas();
     void DebugUpgradeAllAreas(float fraction);
+    // The HUD's aircrew pill (IdleGameManagerAircrew.cpp).
+    void HookAircrewLabel();
+    void UnhookAircrewLabel();
+    void WriteAircrewLabel();
+    void ShowAircrewLabel();
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
@@ -161,6 +166,7 @@ private:
     void ReadHangarRows();
     std::vector<std::pair<std::string, MetaDataStorageIdleHangarsModifier*>> hangarModifyMap;
     Engine::Ref<Airfield> airfield;
+    Engine::SubscriptionId aircrewLabelSubscription = 0;
 };
 
 } // namespace Game
