@@ -1,5 +1,6 @@
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 
+#include "engine/app/Application.h"
 #include "ui/binding/manager/UiManager.h"
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeButton)
@@ -21,8 +22,9 @@ void UiDataStorageNodeButton::OnPressed() {
         pressedActionShared.Invoke(*this);
         if (!handled && manager)
             manager->Trigger(UiButtonNotification(*this));
-    } catch (...) {
-        // A throwing handler ends the press and nothing else.
+    } catch (const std::exception& error) {
+        // A throwing handler ends the press and nothing else, and is recorded like any other.
+        Engine::Application::Current().RecordError("Button \"" + Identifier() + "\"", error.what());
     }
 }
 

@@ -342,3 +342,26 @@ TEST_F(EarlyReference, AReferenceMadeBeforeActivationWaitsForIt) {
 }
 
 } // namespace BindingTest
+
+namespace BindingTest {
+
+TEST_F(Panels, AButtonWhoseHandlerThrowsIsRecordedAndStillAnswersTheNextPress) {
+    std::shared_ptr<TestPanel> panel = LoadPanel<TestPanel>(*manager, "uiscene_shop");
+    ASSERT_NE(panel, nullptr);
+    auto& buy = *panel->GetPanelData<TestPanelData>()->buy;
+    int presses = 0;
+    buy.pressedAction.Subscribe([&presses] {
+        if (++presses == 1)
+            throw Engine::InvalidOperationError("the shop is shut");
+    });
+    buy.OnPressed();
+    ASSERT_EQ(app.Errors().size(), 1u) << "a failed press must not vanish";
+    EXPECT_EQ(app.Errors().front().where, "Button \"Buy\"");
+    EXPECT_EQ(app.Errors().front().message, "the shop is shut");
+    app.ClearErrors();
+    Frame(); // one touch a frame
+    buy.OnPressed();
+    EXPECT_EQ(presses, 2);
+}
+
+} // namespace BindingTest
