@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace App {
 
@@ -244,6 +245,18 @@ std::optional<std::string> Driver::Ask(const std::vector<std::string>& question)
             if (item.object == question[1] && !item.text.empty())
                 return item.text;
         return "hidden";
+    }
+    // `events NAME`: how many analytics events of that name the game has written so far.
+    if (question.size() == 2 && question.front() == "events") {
+        int count = 0;
+        const std::string quoted = "\"" + question[1] + "\"";
+        for (const char* file : {"analytics-events.jsonl", "analytics-gameplay.jsonl"}) {
+            std::ifstream lines(host.Settings().folders.state / file);
+            for (std::string line; std::getline(lines, line);)
+                if (line.find(quoted) != std::string::npos)
+                    ++count;
+        }
+        return fmt::format("{}", count);
     }
     return AskGame(host.App(), question);
 }

@@ -3,6 +3,7 @@
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/text/NumberFormat.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/MetaDataStorageIdleHangarsModifier.h"
@@ -18,6 +19,17 @@
 #include <algorithm>
 
 namespace Game {
+
+namespace {
+
+Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app) {
+    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
+        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>())
+            return data;
+    return nullptr;
+}
+
+} // namespace
 
 using Template::IdleUpgrade;
 
@@ -92,13 +104,8 @@ void IdleGameManager::UnlockHangar(const std::string& type, bool refreshData) {
     Torvane::SaveGameManager& save = SaveGameManager();
     save.SetBoolean(GetWorldKey(HangarUnlockedKey, type, World()), true);
     save.SetBoolean(GetWorldKey(HangarBeenUnlockedKey, type, World()), true);
-    ShowAircrewLabel();
     SetCurrency(Currency() - GetHangarUnlockPrice(type));
-    if (refreshData)
-        if (Airfield* field = GetAirfield())
-            field->RefreshData();
-    if (const std::optional<AircraftId> id = ParseAircraftId(type))
-        hangarUnlocked.Invoke(*id);
+    AfterHangarUnlocked(type, refreshData);
 }
 
 void IdleGameManager::DebugUnlockHangar(const std::string& type) {
@@ -107,10 +114,19 @@ void IdleGameManager::DebugUnlockHangar(const std::string& type) {
     Torvane::SaveGameManager& save = SaveGameManager();
     save.SetBoolean(GetWorldKey(HangarUnlockedKey, type, World()), true);
     save.SetBoolean(GetWorldKey(HangarBeenUnlockedKey, type, World()), true);
+    AfterHangarUnlocked(type, true);
+}
+
+// A standing hangar shows the aircrew pill and moves the war's tutorial on to buying an aircraft.
+void IdleGameManager::AfterHangarUnlocked(const std::string& type, bool refreshData) {
     ShowAircrewLabel();
-    if (Airfield* field = GetAirfield())
-        field->RefreshData();
-    if (const std::optional<AircraftId> id = ParseAircraftId(type))
+    const std::optional<AircraftId> id = ParseAircraftId(type);
+    if (Game::WarManager* war = WarManager(); id && war && war->IsSetUp())
+        war->HangarUnlocked(*id);
+    if (refreshData)
+        if (Airfield* field = GetAirfield())
+            field->RefreshData();
+    if (id)
         hangarUnlocked.Invoke(*id);
 }
 
@@ -147,23 +163,11 @@ Airfield* IdleGameManager::GetAirfield() {
     return airfield.Get();
 }
 
-namespace {
-
-Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app) {
-    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
-        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>())
-            return data;
-    return nullptr;
-}
-
-} // namespace
-
 void IdleGameManager::SetupAirfield() {
     Airfield* field = GetAirfield();
     if (!field)
         return;
     field->Setup(*this);
-    field->SetupNotifications();
     // The HUD's aircrew pill: the pool, shown once a hangar stands; the barracks' sign shows how
     // many they hold.
     const Engine::Ref<Airfield> watched(field);

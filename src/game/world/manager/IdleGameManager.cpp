@@ -9,8 +9,11 @@
 #include "engine/types/Register.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/war/WarManager.h"
 #include "game/world/activities/Activity.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
@@ -111,11 +114,19 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
         LoadObjectsFromScene(loaded->Roots());
     }
     IdleTemplateGameManager::SetupScene(firstScene);
-    SetupAirfield(); // the airfield and its hangars
+    // The notification channels exist before anything set up below can schedule on them.
     Game::BuildingsController* buildings = BuildingsController();
     if (buildings)
         buildings->SetupNotifications();
+    if (Airfield* field = GetAirfield(); field && field->GameManager())
+        field->SetupNotifications();
+    SetupAirfield(); // the airfield and its hangars
     firstBoot = !SaveGameManager().HasKey(FirstBootKey);
+    if (firstBoot)
+        GiveFirstAircraft();
+    else
+        ShowWarButtonAndTutorial();
+    LogTutorialCompleteOnce();
     ProductHasProcessed.Subscribe(Token(), [this](int count, double value, Engine::Object* reference) {
         OnProductProcessed(count, value, reference);
     });
@@ -128,8 +139,6 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
     HookEconomy();
     if (firstBoot)
         RecordFirstBoot();
-    else
-        ShowWarButtonAndTutorial();
     // The war campaign: its tutorial step, and aircraft left marked away by a flight that is over.
     if (Game::WarManager* war = WarManager(); war && war->IsSetUp()) {
         war->InitialiseTutorial();
@@ -152,6 +161,29 @@ void IdleGameManager::OnAreaUpgradeChanged() {
         return;
     hasUpgraded = true;
     CallLater(30, [this] { ShowWarButtonAndTutorial(); });
+}
+
+// A new player's first aircraft is ordered and made due at once, so it lands in the first minutes.
+void IdleGameManager::GiveFirstAircraft() {
+    Airfield* field = GetAirfield();
+    if (!field)
+        return;
+    field->OrderAircraft(AircraftId::Invasion1_Para, 1);
+    if (Hangar* hangar = field->GetHangarByType(AircraftId::Invasion1_Para))
+        hangar->SpeedupOrders();
+}
+
+// The tutorial-complete event goes out once in the game's life, on the first launch that finds every
+// phase done.
+void IdleGameManager::LogTutorialCompleteOnce() {
+    Torvane::SaveGameManager& save = SaveGameManager();
+    if (save.GetBoolean(LoggedTutorialCompleteKey, false) || !PlayTutorial())
+        return;
+    const Tutorial::TutorialController* tutorial = TutorialController();
+    if (!tutorial || !tutorial->AllTutorialsDone())
+        return;
+    AnalyticsManager().LogTutorialComplete();
+    save.SetBoolean(LoggedTutorialCompleteKey, true);
 }
 
 void IdleGameManager::RecordFirstBoot() {

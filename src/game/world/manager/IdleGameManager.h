@@ -139,6 +139,9 @@ private:
     void OnWorldChanged();
     void OnAreaUpgradeChanged();
     void RecordFirstBoot();
+    void GiveFirstAircraft();
+    void LogTutorialCompleteOnce();
+    void AfterHangarUnlocked(const std::string& type, bool refreshData);
     void RegisterGameDebugOptions();
     void UnregisterGameDebugOptions();
     void DebugUnlockAllAreas();
