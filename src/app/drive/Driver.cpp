@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <random>
 
 namespace App {
 
@@ -126,7 +127,15 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         Relaunch(Seconds(command, 0, 0));
     else if (name == "kill")
         Kill();
-    else if (name == "stats")
+    else if (name == "monkey") {
+        std::uint64_t seed = 1;
+        if (command.arguments.size() > 1) {
+            const std::string& word = command.arguments[1];
+            if (std::from_chars(word.data(), word.data() + word.size(), seed).ec != std::errc())
+                throw Failure(fmt::format("'{}' is not a seed", word));
+        }
+        Monkey(Seconds(command, 0, 60), seed, out);
+    } else if (name == "stats")
         PrintStats(out);
     else if (name == "screen")
         PrintScreen(out);
@@ -208,6 +217,7 @@ void Driver::Launch() {
 
 void Driver::Step() {
     clock->Advance(StepSeconds);
+    ++stepsTaken;
     const auto started = std::chrono::steady_clock::now();
     Engine::Application& app = host.App();
     if (device) {
@@ -287,6 +297,132 @@ void Driver::Kill() {
     host.Kill();
     Launch();
     Step();
+}
+
+// Random play on a seed: most of the time a finger on something pressable or anywhere, now and then
+// a hold, a drag across the screen, a back press or a short wait; rarely a pause of up to two hours,
+// a relaunch or a kill. An error the game records ends the run with the seed's action count.
+void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
+    std::mt19937_64 random(seed);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto anywhere = [&] {
+        return glm::vec2(static_cast<float>(uniform(0, options.width)),
+                         static_cast<float>(uniform(0, options.height)));
+    };
+    const auto start = stepsTaken;
+    const auto goal = static_cast<long>(std::ceil(seconds / StepSeconds));
+    std::map<std::string, int> done;
+    while (stepsTaken - start < goal) {
+        const double roll = uniform(0, 1);
+        try {
+            if (roll < 0.35) {
+                std::vector<glm::vec2> pressable;
+                for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
+                    if (item.pressable && item.interactable && item.centre.x >= 0 && item.centre.y >= 0 &&
+                        item.centre.x <= static_cast<float>(options.width) &&
+                        item.centre.y <= static_cast<float>(options.height))
+                        pressable.push_back(item.centre);
+                Press(pressable.empty() ? anywhere()
+                                        : pressable[std::uniform_int_distribution<std::size_t>(
+                                              0, pressable.size() - 1)(random)],
+                      0);
+                ++done["button"];
+            } else if (roll < 0.6) {
+                Press(anywhere(), 0);
+                ++done["tap"];
+            } else if (roll < 0.68) {
+                Press(anywhere(), uniform(0.2, 2.5));
+                ++done["hold"];
+            } else if (roll < 0.8) {
+                Drag(anywhere(), anywhere());
+                ++done["drag"];
+            } else if (roll < 0.87) {
+                Engine::InputState& input = Engine::Input::Of(host.App()).State();
+                input.KeyDown(Engine::Key::Back);
+                Step();
+                input.KeyUp(Engine::Key::Back);
+                Step();
+                ++done["back"];
+            } else if (roll < 0.96) {
+                RunFor(uniform(0.1, 4));
+                ++done["wait"];
+            } else if (roll < 0.98) {
+                CheckNewErrors();
+                Away(uniform(1, 7200));
+                ++done["away"];
+            } else if (roll < 0.995) {
+                CheckNewErrors();
+                Relaunch(uniform(0, 600));
+                ++done["relaunch"];
+            } else {
+                CheckNewErrors();
+                Kill();
+                ++done["kill"];
+            }
+            CheckNewErrors();
+        } catch (const Failure& failure) {
+            int actions = 0;
+            for (const auto& [kind, count] : done)
+                actions += count;
+            throw Failure(fmt::format("monkey seed {} after {} actions: {}", seed, actions, failure.what()));
+        }
+    }
+    std::string summary;
+    for (const auto& [kind, count] : done)
+        summary += fmt::format("{}\"{}\": {}", summary.empty() ? "" : ", ", kind, count);
+    const auto economies = host.App().FindAll<Template::IdleTemplateGameManager>();
+    summary +=
+        fmt::format(", \"tutorial_running\": {}", !economies.empty() && economies.back()->TutorialRunning());
+    out << fmt::format("{{\"monkey_seed\": {}, \"game_seconds\": {:.0f}, {}}}\n", seed,
+                       static_cast<double>(stepsTaken - start) * StepSeconds, summary);
+    CheckAnswers();
+}
+
+// After random play the game must still answer: with what is in front closed by its own buttons (a
+// dialog's, a screen's, a menu's), a tap on the HUD's Academy button opens its menu, and Close closes it.
+void Driver::CheckAnswers() {
+    const glm::vec2 screen(options.width, options.height);
+    const auto menu = [&] { return Ask({"menu"}).value_or("none"); };
+    const auto closeFront = [&] {
+        for (const char* button : {"CloseDialog", "Close", "Back"})
+            if (const auto found = FindOnScreen(host.App(), screen, button)) {
+                Press(*found, 0);
+                break;
+            }
+        RunFor(1);
+    };
+    // A new player's tutorial holds back touches outside its pointer; once skipped the HUD must answer.
+    const auto economies = host.App().FindAll<Template::IdleTemplateGameManager>();
+    if (!economies.empty() && economies.back()->TutorialRunning())
+        Cheat("Skip Tutorial", "");
+    RunFor(1);
+    bool opened = false;
+    for (int i = 0; i < 10 && !opened; ++i) {
+        if (menu() != "none") {
+            closeFront();
+            continue;
+        }
+        if (const auto hud = FindOnScreen(host.App(), screen, "Academy")) {
+            Press(*hud, 0);
+            RunFor(1);
+            opened = menu() != "none";
+        }
+        if (!opened)
+            closeFront();
+    }
+    if (!opened) {
+        std::string shown;
+        for (const ScreenItem& item : ReadScreen(host.App(), screen))
+            shown += fmt::format(" [{} {:.0f},{:.0f}]", item.text.empty() ? item.object : item.text,
+                                 item.centre.x, item.centre.y);
+        throw Failure("the HUD's Academy button opens nothing; the screen shows" + shown);
+    }
+    closeFront();
+    if (menu() != "none")
+        throw Failure(fmt::format("the menu \"{}\" does not close", menu()));
+    CheckNewErrors();
 }
 
 // The debug switches live on the debug manager of the scene that is running; the latest one wins.

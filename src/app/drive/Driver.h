@@ -55,6 +55,10 @@ private:
     void Away(double seconds);
     void Relaunch(double seconds);
     void Kill();
+    /// `monkey [SECONDS] [SEED]`: plays SECONDS of game time with random touches, holds, drags and
+    /// back presses, with pauses, relaunches and kills mixed in; then a HUD button must still work.
+    void Monkey(double seconds, std::uint64_t seed, std::ostream& out);
+    void CheckAnswers();
     void Cheat(const std::string& option, const std::string& value);
     void Advert(const DriveCommand& command);
     void ShowAdvert(const std::string& kind);
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<Engine::ManualClock> clock;
     std::unique_ptr<Engine::GraphicsDevice> device;
     std::vector<double> stepMilliseconds;
+    long stepsTaken = 0; // game steps over the whole run, relaunches included
     std::size_t errorsSeen = 0;
     /// What each area and gate had served at the last `check paying`.
     std::map<std::string, std::uint64_t> lastServed;

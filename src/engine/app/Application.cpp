@@ -60,6 +60,8 @@ Application::~Application() {
     if (!abandoned)
         UnloadScene(*templateScene);
     objects.FreeReleased();
+    // What an abandoned run left behind goes now, while the services its objects hold still exist.
+    objects.FreeAll();
     ObjectTable::SetCurrent(nullptr);
     current = nullptr;
 }

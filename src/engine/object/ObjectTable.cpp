@@ -6,7 +6,9 @@ namespace Engine {
 
 ObjectTable::ObjectTable() { slots.emplace_back(); }
 
-ObjectTable::~ObjectTable() {
+ObjectTable::~ObjectTable() { FreeAll(); }
+
+void ObjectTable::FreeAll() {
     FreeReleased();
     // Objects may look each other up while they are destroyed: make every handle stale first.
     for (Slot& slot : slots)

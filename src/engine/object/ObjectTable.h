@@ -41,6 +41,8 @@ public:
     void Release(ObjectHandle handle);
     /// Frees what was released; called between frames.
     void FreeReleased();
+    /// At the end of a run: frees every object, released or not, making every handle stale first.
+    void FreeAll();
 
     [[nodiscard]] std::size_t LiveCount() const { return liveCount; }
 

@@ -401,7 +401,8 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
     if (UnderConstruction(building))
         return BuyRushPressed(cell, position);
-    if (economy.Currency() < economy.GetAreaUnlockCost(cell.id))
+    // A second tap while the camera flies to the new area, or one on an area bought already, buys nothing.
+    if (economy.GetAreaUnlocked(cell.id) || economy.Currency() < economy.GetAreaUnlockCost(cell.id))
         return false;
     economy.UnlockArea(cell.id);
     Engine::Ref<Building> unlocked(building);
