@@ -56,6 +56,8 @@ void IAPUpgradesMenu::OnMenuEnabled() {
     if (Engine::RecyclingList* list = scrollRect.Get()) {
         list->SetItemCount(static_cast<int>(economy.HardCurrencyItemList().size()));
         list->ScrollTo(0);
+        // Rows kept from the last opening are filled again, so that each joins the new set.
+        list->Refresh();
     }
     if (!hardCurrencySubscribed) {
         hardCurrencySubscription = economy.HardCurrencyHasChanged.Subscribe(
