@@ -59,6 +59,21 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             return std::nullopt;
         return Number(what == "money" ? economy->Currency() : economy->HardCurrency());
     }
+    // The gem items: the factor the economy applies for an upgrade kind or a named bonus, and what an
+    // upgrade kind amounts to now (a duration in seconds or a capacity), so a purchase can be measured.
+    if (what == "gemfactor" || what == "time" || what == "capacity") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        const auto upgrade = Template::ParseIdleUpgrade(question[1]);
+        if (what == "gemfactor")
+            return Number(upgrade ? economy->GetHardCurrencyMultiplier(*upgrade)
+                                  : economy->GetHardCurrencyMultiplier(question[1]));
+        if (!upgrade)
+            throw QueryError(fmt::format("'{}' is not an upgrade", question[1]));
+        return Number(what == "time" ? economy->GetTime(*upgrade) : economy->GetCapacity(*upgrade));
+    }
     if (what == "menu") {
         Needs(question, 1);
         for (Game::GameMenuController* menus : app.FindAll<Game::GameMenuController>())
