@@ -23,6 +23,7 @@
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
+#include "ui/widgets/buttons/TorvaneButton.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
@@ -159,6 +160,10 @@ void HangarMenu::UpdateInfoPanel() {
 
 void HangarMenu::SetUpCell(UpgradeCell& cell, IdleUpgrade upgrade) {
     cell.Setup(*this, TypeName(), upgrade, false, true);
+    // The tutorial's hand finds the order row's button by this tag; rows are reused, so other rows
+    // lose it.
+    if (Torvane::Ui::TorvaneButton* buy = cell.buyButton.Get())
+        buy->GetSceneObject().SetTag(upgrade == IdleUpgrade::Product ? "HangarOrder" : "");
     const std::string name = Template::Name(upgrade);
     SetText(cell.titleText, Localise(name, "airfield"));
     SetText(cell.desciptionText, Localise(name + "_description", "airfield"));

@@ -88,9 +88,10 @@ void UIBlocker::Show(Engine::RectTransform& element, bool showArrow) {
 
 void UIBlocker::Show(Engine::Canvas& canvas, bool showArrow) {
     AttachTo(canvas, true);
-    if (!blockers.empty())
-        if (Engine::RectTransform* first = blockers[0].Get())
-            Place(*first, {0, 0}, Rect().SizeDelta());
+    // One piece covers the screen; the others shrink, so no hole stays from an earlier focus.
+    for (std::size_t i = 0; i < blockers.size(); ++i)
+        if (Engine::RectTransform* piece = blockers[i].Get())
+            Place(*piece, {0, 0}, i == 0 ? Rect().SizeDelta() : glm::vec2{0, 0});
     ShowPointer(showArrow);
 }
 

@@ -26,19 +26,20 @@ std::string WarTutorialLink::CurrentWarId() {
     return current ? current->WarId() : std::string();
 }
 
-// The war map does not draw its markers yet, so it has no battle button to offer.
-Engine::RectTransform* WarTutorialLink::BattleButton() { return nullptr; }
+// The first mission on the war map is the one the first war opens with.
+Engine::RectTransform* WarTutorialLink::BattleButton() { return TaggedButton("BattleButton", 0); }
 
-Engine::RectTransform* WarTutorialLink::StartWarButton(std::size_t index) const {
+// The index-th shown button with the tag, in the order of the screen.
+Engine::RectTransform* WarTutorialLink::TaggedButton(std::string_view tag, std::size_t index) const {
     std::size_t seen = 0;
     for (Engine::Button* button : app.FindAll<Engine::Button>())
-        if (button->GetSceneObject().CompareTag("StartWarButton") && seen++ == index)
+        if (button->GetSceneObject().CompareTag(tag) && seen++ == index)
             return dynamic_cast<Engine::RectTransform*>(&button->GetTransform());
     return nullptr;
 }
 
-Engine::RectTransform* WarTutorialLink::FirstWarButton() { return StartWarButton(0); }
-Engine::RectTransform* WarTutorialLink::SecondWarButton() { return StartWarButton(1); }
+Engine::RectTransform* WarTutorialLink::FirstWarButton() { return TaggedButton("StartWarButton", 0); }
+Engine::RectTransform* WarTutorialLink::SecondWarButton() { return TaggedButton("StartWarButton", 1); }
 void WarTutorialLink::PauseBattle() { war.PauseBattle(); }
 void WarTutorialLink::UnPauseBattle() { war.UnPauseBattle(); }
 void WarTutorialLink::ResetCurrentWar() { war.ResetCurrentWar(); }

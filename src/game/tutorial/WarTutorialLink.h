@@ -4,6 +4,8 @@
 #include "game/war/WarTypes.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
+#include <string_view>
+
 namespace Engine {
 class Application;
 }
@@ -15,7 +17,8 @@ class WarManager;
 namespace Game::Tutorial {
 
 /// The war's side of the tutorial, read from and given to the war manager. The war screen's buttons
-/// are found by their tags: the wars' start buttons carry "StartWarButton".
+/// are found by their tags: the wars' start buttons carry "StartWarButton", the missions' buttons on
+/// the war map "BattleButton".
 class WarTutorialLink final : public TutorialWar {
 public:
     WarTutorialLink(WarManager& war, Engine::Application& app) : war(war), app(app) {}
@@ -37,7 +40,7 @@ public:
     void ResetCurrentWar() override;
 
 private:
-    [[nodiscard]] Engine::RectTransform* StartWarButton(std::size_t index) const;
+    [[nodiscard]] Engine::RectTransform* TaggedButton(std::string_view tag, std::size_t index) const;
     WarManager& war;
     Engine::Application& app;
 };

@@ -239,12 +239,19 @@ TEST_F(TutorialFocus, NothingToPointAtShowsNoMask) {
     EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
 }
 
+// Blocking after a focus leaves no hole where the focus was.
 TEST_F(TutorialFocus, BlockingTheScreenCoversItAllAndHidingLetsGo) {
     Engine::SceneObject& node = AddRect("Panel").GetSceneObject();
     controller->tutorialNode = &node;
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    focus.Execute(*controller);
     Engine::DataAsset::Create<TutorialActionBlockUI>().Execute(*controller);
     ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
     EXPECT_EQ(Size(0), glm::vec2(1080, 1920));
+    for (int piece = 1; piece < 4; ++piece)
+        EXPECT_EQ(Size(piece), glm::vec2(0, 0)) << piece;
     EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(20000, 20000));
     Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
     EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
