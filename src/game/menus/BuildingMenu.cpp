@@ -399,23 +399,6 @@ void BuildingMenu::SwitchBuilding(bool right) {
     Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
 }
 
-void BuildingMenu::SlideOutAndBack(Engine::Transform& transform, float distance,
-                                   std::function<void()> halfway) {
-    constexpr double SlideSeconds = 0.2;
-    Engine::TweenRunner& tweens = App().Tweens();
-    const glm::vec3 start = transform.LocalPosition();
-    Engine::Ref<Engine::Transform> moved(&transform);
-    tweens.MoveLocal(transform, {distance, start.y, start.z}, SlideSeconds)
-        .OnComplete([moved, distance, start, halfway = std::move(halfway), &tweens] {
-            if (halfway)
-                halfway();
-            if (Engine::Transform* live = moved.Get()) {
-                live->SetLocalPosition({-distance, start.y, start.z});
-                tweens.MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
-            }
-        });
-}
-
 Engine::Routine BuildingMenu::Swipe(bool right) {
     const float width = Engine::UiSystem::Of(App()).ScreenSize().x;
     const float distance = right ? -width : width;

@@ -93,7 +93,6 @@ private:
     Engine::Routine LerpSlider(float target, bool updatesInstantly);
     Engine::Routine Swipe(bool right);
     Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);
-    void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
 
     Engine::Ref<Building> building;
     int vfxUnlockStartIndex = 0;

@@ -2,6 +2,7 @@
 
 #include "data/device/HapticFeedback.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/animation/TweenRunner.h"
 #include "engine/app/Application.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/base/Errors.h"
@@ -264,6 +265,22 @@ void GameMenu::MatchCellCount(std::size_t count) {
         RemoveFirstCell();
     while (upgradeCells.size() < count)
         CreateCell();
+}
+
+void GameMenu::SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway) {
+    constexpr double SlideSeconds = 0.2;
+    Engine::TweenRunner& tweens = App().Tweens();
+    const glm::vec3 start = transform.LocalPosition();
+    Engine::Ref<Engine::Transform> moved(&transform);
+    tweens.MoveLocal(transform, {distance, start.y, start.z}, SlideSeconds)
+        .OnComplete([moved, distance, start, halfway = std::move(halfway), &tweens] {
+            if (halfway)
+                halfway();
+            if (Engine::Transform* live = moved.Get()) {
+                live->SetLocalPosition({-distance, start.y, start.z});
+                tweens.MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
+            }
+        });
 }
 
 } // namespace Game

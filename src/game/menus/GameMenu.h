@@ -6,6 +6,7 @@
 #include "game/menus/ThemeCollection.h"
 #include "game/world/buildings/BuildingTheme.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class RectTransform;
 class SceneObject;
 class SoundAsset;
 class TextLabel;
+class Transform;
 class UiParticles;
 } // namespace Engine
 
@@ -112,6 +114,8 @@ public:
     Engine::Ref<Engine::Button> closeButton;
 
 protected:
+    /// Slides `transform` out by `distance`, calls `halfway`, and slides it back in from the other side.
+    void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
     /// A row made from `prefabUpgradeCell` under `cellsParent`, appended and given `OnInstantiate`.
     UpgradeCell& CreateCell();
     /// Destroys the first row and takes it out of the list.

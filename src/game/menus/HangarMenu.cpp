@@ -391,23 +391,6 @@ void HangarMenu::SetUpgradeIcon(Torvane::Ui::TorvaneImage* image, Torvane::Ui::T
     MenuImages::SetSprite(image, icon);
 }
 
-void HangarMenu::SlideOutAndBack(Engine::Transform& transform, float distance,
-                                 std::function<void()> halfway) {
-    constexpr double SlideSeconds = 0.2;
-    Engine::TweenRunner& tweens = App().Tweens();
-    const glm::vec3 start = transform.LocalPosition();
-    Engine::Ref<Engine::Transform> moved(&transform);
-    tweens.MoveLocal(transform, {distance, start.y, start.z}, SlideSeconds)
-        .OnComplete([moved, distance, start, halfway = std::move(halfway), &tweens] {
-            if (halfway)
-                halfway();
-            if (Engine::Transform* live = moved.Get()) {
-                live->SetLocalPosition({-distance, start.y, start.z});
-                tweens.MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
-            }
-        });
-}
-
 // The info panel slides out, takes the new hangar's looks and slides back; then the rows, one by one.
 Engine::Routine HangarMenu::Swipe(bool right) {
     const float width = Engine::UiSystem::Of(App()).ScreenSize().x;

@@ -95,7 +95,6 @@ private:
     void UpdateDelivery();
     void MakeWayForPrompt();
     void Switch(bool right);
-    void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
     Engine::Routine Swipe(bool right);
 
     Engine::Ref<Hangar> hangar;
