@@ -89,22 +89,10 @@ std::string BasicTemplateGameManager::GdprPanel::Localised(const std::string& te
     return manager->DataManager().ConvertLocalisationText(text);
 }
 
-// The screen's texts are authored as keys of the template's table, so that every player reads them
-// in the game's language.
-void BasicTemplateGameManager::GdprPanel::LocaliseTexts() {
-    for (Engine::SceneObject* root : Scene().RootSceneObjectList()) {
-        std::vector<Engine::TextLabel*> labels;
-        root->GetComponentsInChildren(labels, true);
-        for (Engine::TextLabel* label : labels)
-            label->SetText(Localised(label->Text()));
-    }
-}
-
 void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGameManager& ownerGameManager,
                                                 const GdprPanelData& data) {
     (void)recycled;
     gameManager = Engine::Ref<BasicTemplateGameManager>(ownerGameManager);
-    LocaliseTexts();
     UiDataPanelGdpr& nodes = *PanelData;
     SetMode(data.Mode);
     if (nodes.fadeAnimate)

@@ -114,7 +114,6 @@ private:
     void SetMode(GdprMode mode);
     /// The text itself, or its translation when it is a localisation key.
     [[nodiscard]] std::string Localised(const std::string& text) const;
-    void LocaliseTexts();
     void Close(std::function<void()> closeAction);
     void ClearAdvertIdentifier();
     void RefreshAdvertIdentifier();

@@ -3,6 +3,7 @@
 #include "core/managers/Initialiser.h"
 #include "data/device/DeviceTime.h"
 #include "data/files/CacheManager.h"
+#include "data/localisation/LocalisationHelper.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerInputModule.h"
 #include "engine/ui/events/Raycaster.h"
+#include "engine/ui/graphics/TextLabel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -110,6 +112,9 @@ std::shared_ptr<UiManager::Panel> UiManager::CompleteLoad(const std::string& pan
     }
     std::shared_ptr<Panel> panel = factory(scene, *primary, secondary);
     panel->Adopt(*uiPanel, persistLoadedScene);
+    panel->CollectTextKeys();
+    if (localisationConverter)
+        panel->TranslateTextKeys(*localisationConverter);
     if (HasPanel(panelName)) {
         ReleaseManagedObject(*panel);
         scene->Unload(true);
@@ -434,6 +439,29 @@ void UiManager::Panel::Adopt(UiPanel& panel, bool persistLoadedScene) {
     canvasList = panel.CanvasList();
     legacyRaycasterList = panel.LegacyRaycasterList();
     persistent = persistLoadedScene;
+}
+
+void UiManager::Panel::CollectTextKeys() {
+    for (Engine::SceneObject* root : scene->RootSceneObjectList()) {
+        std::vector<Engine::TextLabel*> labels;
+        root->GetComponentsInChildren(labels, true);
+        for (Engine::TextLabel* label : labels)
+            if (label->Text().starts_with(LocalisationHelper::Prefix))
+                keyedTexts.push_back({Engine::Ref<Engine::TextLabel>(*label), label->Text()});
+    }
+}
+
+void UiManager::Panel::TranslateTextKeys(ILocalisationConverter& converter) {
+    for (const KeyedText& each : keyedTexts)
+        if (Engine::TextLabel* label = each.label.Get())
+            label->SetText(converter.ConvertLocalisationText(each.key));
+}
+
+void UiManager::LanguageChanged() {
+    if (localisationConverter)
+        for (const auto& [name, panel] : panels)
+            panel->TranslateTextKeys(*localisationConverter);
+    LanguageHasChanged.Invoke();
 }
 
 void UiManager::Panel::BlockInput(bool blocked) {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class TextLabel;
+}
+
 namespace Torvane {
 class CacheManager;
 }
@@ -68,8 +72,9 @@ public:
     [[nodiscard]] bool IsHandlingInput() const { return IsHandlingInput(0); }
     [[nodiscard]] bool IsHandlingInput(int pointerId) const;
 
-    /// Raises `LanguageHasChanged`; the game calls it after changing the display language.
-    void LanguageChanged() { LanguageHasChanged.Invoke(); }
+    /// Translates the authored text keys of every open panel again, then raises `LanguageHasChanged`;
+    /// the game calls it after changing the display language.
+    void LanguageChanged();
     /// For any sound but `None`: raises `SoundHasTriggered`, then plays the sound at full volume when
     /// there is a player.
     void TriggerSound(ButtonSound sound, const std::string& identifier);
@@ -265,6 +270,9 @@ protected:
 private:
     friend class UiManager;
     void Adopt(UiPanel& uiPanel, bool persistLoadedScene);
+    /// Finds the labels whose authored text is a text key ("loc_...") and shows their translation.
+    void CollectTextKeys();
+    void TranslateTextKeys(ILocalisationConverter& converter);
     template <typename T>
     static T* PickPanelData(const std::vector<T*>& candidates, const std::string& identifer) {
         if (candidates.size() < 2)
@@ -288,6 +296,11 @@ private:
     Engine::Ref<UiPanel> uiPanel;
     bool persistent = false;
     std::vector<Engine::RoutineHandle> delayedActionSet;
+    struct KeyedText {
+        Engine::Ref<Engine::TextLabel> label;
+        std::string key;
+    };
+    std::vector<KeyedText> keyedTexts; // labels authored with a text key, shown translated
 };
 
 /// Posted when a panel has opened and when it closes.

@@ -1,0 +1,94 @@
+// The game speaks English and German: every text of every sheet has both, and every text key that
+// the screens are written with is in its sheet, so that no player reads a raw key.
+
+#include "engine/content/CsvReader.h"
+#include "engine/content/YamlReader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path ContentRoot = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
+const char* const Languages[] = {"en-us", "de"};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// A sheet's short name, as text keys write it ("LocalisationIdle" -> "idle"), and its file.
+std::map<std::string, std::filesystem::path> TextSheets() {
+    std::map<std::string, std::filesystem::path> sheets;
+    for (const char* list : {"texts/game.yaml", "texts/template.yaml"}) {
+        const Engine::Content::Node root = Engine::Content::YamlReader::Parse(ReadFile(ContentRoot / list));
+        for (const auto& [rowClass, file] : root.At("sheets").Entries()) {
+            const std::string prefix = "Localisation";
+            if (!rowClass.starts_with(prefix) || rowClass == "LocalisationDataStorageLanguage")
+                continue;
+            sheets[Lower(rowClass.substr(prefix.size()))] = ContentRoot / (file.Text() + ".csv");
+        }
+    }
+    return sheets;
+}
+
+} // namespace
+
+TEST(TextSheets, EveryTextIsWrittenInEnglishAndGerman) {
+    const auto sheets = TextSheets();
+    ASSERT_GT(sheets.size(), 10u);
+    for (const auto& [name, path] : sheets) {
+        const Engine::Content::Table table = Engine::Content::CsvReader::Read(path);
+        for (const char* language : Languages) {
+            if (!table.FindColumn(language)) {
+                ADD_FAILURE() << path.filename() << " has no column " << language;
+                continue;
+            }
+            for (std::size_t row = 0; row < table.RowCount(); ++row)
+                EXPECT_FALSE(table.Text(row, language).empty())
+                    << path.filename() << ": " << table.Text(row, "Key") << " has no " << language << " text";
+        }
+    }
+}
+
+TEST(TextSheets, EveryKeyTheScreensAreWrittenWithIsInItsSheet) {
+    std::map<std::string, std::set<std::string>> keysBySheet;
+    for (const auto& [name, path] : TextSheets()) {
+        const Engine::Content::Table table = Engine::Content::CsvReader::Read(path);
+        for (std::size_t row = 0; row < table.RowCount(); ++row)
+            keysBySheet[name].insert(Lower(table.Text(row, "Key")));
+    }
+    const std::regex key(R"(loc_([a-z]+)_([a-z0-9_]+))");
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentRoot)) {
+        if (entry.path().extension() != ".yaml")
+            continue;
+        const std::string text = ReadFile(entry.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), key);
+             match != std::sregex_iterator(); ++match) {
+            const std::string sheet = (*match)[1];
+            const std::string name = (*match)[2];
+            ++checked;
+            const auto keys = keysBySheet.find(sheet);
+            if (keys == keysBySheet.end())
+                ADD_FAILURE() << entry.path().filename() << ": " << match->str() << " names no sheet";
+            else if (!keys->second.contains(name))
+                ADD_FAILURE() << entry.path().filename() << ": " << match->str() << " is in no row of "
+                              << sheet;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
