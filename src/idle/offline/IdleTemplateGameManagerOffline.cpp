@@ -114,9 +114,12 @@ void IdleTemplateGameManager::Online() {
     const int duration = std::min(gap, MaximumCampaignOfflineTime());
     CountSession(gap);
     // The desktop keeps no list of delivered notifications, so there are none to dismiss here.
-    if (TutorialRunning() || duration < 1)
-        return;
-    GrantOffline(duration, gap);
+    if (!TutorialRunning() && duration >= 1)
+        GrantOffline(duration, gap);
+    // The absence is paid, or pending in the save until collected: a kill from here on must neither
+    // pay it again at the next launch nor lose it.
+    StoreOfflineClocks();
+    SaveGameManager().Save();
 }
 
 void IdleTemplateGameManager::CountSession(int gap) {
