@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 #include "platform/device/DataFolders.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -30,22 +31,6 @@ Engine::LocalDateTime DateTimeFromJson(const nlohmann::json& json) {
     return time;
 }
 
-/// Days from 1970-01-01 of a civil date.
-long long DaysFromCivil(int year, int month, int day) {
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-/// The UTC seconds of a local date and time.
-double UtcSecondsOf(const Engine::LocalDateTime& time) {
-    return static_cast<double>(DaysFromCivil(time.year, time.month, time.day)) * 86400 + time.hour * 3600 +
-           time.minute * 60 + time.second - time.utcOffsetSeconds;
-}
-
 } // namespace
 
 void LocalNotificationService::OnCreated() {
@@ -55,10 +40,22 @@ void LocalNotificationService::OnCreated() {
 }
 
 void LocalNotificationService::OnPaused(bool paused) {
-    if (paused)
+    if (paused) {
+        pendingUpTo = scheduleCount;
         return;
-    // In the foreground the device clears what was delivered; what asked for it comes again.
-    std::erase_if(scheduled, [this](const LocalNotification& each) { return Due(each) && !each.Reschedule; });
+    }
+    // In the foreground the device clears every notice it held, delivered or still ahead, and
+    // schedules again those that asked for it, at their own times. What the game set since it came
+    // back (a return's handlers may run before this one) is not touched.
+    std::erase_if(scheduled, [this](const LocalNotification& each) {
+        const auto stamp = scheduledAt.find(each.Id);
+        return !each.Reschedule && (stamp == scheduledAt.end() || stamp->second <= pendingUpTo);
+    });
+    std::erase_if(scheduledAt, [this](const auto& each) {
+        return std::none_of(scheduled.begin(), scheduled.end(), [&](const LocalNotification& notification) {
+            return notification.Id == each.first;
+        });
+    });
     Write();
 }
 
@@ -74,6 +71,7 @@ void LocalNotificationService::SetLocalNotificationsEnabled(bool value) {
 
 LocalNotification& LocalNotificationService::Schedule(LocalNotification notification) {
     std::erase_if(scheduled, [&](const LocalNotification& each) { return each.Id == notification.Id; });
+    scheduledAt[notification.Id] = ++scheduleCount;
     scheduled.push_back(std::move(notification));
     Write();
     return scheduled.back();
@@ -81,11 +79,8 @@ LocalNotification& LocalNotificationService::Schedule(LocalNotification notifica
 
 void LocalNotificationService::Cancel(std::int32_t id) {
     std::erase_if(scheduled, [id](const LocalNotification& each) { return each.Id == id; });
+    scheduledAt.erase(id);
     Write();
-}
-
-bool LocalNotificationService::Due(const LocalNotification& notification) const {
-    return UtcSecondsOf(notification.DeliveryTime) <= Engine::Application::Current().GetClock().UtcSeconds();
 }
 
 void LocalNotificationService::Read() {

@@ -137,6 +137,23 @@ TEST_F(ReminderNotifications, EachReturnSetsTheLastOneFourDaysAheadAndTheEarlyOn
     EXPECT_EQ(RemindersInSchedule(), 4);
 }
 
+// A notice set for later without asking to come again, as the one about a full base that leaving
+// sets, must not reach a player who is back already.
+TEST_F(ReminderNotificationsOff, AReturnClearsEveryNoticeThatDidNotAskToComeAgain) {
+    Launch();
+    Engine::LocalDateTime later = Engine::DateTimeAt(clock->UtcSeconds() + 10 * Hour, 0);
+    Service().Schedule({7, "ahead", "", "test", "", "", later, false});
+    Service().Schedule({8, "again", "", "test", "", "", later, true});
+    Service().Schedule(
+        {9, "delivered", "", "test", "", "", Engine::DateTimeAt(clock->UtcSeconds(), 0), false});
+    Away(Hour);
+    std::vector<std::int32_t> left;
+    for (const LocalNotification& each : Service().Scheduled())
+        if (each.Group == "test")
+            left.push_back(each.Id);
+    EXPECT_EQ(left, (std::vector<std::int32_t>{8}));
+}
+
 TEST_F(ReminderNotificationsOff, WithoutTheGamesAnswerThereIsNoReminderChannelAndNoReminder) {
     Launch();
     for (const auto& channel : Service().Channels())
