@@ -2,7 +2,9 @@
 #include "data/json/JsonText.h"
 #include "template/TemplateTest.h"
 
+#include <algorithm>
 #include <array>
+#include <openssl/evp.h>
 #include <set>
 #include <stdexcept>
 #include <zlib.h>
@@ -31,7 +33,15 @@ std::string Unpack(const std::string& block) {
         base64 += body.substr(start, length);
         start = end + 1;
     }
-    Torvane::Bytes bytes = Torvane::Base64::Decode(base64);
+    // Decoded by the standard's own reading, not the game's decoder.
+    Torvane::Bytes bytes(base64.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(base64.data()),
+                                        static_cast<int>(base64.size()));
+    EXPECT_GE(decoded, 0) << "not Base64";
+    EXPECT_EQ(base64.size() % 4, 0u);
+    bytes.resize(static_cast<std::size_t>(std::max(decoded, 0)));
+    for (auto pad = base64.rbegin(); pad != base64.rend() && *pad == '=' && !bytes.empty(); ++pad)
+        bytes.pop_back();
     std::array<std::uint8_t, 256> inverse{};
     const auto& table = TemplateSaveGameManager::ObfuscationTable();
     for (unsigned i = 0; i < 256; ++i)
