@@ -84,6 +84,30 @@ TEST_F(MediationAdvertPlatformTest, DisplayRemovesTheAdvertFromTheLoadedOnesBefo
     EXPECT_EQ(journal.back(), "watched"); // an interstitial is watched whenever it closes
 }
 
+// A rewarded video closed early is cancelled with no reward; one left to its end gives the reward
+// first and then counts as watched.
+TEST_F(MediationAdvertPlatformTest, ARewardedVideoIsWatchedOnlyAfterItsRewardAndCancelledWithout) {
+    Initialise("b1", "i1", "r1");
+    for (const bool closedEarly : {true, false}) {
+        SCOPED_TRACE(closedEarly ? "closed early" : "left to its end");
+        std::vector<std::string> journal;
+        platform.RequestAd(AdType::VideoReward, {}, {});
+        ASSERT_TRUE(RunUntil([&] { return platform.HasAdOfType(AdType::VideoReward); }, 1));
+        platform.DisplayAd(
+            AdType::VideoReward, {}, [&] { journal.push_back("watched"); },
+            [&] { journal.push_back("cancelled"); }, [&](const std::string&) { journal.push_back("error"); },
+            [&](const std::string&, double) { journal.push_back("reward"); }, "daily");
+        ASSERT_TRUE(RunUntil([&] { return mediation->Card().shown; }, 1));
+        if (closedEarly) {
+            EXPECT_TRUE(mediation->PressClose());
+        }
+        RunFor(Platform::LocalAdvertMediation::CardSeconds + 1);
+        const std::vector<std::string> expected = closedEarly ? std::vector<std::string>{"cancelled"}
+                                                              : std::vector<std::string>{"reward", "watched"};
+        EXPECT_EQ(journal, expected);
+    }
+}
+
 TEST_F(MediationAdvertPlatformTest, MisuseIsRefusedWithItsMessage) {
     Initialise("b1", "i1", "r1");
     EXPECT_EQ(MessageOf([&] { platform.DisplayAd(AdType::Banner, {}, {}, {}, {}, {}, ""); }),
