@@ -607,7 +607,10 @@ bool AssetBundleManager::TryGetAssetBundle(const std::string& bundleName,
                     }
             }
             if (const auto loaded = assetBundleMap.find(name); loaded != assetBundleMap.end()) {
-                found = loaded->second;
+                // Handed out only with every bundle it needs: a caller that keeps it must not
+                // load from it while a dependency is still on its way.
+                if (ready)
+                    found = loaded->second;
                 return ready;
             }
             if (!assetBundleDownloadMap.contains(name))

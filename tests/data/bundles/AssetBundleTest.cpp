@@ -150,8 +150,9 @@ TEST_F(AssetBundleTest, AnAssetComesAfterItsBundlesDependencyAndSharedLoadsAnswe
     auto third = manager->LoadAsset("Crate", ApplicationConfiguration::StaticType(), Note(outcome, "third"));
     EXPECT_EQ(manager->RequestCount(), 1u) << "one request for the asset";
     Frame();
-    EXPECT_TRUE(manager->Downloading("base") && manager->Downloading("shared"))
-        << "both start in the same update";
+    for (const char* bundle : {"base", "shared"}) // a quick download may even have landed already
+        EXPECT_TRUE(manager->Downloading(bundle) || manager->Loaded(bundle))
+            << bundle << ": both start at once";
     EXPECT_TRUE(third->Cancel());
     EXPECT_FALSE(third->Cancel());
     ASSERT_TRUE(RunUntil([&] { return outcome.events.size() == 3; }));
@@ -207,6 +208,21 @@ TEST_F(AssetBundleTest, ABundleThatDoesNotMatchItsHashIsFetchedAgainAndNeverKept
     bundles.Mend("shared");
     ASSERT_TRUE(RunUntil([&] { return !outcome.events.empty(); }));
     EXPECT_EQ(outcome.events, std::vector<std::string>{"barrel got barrel"});
+}
+
+TEST_F(AssetBundleTest, AnAssetWaitsForItsBundlesDependencyEvenOnceItsOwnBundleIsThere) {
+    ASSERT_TRUE(SetUpBundles());
+    bundles.Break("shared");
+    Outcome outcome;
+    manager->LoadAsset("Crate", ApplicationConfiguration::StaticType(), Note(outcome, "crate"));
+    ASSERT_TRUE(RunUntil([&] { return manager->Loaded("base"); }));
+    for (int frame = 0; frame < 20; ++frame)
+        Frame();
+    EXPECT_TRUE(outcome.events.empty()) << "nothing comes from a bundle whose dependency is missing";
+    bundles.Mend("shared");
+    ASSERT_TRUE(RunUntil([&] { return !outcome.events.empty(); }));
+    EXPECT_EQ(outcome.events, std::vector<std::string>{"crate got crate"});
+    EXPECT_TRUE(manager->Loaded("shared"));
 }
 
 TEST_F(AssetBundleTest, AnErrorHandlerIsToldOnceAndDecidesWhenToTryAgain) {
