@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The framework's threaded parts under ThreadSanitizer: the main-thread queue, the file manager and
-# the download cache, whose work crosses between pool threads and the main thread.
+# The framework's threaded parts under ThreadSanitizer: the main-thread queue, the file manager, the
+# download cache and the asset bundles, whose work crosses between pool threads and the main thread.
 #   tools/scripts/tsan.sh [-j N]
 source "$(dirname "$0")/common.sh"
 jobs=2
@@ -12,4 +12,4 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 export VANTREL_CONTENT_DIR="$repo_root/content"
 bin="$repo_root/build/tsan/bin"
 "$bin/tests_core" --gtest_filter='Queue*:AsynchronousOperation*'
-"$bin/tests_data" --gtest_filter='FileManager*:Cache*:HttpDownloader*'
+"$bin/tests_data" --gtest_filter='FileManager*:Cache*:HttpDownloader*:AssetBundle*'
