@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The framework's threaded parts under ThreadSanitizer: the main-thread queue, the file manager, the
-# download cache and the asset bundles, whose work crosses between pool threads and the main thread.
+# The framework's core and data tests under ThreadSanitizer. Their threaded parts are the main-thread
+# queue, the file manager, the download cache and the asset bundles, whose work crosses between pool
+# threads and the main thread; the rest runs too, as it takes only a second.
 #   tools/scripts/tsan.sh [-j N]
 source "$(dirname "$0")/common.sh"
 jobs=2
@@ -11,5 +12,5 @@ build_preset tsan -j "$jobs"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 export VANTREL_CONTENT_DIR="$repo_root/content"
 bin="$repo_root/build/tsan/bin"
-"$bin/tests_core" --gtest_filter='Queue*:AsynchronousOperation*'
-"$bin/tests_data" --gtest_filter='FileManager*:Cache*:HttpDownloader*:AssetBundle*'
+"$bin/tests_core"
+"$bin/tests_data"
