@@ -20,6 +20,8 @@ pkg_check_modules(FYAML REQUIRED IMPORTED_TARGET libfyaml)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec)
+# The encoder makes the test clips.
+pkg_check_modules(THEORA_ENCODER REQUIRED IMPORTED_TARGET theoraenc)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

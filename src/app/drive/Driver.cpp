@@ -10,6 +10,8 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/input/Input.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "template/manager/BasicTemplateGameManager.h"
 
@@ -195,6 +197,14 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
     } else if (name == "cheat") {
         Expect(command, 1);
         Cheat(command.arguments[0], command.arguments.size() > 1 ? command.arguments[1] : std::string());
+    } else if (name == "open") {
+        // A menu of the menu table by its key (and page), also one that no button of the game opens.
+        Expect(command, 1);
+        const auto controllers = host.App().FindAll<Game::GameMenuController>();
+        const int page = static_cast<int>(Seconds(command, 1, 0));
+        if (controllers.empty() || !controllers.front()->OpenMenu(command.arguments[0], page))
+            throw Failure(fmt::format("no menu opens under '{}'", command.arguments[0]));
+        RunFor(0.5);
     } else if (name == "advert") {
         Expect(command, 1);
         Advert(command);

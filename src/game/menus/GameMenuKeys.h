@@ -8,6 +8,9 @@ struct GameMenuKeys {
     static constexpr const char* Entrance = "Entrance";
     static constexpr const char* Hangar = "Hangar";
     static constexpr const char* ManagementAcademy = "ManagementAcademy";
+    /// Each page of the management academy on its own.
+    static constexpr const char* Academy = "Academy";
+    static constexpr const char* Management = "Management";
     static constexpr const char* DailyRV = "DailyRV";
     static constexpr const char* Prestige = "Prestige";
     static constexpr const char* Customization = "Customization";

@@ -75,6 +75,8 @@ TEST_F(MenuContent, EveryKeyOfTheTableIsAKnownMenuKey) {
                                         "Entrance",
                                         "Hangar",
                                         "ManagementAcademy",
+                                        "Academy",
+                                        "Management",
                                         "DailyRV",
                                         "Prestige",
                                         "Customization",

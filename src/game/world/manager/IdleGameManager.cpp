@@ -17,6 +17,7 @@
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
+#include "game/world/camera/DebugUACameraController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/entrance/Bus.h"
 #include "game/world/entrance/Entrance.h"
@@ -98,7 +99,16 @@ void IdleGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject
             environmentLoader = root->GetComponent<EnvironmentLoader>();
         if (!bus)
             bus = root->GetComponent<Bus>();
+        if (auto* debugCamera = root->GetComponent<DebugUACameraController>();
+            debugCamera && !debugUACameraController) {
+            debugUACameraController = debugCamera;
+            RegisterManaged(debugCamera);
+        }
     }
+}
+
+DebugUACameraController* IdleGameManager::GetDebugUACameraController() const {
+    return debugUACameraController.Get();
 }
 
 // One step per frame: the game scene loads beside the first, its controllers are set up, and the

@@ -19,6 +19,7 @@ namespace Game {
 
 class Airfield;
 class Bus;
+class DebugUACameraController;
 class Character;
 class MetaDataStorageIdleHangarsModifier;
 class CustomizationData;
@@ -72,6 +73,8 @@ public:
 
     // Scene objects found at scene start.
     [[nodiscard]] Bus* GetBus() const;
+    /// The developer's camera shots of the scene, owned by this manager; none when the scene has none.
+    [[nodiscard]] DebugUACameraController* GetDebugUACameraController() const;
     [[nodiscard]] EnvironmentLoader* GetEnvironmentLoader() const;
     [[nodiscard]] CustomizationData* GetCustomizationData() const;
     /// The scene the game plays in: the experiment's own, else the initialiser's default.
@@ -154,6 +157,7 @@ private:
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
+    Engine::Ref<DebugUACameraController> debugUACameraController;
     Engine::Ref<CustomizationData> customizationData;
     float tapTime = 0; // game seconds when the watched touch began; 0 when none is pending
     bool showProgress = true;

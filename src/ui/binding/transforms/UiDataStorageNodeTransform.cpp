@@ -14,14 +14,14 @@ void UiDataStorageNodeTransform::Describe(Engine::TypeBuilder<UiDataStorageNodeT
 }
 
 void UiDataStorageNodeTransform::RegisterInstance(const std::string& identifier, bool enabled,
-                                                  glm::vec3 position) {
+                                                  glm::vec3 position, Engine::Rect rectangle) {
     if (identifier.empty())
         return;
     auto found = std::find_if(instanceMap.begin(), instanceMap.end(),
                               [&](const auto& each) { return each.first == identifier; });
     if (found == instanceMap.end())
         found = instanceMap.insert(instanceMap.end(), {identifier, Instance{}});
-    found->second = Instance{enabled, position};
+    found->second = Instance{enabled, position, rectangle};
     registerInstanceEvent.Invoke(identifier, *this);
 }
 

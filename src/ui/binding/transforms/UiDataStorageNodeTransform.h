@@ -17,16 +17,19 @@ class UiDataStorageNodeTransform : public UiDataStorageNode {
 public:
     struct Instance {
         bool enabled = false;
-        glm::vec3 position{0}; // screen pixels
+        glm::vec3 position{0};  // screen pixels
+        Engine::Rect rectangle; // screen pixels; empty for an element without a rectangle
     };
 
     /// Records the instance and raises `registerInstanceEvent`, changed or not; an empty id is ignored.
-    void RegisterInstance(const std::string& identifier, bool enabled, glm::vec3 screenPosition);
+    void RegisterInstance(const std::string& identifier, bool enabled, glm::vec3 screenPosition,
+                          Engine::Rect screenRectangle = {});
     void UnregisterInstance(const std::string& identifier);
     [[nodiscard]] int InstanceCount() const { return static_cast<int>(instanceMap.size()); }
     /// The first instance registered; an InvalidOperationError when there is none.
     [[nodiscard]] const Instance& FirstInstance() const;
     [[nodiscard]] glm::vec3 FirstInstancePosition() const { return FirstInstance().position; }
+    [[nodiscard]] Engine::Rect FirstInstanceRectangle() const { return FirstInstance().rectangle; }
     /// A KeyNotFoundError for an id that is not registered.
     [[nodiscard]] glm::vec3 GetInstancePosition(const std::string& identifier) const;
 

@@ -2,6 +2,8 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "engine/ui/core/RectTransform.h"
+#include "ui/widgets/screen/RectTransformExtensions.h"
 
 #include <algorithm>
 
@@ -61,7 +63,13 @@ void UiTransformPopulator::Refresh() {
         }
     }
     if (!id.empty())
-        node->RegisterInstance(id, GetSceneObject().ActiveInHierarchy(), transform.Position());
+        node->RegisterInstance(id, GetSceneObject().ActiveInHierarchy(), transform.Position(),
+                               ScreenRectangle());
+}
+
+Engine::Rect UiTransformPopulator::ScreenRectangle() const {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&GetTransform());
+    return rect ? RectTransformExtensions::GetScreenRectangle(*rect, nullptr) : Engine::Rect{};
 }
 
 } // namespace Torvane::Ui

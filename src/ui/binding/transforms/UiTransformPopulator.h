@@ -6,8 +6,8 @@
 namespace Torvane::Ui {
 
 /// Places its element between where it was laid out and the node's screen position, by the node's
-/// weight, and reports the element's screen position under `id` every frame. The element's place
-/// at weight 0 is taken as its home, and it returns there exactly when the weight is 0 again.
+/// weight, and reports the element's screen position and rectangle under `id` every frame. The element's
+/// place at weight 0 is taken as its home, and it returns there exactly when the weight is 0 again.
 class UiTransformPopulator : public UiPopulator {
     VANTREL_TYPE(UiTransformPopulator, UiPopulator)
 public:
@@ -23,6 +23,8 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiTransformPopulator>& type);
+    /// The element's rectangle on an overlay screen, reported with its position.
+    [[nodiscard]] Engine::Rect ScreenRectangle() const;
 
     Engine::Ref<UiDataStorageNodeTransform> transformData;
     std::string id;
