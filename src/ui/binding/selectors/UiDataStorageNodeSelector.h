@@ -37,6 +37,15 @@ public:
     Engine::Event<const std::string&> stateCompleteAction;
     Engine::Event<const std::string&> StateChangeHasStarted;
     Engine::Event<const std::string&> StateChangeHasEnded;
+
+    /// Nodes that belong with the states (the texts that text selectors show); a copy of the
+    /// selector refers to the copies of these.
+    std::vector<Engine::Ref<UiDataStorageNode>> referenceList;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeSelector>& type) {
+        type.Field("referenceList", &UiDataStorageNodeSelector::referenceList);
+    }
 };
 
 namespace SelectorDetail {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeRectangleValue)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeTransformInsetValue)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeScreenPosition)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeScreenPositionAndRotation)

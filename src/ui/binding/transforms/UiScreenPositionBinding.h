@@ -13,8 +13,6 @@
 namespace Engine {
 class Canvas;
 class RectTransform;
-/// An authored rectangle: [x, y, width, height].
-void ReadValue(Rect& value, const Content::Node& node, ReadContext& context);
 } // namespace Engine
 
 namespace Torvane::Ui {
@@ -32,7 +30,6 @@ struct ValueTraits<RectTransformInset> {
     static RectTransformInset Default() { return {}; }
 };
 
-VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeRectangleValue, Engine::Rect)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeTransformInsetValue, RectTransformInset)
 
 using RectangleValue = ValueOf<Engine::Rect, UiDataStorageNodeRectangleValue>;

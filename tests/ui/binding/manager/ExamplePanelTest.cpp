@@ -57,6 +57,7 @@ TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
     Engine::SceneObject& second = rows[1].second->GetSceneObject();
     EXPECT_EQ(TextOf(second.GetTransform().Find("Name")->GetSceneObject()), "Squad 2");
     Tap(CentreOf(second.GetTransform().Find("Hire")->GetSceneObject()));
+    Frame(); // the press reaches its node at the end of a frame, its text the next frame
     EXPECT_EQ(TextOf(Find("Card/Title")), "Hired squad 2");
 }
 

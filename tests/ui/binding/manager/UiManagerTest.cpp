@@ -345,23 +345,24 @@ TEST_F(EarlyReference, AReferenceMadeBeforeActivationWaitsForIt) {
 
 namespace BindingTest {
 
-TEST_F(Panels, AButtonWhoseHandlerThrowsIsRecordedAndStillAnswersTheNextPress) {
+TEST_F(Panels, AButtonWhoseHandlerThrowsEndsThatPressQuietlyAndAnswersTheNextPress) {
     std::shared_ptr<TestPanel> panel = LoadPanel<TestPanel>(*manager, "uiscene_shop");
     ASSERT_NE(panel, nullptr);
     auto& buy = *panel->GetPanelData<TestPanelData>()->buy;
     int presses = 0;
+    int shared = 0;
     buy.pressedAction.Subscribe([&presses] {
         if (++presses == 1)
             throw Engine::InvalidOperationError("the shop is shut");
     });
+    buy.pressedActionShared.Subscribe([&shared](Torvane::Ui::UiDataStorageNodeButton&) { ++shared; });
     buy.OnPressed();
-    ASSERT_EQ(app.Errors().size(), 1u) << "a failed press must not vanish";
-    EXPECT_EQ(app.Errors().front().where, "Button \"Buy\"");
-    EXPECT_EQ(app.Errors().front().message, "the shop is shut");
-    app.ClearErrors();
+    EXPECT_EQ(shared, 0) << "the throw ends the press";
+    EXPECT_TRUE(app.Errors().empty()) << "a press never breaks the frame, nor reports";
     Frame(); // one touch a frame
     buy.OnPressed();
     EXPECT_EQ(presses, 2);
+    EXPECT_EQ(shared, 1);
 }
 
 } // namespace BindingTest

@@ -1,0 +1,138 @@
+#include "ui/binding/populators/UiCanvasGroupPopulator.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/types/Register.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "ui/binding/manager/UiManager.h"
+
+#include <cmath>
+#include <limits>
+
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCanvasGroup)
+VANTREL_REGISTER(Torvane::Ui::UiCanvasGroupPopulator)
+
+namespace Torvane::Ui {
+
+void UiDataStorageNodeCanvasGroup::Describe(Engine::TypeBuilder<UiDataStorageNodeCanvasGroup>& type) {
+    type.Field("alpha", &UiDataStorageNodeCanvasGroup::alpha)
+        .Field("alphaChangeDuration", &UiDataStorageNodeCanvasGroup::alphaChangeDuration)
+        .Field("interactable", &UiDataStorageNodeCanvasGroup::interactable)
+        .Field("blocksRaycasts", &UiDataStorageNodeCanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &UiDataStorageNodeCanvasGroup::ignoreParentGroups);
+}
+
+bool UiDataStorageNodeCanvasGroup::CheckValidUiTapOnChild(Engine::SceneObject& tapped) {
+    bool inside = false;
+    processValidUiTapAction.Invoke(tapped, [&inside](bool child) { inside = inside || child; });
+    return inside;
+}
+
+void UiDataStorageNodeCanvasGroup::OnValidUiTap(Engine::SceneObject& tapped) {
+    if (processValidUiTapAction.Empty() || validUiTapAction.Empty())
+        return;
+    const Engine::Ref<Engine::SceneObject> object(&tapped);
+    processValidUiTapAction.Invoke(tapped, [this, object](bool child) {
+        if (Engine::SceneObject* live = object.Get())
+            validUiTapAction.Invoke(child, *live);
+    });
+}
+
+void UiDataStorageNodeCanvasGroup::OnShutdown() {
+    validUiTapAction.Clear();
+    UiDataStorageNode::OnShutdown();
+}
+
+void UiCanvasGroupPopulator::Describe(Engine::TypeBuilder<UiCanvasGroupPopulator>& type) {
+    type.Field("canvasGroupData", &UiCanvasGroupPopulator::canvasGroupData)
+        .Field("allowTouchTraverse", &UiCanvasGroupPopulator::allowTouchTraverse)
+        .Field("canvasGroup", &UiCanvasGroupPopulator::canvasGroup);
+}
+
+void UiCanvasGroupPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(canvasGroupData, node);
+    if (WasSetup()) {
+        Unsubscribe();
+        MakeValues();
+        Subscribe();
+    }
+}
+
+bool UiCanvasGroupPopulator::Setup() {
+    if (!canvasGroupData || !Target(canvasGroup))
+        return false;
+    MakeValues();
+    Subscribe();
+    return true;
+}
+
+void UiCanvasGroupPopulator::MakeValues() {
+    UiDataStorageNodeCanvasGroup& node = *canvasGroupData;
+    const Engine::CanvasGroup& group = *canvasGroup;
+    // A new binding keeps the defaults taken from the group at set-up.
+    const float alpha = alphaValue ? alphaValue->Default() : group.Alpha();
+    const bool interactable = interactableValue ? interactableValue->Default() : group.Interactable();
+    const bool blocks = blocksRaycastsValue ? blocksRaycastsValue->Default() : group.BlocksRaycasts();
+    const bool ignore =
+        ignoreParentGroupsValue ? ignoreParentGroupsValue->Default() : group.IgnoreParentGroups();
+    alphaValue = std::make_unique<FloatValue>(&node.alpha, &node, alpha);
+    interactableValue = std::make_unique<BooleanValue>(&node.interactable, &node, interactable);
+    blocksRaycastsValue = std::make_unique<BooleanValue>(&node.blocksRaycasts, &node, blocks);
+    ignoreParentGroupsValue = std::make_unique<BooleanValue>(&node.ignoreParentGroups, &node, ignore);
+    alphaChangeDurationValue = std::make_unique<FloatValue>(&node.alphaChangeDuration, &node, 0.0f);
+}
+
+void UiCanvasGroupPopulator::Subscribe() {
+    subscribedTo = canvasGroupData;
+    processSubscription = canvasGroupData->processValidUiTapAction.Subscribe(
+        Token(), [this](Engine::SceneObject& tapped, const UiDataStorageNodeCanvasGroup::Reply& reply) {
+            reply(Contains(tapped));
+        });
+}
+
+void UiCanvasGroupPopulator::Unsubscribe() {
+    if (UiDataStorageNodeCanvasGroup* node = subscribedTo.Get())
+        node->processValidUiTapAction.Unsubscribe(processSubscription);
+    subscribedTo = {};
+    processSubscription = 0;
+}
+
+void UiCanvasGroupPopulator::Shutdown() { Unsubscribe(); }
+
+bool UiCanvasGroupPopulator::Contains(const Engine::SceneObject& tapped) const {
+    const Engine::SceneObject& own = GetSceneObject();
+    if (&tapped == &own)
+        return true;
+    for (const Engine::Transform* at = tapped.GetTransform().Parent(); at; at = at->Parent()) {
+        const Engine::SceneObject& object = at->GetSceneObject();
+        // A group that keeps its taps is checked before this populator's own object, so a populator
+        // that keeps its taps takes only those on its own object.
+        if (const auto* group = object.GetComponent<UiCanvasGroupPopulator>();
+            group && !group->allowTouchTraverse)
+            return false;
+        if (&object == &own)
+            return true;
+    }
+    return false;
+}
+
+void UiCanvasGroupPopulator::Refresh() {
+    Engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group)
+        return;
+    const float duration = alphaChangeDurationValue->Value();
+    const float target = alphaValue->Value();
+    const float current = group->Alpha();
+    if (duration > std::numeric_limits<float>::min()) {
+        const UiManager* manager = canvasGroupData ? canvasGroupData->Manager() : nullptr;
+        const float deltaTime = manager ? manager->DeltaTime() : 0;
+        const float step = (target - current >= 0 ? 1.0f : -1.0f) / duration * deltaTime;
+        group->SetAlpha(std::abs(step) < std::abs(target - current) ? current + step : target);
+    } else {
+        group->SetAlpha(target);
+    }
+    group->SetInteractable(interactableValue->Value());
+    group->SetBlocksRaycasts(blocksRaycastsValue->Value());
+    group->SetIgnoreParentGroups(ignoreParentGroupsValue->Value());
+}
+
+} // namespace Torvane::Ui
