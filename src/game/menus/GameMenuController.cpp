@@ -6,8 +6,10 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/input/Input.h"
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuKeys.h"
@@ -15,6 +17,7 @@
 #include "game/menus/VideoRewardPopup.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/camera/MainCamera.h"
+#include "ui/widgets/screen/RectTransformExtensions.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -33,6 +36,18 @@ void GameMenuController::Describe(Engine::TypeBuilder<GameMenuController>& type)
         .Field("slideInCurve", &GameMenuController::slideInCurve)
         .Field("slideOutCurve", &GameMenuController::slideOutCurve)
         .Field("menuPrefabs", &GameMenuController::menuPrefabs);
+}
+
+void GameMenuController::Update() {
+    GameMenu* menu = currentMenu.Get();
+    if (!menu || animating || !Engine::Input::Of(App()).State().BackPressed())
+        return;
+    const Engine::Button* close = menu->closeButton.Get();
+    if (!close || !close->GetSceneObject().ActiveInHierarchy() || !close->IsInteractable())
+        return;
+    if (Torvane::Ui::RectTransformExtensions::TakesTapAtCentre(close->GetSceneObject(),
+                                                               close->GetSceneObject()))
+        menu->CloseFromClick();
 }
 
 void GameMenuController::Setup(Template::IdleTemplateGameManager& manager) {

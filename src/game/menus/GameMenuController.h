@@ -90,6 +90,10 @@ public:
     Engine::AnimationCurve slideOutCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     std::vector<MenuEntry> menuPrefabs;
 
+    /// The back key (escape on a desktop) closes the current menu as its close button would, when that
+    /// button is shown, can be pressed and nothing covers it.
+    void Update() override;
+
 private:
     static void Describe(Engine::TypeBuilder<GameMenuController>& type);
     /// The cached menu of the key, made from its panel on the first request; null without an entry.

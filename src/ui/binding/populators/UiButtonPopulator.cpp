@@ -97,23 +97,7 @@ void UiButtonPopulator::OnPointerClick(Engine::PointerEventData& data) {
 
 bool UiButtonPopulator::Accessible() const {
     const Engine::Button* target = ButtonComponent();
-    const auto* rect =
-        target ? dynamic_cast<const Engine::RectTransform*>(&target->GetSceneObject().GetTransform())
-               : nullptr;
-    Engine::EventSystem* system = Engine::UiSystem::Of(App()).CurrentEventSystem();
-    if (!rect || !system)
-        return false;
-    const Engine::Rect area = RectTransformExtensions::GetScreenRectangle(
-        *rect, target->GetSceneObject().GetComponentInParent<Engine::Canvas>());
-    Engine::PointerEventData probe(system);
-    probe.position = {area.x + area.width / 2, area.y + area.height / 2};
-    std::vector<Engine::RaycastResult> hits;
-    system->RaycastAll(probe, hits);
-    if (hits.empty() || !hits.front().object)
-        return false;
-    const Engine::SceneObject* taker =
-        Engine::ExecuteEvents::GetEventHandler<Engine::IPointerDownHandler>(hits.front().object.Get());
-    return taker == &GetSceneObject();
+    return target && RectTransformExtensions::TakesTapAtCentre(target->GetSceneObject(), GetSceneObject());
 }
 
 bool UiButtonPopulator::BackKey(bool& acted) {

@@ -1,10 +1,15 @@
 #include "ui/widgets/screen/RectTransformExtensions.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/events/EventInterfaces.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/ExecuteEvents.h"
 
 #include <algorithm>
 #include <string>
@@ -127,6 +132,23 @@ void RectTransformInset::SetOffsetMinimum(glm::vec2 value) {
 void RectTransformInset::SetOffsetMaximum(glm::vec2 value) {
     right = value.x;
     bottom = value.y;
+}
+
+bool RectTransformExtensions::TakesTapAtCentre(const Engine::SceneObject& area,
+                                               const Engine::SceneObject& taker) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&area.GetTransform());
+    Engine::EventSystem* system = Engine::UiSystem::Of(Engine::Application::Current()).CurrentEventSystem();
+    if (!rect || !system)
+        return false;
+    const Engine::Rect screen = GetScreenRectangle(*rect, area.GetComponentInParent<Engine::Canvas>());
+    Engine::PointerEventData probe(system);
+    probe.position = {screen.x + screen.width / 2, screen.y + screen.height / 2};
+    std::vector<Engine::RaycastResult> hits;
+    system->RaycastAll(probe, hits);
+    if (hits.empty() || !hits.front().object)
+        return false;
+    return Engine::ExecuteEvents::GetEventHandler<Engine::IPointerDownHandler>(hits.front().object.Get()) ==
+           &taker;
 }
 
 } // namespace Torvane::Ui

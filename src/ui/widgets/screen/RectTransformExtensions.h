@@ -9,6 +9,7 @@
 namespace Engine {
 class Canvas;
 class RectTransform;
+class SceneObject;
 struct Camera;
 } // namespace Engine
 
@@ -50,6 +51,10 @@ public:
     /// Throws for an alignment outside the five.
     static void SetScreenPosition(Engine::RectTransform& transform, const Engine::Canvas* canvas,
                                   glm::vec2 position, Alignment alignment);
+    /// Whether a tap at the centre of `area`'s rectangle would go to `taker`, through the current event
+    /// system: false when something covers it, or for an area without a rectangle.
+    [[nodiscard]] static bool TakesTapAtCentre(const Engine::SceneObject& area,
+                                               const Engine::SceneObject& taker);
 };
 
 /// The edge offsets of a rectangle, kept to be put back: `left` and `top` are the lower-left
