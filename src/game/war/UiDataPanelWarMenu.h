@@ -40,11 +40,6 @@ public:
     // The map.
     Text mapTitleText;
     RawText mapProgressText, mapObjectivesText;
-    List missionList;
-    Text missionCellName;
-    RawText missionCellInfo;
-    Button missionCellButton;
-    Toggle missionCellDone, missionCellFlying;
     Button objectivesButton;
     List objectiveList;
     Text objectiveCellName;

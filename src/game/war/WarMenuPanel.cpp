@@ -5,8 +5,10 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
+#include "game/war/WarMapView.h"
 #include "game/war/WarOdds.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "template/analytics/AdvertAnalyticsTypes.h"
@@ -152,6 +154,13 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     });
 
     War().warStarted.Subscribe(token, [this] { BuildMap(); });
+    auto closed = std::move(game->hangarMenuClosed);
+    game->hangarMenuClosed = [this, closed = std::move(closed)] {
+        if (closed)
+            closed();
+        if (WarMapView* view = MapView())
+            view->SetFaded(false);
+    };
     War().missionCompleted.Subscribe(token, [this] {
         if (War().IsInWar()) // the last battle of a war has ended it: there is no map to update
             RefreshMap();
@@ -209,8 +218,6 @@ void WarMenuPanel::OpenWarList() {
 
 void WarMenuPanel::OpenWarMap() {
     SetMenuState(WarMenuState::Map);
-    if (War().CurrentWar() && War().CurrentWar()->WarId() != shownMapWar)
-        BuildMap();
     RefreshMap();
 }
 
@@ -247,26 +254,33 @@ void WarMenuPanel::RefreshWarList() {
 
 // The map.
 
+WarMapView* WarMenuPanel::MapView() {
+    if (!mapView)
+        for (WarMapView* view : game->App().FindAll<WarMapView>(true))
+            mapView = Engine::Ref<WarMapView>(view);
+    return mapView.Get();
+}
+
 void WarMenuPanel::BuildMap() {
-    UiDataPanelWarMenu& d = *data;
-    Torvane::Ui::UiManager& ui = *Manager();
-    for (auto& [cell, mission] : missionCells)
-        ui.RemoveListElement(*this, *d.missionList, *cell);
-    missionCells.clear();
     Game::War* current = War().CurrentWar();
-    if (!current)
+    WarMapView* view = MapView();
+    if (!current || !view)
         return;
-    shownMapWar = current->WarId();
-    const Engine::OwnerToken token = lifetime.Token();
-    for (WarMission* mission : current->AllMissions()) {
-        auto& cell = ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.missionList, mission->KeyPrefix());
-        Find<UiDataStorageNodeButton>(cell, d.missionCellButton)
-            .pressedAction.Subscribe(token, [this, mission] { MissionTapped(*mission); });
-        Find<UiDataStorageNodeText>(cell, d.missionCellName)
-            .text.SetValue(Shown("loc_war_" + Lower(Game::Name(mission->Type()))));
-        missionCells.emplace_back(&cell, mission);
-    }
-    SetText(d.mapTitleText.Get(), Shown("loc_war_title_" + current->WarId()));
+    view->Build(
+        *current, [this](WarMission& mission) { MissionTapped(mission); },
+        [this](const WarMission& mission) { return Shown("loc_war_" + Lower(Game::Name(mission.Type()))); });
+    std::vector<AircraftId> types;
+    for (const std::string& name : game->GetHangarsList())
+        if (const std::optional<AircraftId> type = ParseAircraftId(name))
+            types.push_back(*type);
+    // The hangar menu slides in over the map; the map fades only once the menu has really opened.
+    view->BuildInventory(types, [this](AircraftId type) {
+        game->OpenHangarMenu(type);
+        auto* controller = game->GameMenuController();
+        GameMenu* hangar = controller ? controller->CachedMenu(GameMenuKeys::Hangar) : nullptr;
+        return hangar && controller->CurrentMenu() == hangar;
+    });
+    SetText(data->mapTitleText.Get(), Shown("loc_war_title_" + current->WarId()));
 }
 
 void WarMenuPanel::RefreshMap() {
@@ -276,59 +290,30 @@ void WarMenuPanel::RefreshMap() {
     UiDataPanelWarMenu& d = *data;
     const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
     int lasting = 0, done = 0;
-    for (auto& [cell, mission] : missionCells) {
-        const MissionState state = mission->State();
+    for (const WarMission* mission : current->AllMissions())
         if (mission->CompleteOnce()) {
             ++lasting;
-            done += state == MissionState::Complete;
+            done += mission->State() == MissionState::Complete;
         }
-        const bool shown = mission->IsMissionRevealed() && state != MissionState::Complete;
-        if (shown)
-            d.missionList->EnableNode(*cell);
-        else
-            d.missionList->DisableNode(*cell);
-        std::string info =
-            fmt::format("{}  ·  {} {}", mission->AreaId().substr(mission->AreaId().find('_') + 1),
-                        mission->DefenderAmount(), "defenders");
-        if (state == MissionState::Deployed)
-            info += "  ·  " + WarOdds::FormatTimer(mission->TimeDeploymentFinishes() - now);
-        else if (state == MissionState::Replenishing)
-            info += "  ·  back in " + WarOdds::FormatTimer(mission->TimeReplenishmentFinishes() - now);
-        else if (state == MissionState::AtMission)
-            info += "  ·  arrived";
-        else if (!mission->DependenciesMet())
-            info += "  ·  take the cities first";
-        Find<UiDataStorageNodeRawText>(*cell, d.missionCellInfo).text.SetValue(info);
-        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellDone)
-            .SetCurrentBooleanState(state == MissionState::Replenishing || !mission->DependenciesMet());
-        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellFlying)
-            .SetCurrentBooleanState(state == MissionState::Deployed || state == MissionState::AtMission);
-    }
     const int percent = lasting > 0 ? done * 100 / lasting : 0;
     SetText(d.mapProgressText.Get(), fmt::format("{}% {}", percent, Text("complete")));
     int open = 0;
     for (const WarObjective* objective : current->WarObjectives())
         open += !objective->Complete();
     SetText(d.mapObjectivesText.Get(), std::to_string(open));
+    if (WarMapView* view = MapView()) {
+        if (view->ShownMap() != current->MapId())
+            BuildMap();
+        view->Refresh(War(), now);
+        view->RefreshInventory(War().Services().ReadyAircraft(),
+                               [this](AircraftId type) { return game->IsHangarUnlocked(type); });
+    }
 }
 
-// A mission is reinforced by the free unit missions of its own area that can reinforce; the
-// markers of one area stand within reach of each other.
+// Which units come to a mission's help depends on how far their markers stand from it.
 void WarMenuPanel::AssignReinforcements() {
-    Game::War* current = War().CurrentWar();
-    if (!current)
-        return;
-    for (WarMission* mission : current->AllMissions()) {
-        if (mission->AttackerType() == AircraftId::Recon1_Low ||
-            mission->AttackerType() == AircraftId::Recon2_High)
-            continue;
-        std::vector<WarMission*> reinforcing;
-        for (WarMission* other : current->GetAreaById(mission->AreaId()).MissionsInArea())
-            if (other->Id() != mission->Id() && WarManager::CheckIfMissionTypeReinforces(other->Type()) &&
-                !other->SpawnerDefeated())
-                reinforcing.push_back(other);
-        mission->SetReinforcingMissions(std::move(reinforcing));
-    }
+    if (WarMapView* view = MapView())
+        view->AssignReinforcements(War());
 }
 
 void WarMenuPanel::MissionTapped(WarMission& mission) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/object/Ref.h"
 #include "game/war/WarDispatch.h"
 #include "game/war/WarMenuStates.h"
 #include "game/war/WarServices.h"
@@ -16,6 +17,7 @@ namespace Game {
 class IdleGameManager;
 class UiDataPanelWarMenu;
 class WarManager;
+class WarMapView;
 class WarMission;
 
 /// The war screen: the war list, the map of the war being played, the battle dialog with its
@@ -69,6 +71,7 @@ private:
     void BuildMap();
     void RefreshMap();
     void AssignReinforcements();
+    [[nodiscard]] WarMapView* MapView();
     void MissionTapped(WarMission& mission);
     void UpdateBattleDialog();
     void ReadyStep();
@@ -98,13 +101,12 @@ private:
     int shownAttackers = 0;
     int shownReinforcements = 0;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> warCells;
-    std::vector<std::pair<Torvane::Ui::UiDataStorageNodeCell*, WarMission*>> missionCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> objectiveCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> dispatchCells;
     std::map<AircraftId, Torvane::Ui::UiDataStorageNodeCell*> planeCells;
     std::string currentDispatchId;
     DispatchPlanes planesOnDispatchMission;
-    std::string shownMapWar;
+    Engine::Ref<WarMapView> mapView;
 };
 
 } // namespace Game
