@@ -74,6 +74,8 @@ private:
     [[nodiscard]] WarMapView* MapView();
     void MissionTapped(WarMission& mission);
     void UpdateBattleDialog();
+    void AfterDialogAnimation(int layer, std::function<void()> then);
+    void FinishDialogAnimation(int ticket);
     void ReadyStep();
     void ShowChoice();
     void AddAttackers(int delta);
@@ -107,6 +109,10 @@ private:
     std::string currentDispatchId;
     DispatchPlanes planesOnDispatchMission;
     Engine::Ref<WarMapView> mapView;
+    /// Seconds after which a wait for the battle dialog's animation ends without it.
+    static constexpr double AnimationPatience = 3;
+    std::function<void()> pendingAnimation;
+    int animationTicket = 0;
 };
 
 } // namespace Game
