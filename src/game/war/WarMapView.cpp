@@ -127,8 +127,9 @@ void WarMapView::Build(const War& war, std::function<void(WarMission&)> tapped,
             if (auto* icon = ChildComponent<Engine::UiImage>(copy, "Pin/Icon"))
                 icon->SetSprite(WarMapLayout::MissionSprite(mission->Type()));
             Write(copy, "Pin/Name", name(*mission));
-            if (auto* plane = ChildComponent<Engine::UiImage>(copy, "Plane/Picture"))
-                plane->SetSprite("aircraft_" + Lower(Game::Name(mission->AttackerType())));
+            for (const char* part : {"Plane/Picture", "Plane/Shadow"})
+                if (auto* plane = ChildComponent<Engine::UiImage>(copy, part))
+                    plane->SetSprite("aircraft_" + Lower(Game::Name(mission->AttackerType())));
             for (const char* button : {"Pin", "Plane"})
                 if (auto* control = ChildComponent<Engine::Button>(copy, button))
                     control->onClick.Subscribe([tapped, mission] { tapped(*mission); });
