@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/graphics/SplineLine.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/war/WarMission.h"
 
@@ -44,6 +45,7 @@ children:
             children:
               - { name: Point0, components: { RectTransform: { anchorMin: [0.3, 0.5], anchorMax: [0.3, 0.5], sizeDelta: [0, 0] } } }
               - { name: Point1, components: { RectTransform: { anchorMin: [0.3, 0.05], anchorMax: [0.3, 0.05], sizeDelta: [0, 0] } } }
+              - { name: Point2, components: { RectTransform: { anchorMin: [0.7, 0.5], anchorMax: [0.7, 0.5], sizeDelta: [0, 0] } } }
           - name: area_2
             components: { RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] } }
             children:
@@ -85,15 +87,22 @@ protected:
         view = Engine::Instantiate(*app.GetResources().LoadTemplate("templates/Land"))
                    .GetComponent<WarMapView>();
         WarData data = TwoWars();
-        data.missions.push_back(Archetype(MissionId::M_Atk_LightInfantry_01, MissionType::Atk_LightInfantry,
-                                          AircraftId::AirSup1_Strike, 4));
+        MissionArchetype company = Archetype(MissionId::M_Atk_LightInfantry_01,
+                                             MissionType::Atk_LightInfantry, AircraftId::AirSup1_Strike, 4);
+        company.completeOnce = false; // its camp sends it back after a defeat
+        company.defenderId = DefenderId::LightGround;
+        data.missions.push_back(company);
+        data.missions.push_back(Archetype(MissionId::M_Atk_LightInfantryBase_01,
+                                          MissionType::Atk_LightInfantryBase, AircraftId::AirSup1_Strike, 6));
+        data.reinforcements = {{DefenderId::LightGround, MissionType::Atk_LightInfantryBase}};
         MissionArchetype hidden = Archetype(MissionId::M_Atk_LightInfantry_01_PreRecon,
                                             MissionType::Atk_LightInfantry, AircraftId::AirSup1_Strike, 5);
         hidden.revealedAtStart = false;
         data.missions.push_back(hidden);
-        data.wars[0].warAreas = {
-            Area("w1", "area_1", {MissionId::M_Cap_City_01, MissionId::M_Atk_LightInfantry_01}),
-            Area("w1", "area_2", {MissionId::M_Atk_LightInfantry_01_PreRecon})};
+        data.wars[0].warAreas = {Area("w1", "area_1",
+                                      {MissionId::M_Cap_City_01, MissionId::M_Atk_LightInfantry_01,
+                                       MissionId::M_Atk_LightInfantryBase_01}),
+                                 Area("w1", "area_2", {MissionId::M_Atk_LightInfantry_01_PreRecon})};
         services.Give(AircraftId::Invasion1_Para, 4);
         Start(std::move(data)).StartWar("w1");
         view->Build(
@@ -118,7 +127,7 @@ protected:
 
 TEST_F(WarMapViewTest, AreasNotScoutedAreFoggedAndTheirMissionsHidden) {
     EXPECT_TRUE(Land().GetSceneObject().ActiveSelf()) << "the war's land is shown";
-    EXPECT_EQ(view->MarkerCount(), 3u);
+    EXPECT_EQ(view->MarkerCount(), 4u);
     EXPECT_FALSE(Land().Find("Fog/area_1")->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(Land().Find("Fog/area_2")->GetSceneObject().ActiveSelf());
     const WarMission& city = Mission(MissionId::M_Cap_City_01, "area_1");
@@ -160,6 +169,26 @@ TEST_F(WarMapViewTest, ASortieShowsItsFlightAndItsTimeUntilItArrives) {
     war->AbortMission(city);
     view->Refresh(*war, static_cast<std::int32_t>(services.now));
     EXPECT_FALSE(marker.GetTransform().Find("Flight")->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(WarMapViewTest, AUnitBeatenBackIsLinkedToTheCampThatSendsItAgain) {
+    WarMission& company = Mission(MissionId::M_Atk_LightInfantry_01, "area_1");
+    const WarMission& camp = Mission(MissionId::M_Atk_LightInfantryBase_01, "area_1");
+    war->MissionComplete(company);
+    ASSERT_EQ(company.State(), MissionState::Replenishing);
+    view->Refresh(*war, static_cast<std::int32_t>(services.now));
+    const Engine::SceneObject& marker = Marker(company);
+    const Engine::SceneObject& link = marker.GetTransform().Find("Link")->GetSceneObject();
+    ASSERT_TRUE(link.ActiveSelf());
+    const std::vector<glm::vec2> points = link.GetComponent<Engine::SplineLine>()->Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, view->MarkerPosition(camp).x - view->MarkerPosition(company).x, 0.01);
+    EXPECT_EQ(points[1], glm::vec2(0, 0)) << "from the camp to the unit";
+    EXPECT_EQ(
+        marker.GetTransform().Find("Timer/Text")->GetSceneObject().GetComponent<Engine::TextLabel>()->Text(),
+        "60s");
+    EXPECT_FALSE(marker.GetTransform().Find("Range")->GetSceneObject().ActiveSelf())
+        << "it helps no one meanwhile";
 }
 
 TEST_F(WarMapViewTest, TheMapFadesForAHangarOnlyWhenItsMenuOpened) {
