@@ -21,10 +21,12 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/world/ModelRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <sstream>
 
 namespace App {
@@ -127,8 +129,16 @@ void PreviewSprite(Engine::Resources& resources, const std::string& name, const 
     if (!found)
         throw Engine::KeyNotFoundError(fmt::format("there is no sprite '{}'", name));
     const std::string svg = ReadText(found->path);
-    // Each size on a light and on a dark ground, side by side.
-    constexpr int Cell = 224;
+    // Each size on a light and on a dark ground, side by side; a picture larger than an icon (a map)
+    // widens the cells.
+    std::vector<std::unique_ptr<Engine::SpriteAtlas>> atlases;
+    int cell = 224;
+    for (int i = 0; i < 3; ++i) {
+        atlases.push_back(std::make_unique<Engine::SpriteAtlas>(512));
+        const Engine::Sprite& sprite = atlases.back()->AddSvg(name, svg, SpriteSizes[i]);
+        cell = std::max({cell, sprite.rect.width, sprite.rect.height});
+    }
+    const int Cell = cell;
     Engine::Image sheet{Cell * 3, Cell * 2, {}};
     sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height) * 4, 255);
     for (int y = Cell; y < Cell * 2; ++y)
@@ -137,8 +147,8 @@ void PreviewSprite(Engine::Resources& resources, const std::string& name, const 
             pixel[0] = 0x22, pixel[1] = 0x30, pixel[2] = 0x4A;
         }
     for (int i = 0; i < 3; ++i) {
-        Engine::SpriteAtlas atlas(512);
-        const Engine::Sprite& sprite = atlas.AddSvg(name, svg, SpriteSizes[i]);
+        const Engine::SpriteAtlas& atlas = *atlases[static_cast<std::size_t>(i)];
+        const Engine::Sprite& sprite = *atlas.TryFind(name);
         const Engine::Bitmap& page = atlas.Pages().Page(sprite.page);
         for (int row = 0; row < 2; ++row)
             Paste(page, sprite.rect, sheet, i * Cell + (Cell - sprite.rect.width) / 2,

@@ -123,6 +123,20 @@ const Sprite& SpriteAtlas::AddSvg(std::string_view name, std::string_view svg, i
     if (pixelHeight <= 0) {
         throw ArgumentError("sprite " + std::string(name) + ": the pixel height must be positive");
     }
+    // A large picture (a map, a backdrop) asks for more pixels than an icon, up to what a page holds.
+    if (const std::string asked = RootAttribute(svg, "data-pixel-height"); !asked.empty()) {
+        const auto numbers = Numbers(asked);
+        if (numbers.size() != 1 || numbers[0] < 1) {
+            throw FormatError("sprite " + std::string(name) +
+                              ": data-pixel-height must be one positive number");
+        }
+        // Held so that both sides, rounded up, fit a page with their padding.
+        const auto box = Numbers(RootAttribute(svg, "viewBox"));
+        const float aspect = box.size() == 4 && box[3] > 0 ? std::max(box[2] / box[3], 1.0f) : 1.0f;
+        const int room = pages.PageSize() - 2 * Padding - 2;
+        pixelHeight =
+            std::min(static_cast<int>(numbers[0]), static_cast<int>(static_cast<float>(room) / aspect));
+    }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, pixelHeight);
     SDL_RWclose(source);

@@ -54,7 +54,8 @@ public:
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
     /// Rasterises SVG text at `pixelHeight`, keeping its aspect. A `data-slice="l t r b"`
-    /// attribute on the root element gives the slice border in the drawing's own units.
+    /// attribute on the root element gives the slice border in the drawing's own units, and a
+    /// `data-pixel-height="n"` one draws it n pixels tall instead, at most a page's height.
     const Sprite& AddSvg(std::string_view name, std::string_view svg, int pixelHeight);
     /// Decodes a PNG (or any format the image loader reads).
     const Sprite& AddImage(std::string_view name, std::span<const std::uint8_t> data,

@@ -2,7 +2,9 @@
 
 #include "game/war/WarSelectors.h"
 #include "ui/binding/core/UiDataStorageNode.h"
+#include "ui/binding/nodes/UiDataStorageNodeAnimator.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
@@ -40,11 +42,6 @@ public:
     // The map.
     Text mapTitleText;
     RawText mapProgressText, mapObjectivesText;
-    List missionList;
-    Text missionCellName;
-    RawText missionCellInfo;
-    Button missionCellButton;
-    Toggle missionCellDone, missionCellFlying;
     Button objectivesButton;
     List objectiveList;
     Text objectiveCellName;
@@ -57,6 +54,8 @@ public:
     Toggle dependenciesToggle, rewardToggle, reinforcementsToggle;
     Button plusButton, minusButton, launchButton, abortOpenButton, abortButton, speedupButton;
     RawText battleLog;
+    NodeRef<Torvane::Ui::UiDataStorageNodeAnimator> battleDialogAnimator, battleAnimator;
+    NodeRef<Torvane::Ui::UiDataStorageNodeImage> attackerImage, defenderImage, reinforcementImage;
     Text rackupTitle, rackupContinueText, rackupTip, rackupSurvivorsLabel;
     RawText rackupSurvivors;
     Button rackupContinueButton;

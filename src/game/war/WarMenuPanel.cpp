@@ -5,8 +5,11 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
+#include "game/war/WarMapLayout.h"
+#include "game/war/WarMapView.h"
 #include "game/war/WarOdds.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "template/analytics/AdvertAnalyticsTypes.h"
@@ -53,6 +56,21 @@ void SetPressable(UiDataStorageNodeButton* node, bool on) {
 void SetToggle(UiDataStorageNodeSelectorToggle* node, bool on) {
     if (node)
         node->SetCurrentBooleanState(on);
+}
+
+void SetSprite(Torvane::Ui::UiDataStorageNodeImage* node, const std::string& sprite) {
+    if (node)
+        node->sprite.SetValue(sprite);
+}
+
+void AnimatorTrigger(Torvane::Ui::UiDataStorageNodeAnimator* node, const std::string& name) {
+    if (node)
+        node->triggerValue.SetValue(name);
+}
+
+void AnimatorBool(Torvane::Ui::UiDataStorageNodeAnimator* node, const std::string& name, bool value) {
+    if (node)
+        node->stringBoolValue.SetValue({name, value});
 }
 
 std::string Percent(float fraction) { return fmt::format("+{:.0f}%", fraction * 100.0f); }
@@ -132,6 +150,8 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
             CloseDialog();
     });
     d.speedupButton->pressedAction.Subscribe(token, [this] { SpeedUp(); });
+    if (Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get())
+        dialog->stateComplete.Subscribe(token, [this] { FinishDialogAnimation(animationTicket); });
     d.rackupContinueButton->pressedAction.Subscribe(token, [this] { ContinueRackup(); });
     d.warRackupContinueButton->pressedAction.Subscribe(token, [this] { ContinueWarRackup(); });
     d.dispatchSendButton->pressedAction.Subscribe(token, [this] { SendDispatch(); });
@@ -152,6 +172,13 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     });
 
     War().warStarted.Subscribe(token, [this] { BuildMap(); });
+    auto closed = std::move(game->hangarMenuClosed);
+    game->hangarMenuClosed = [this, closed = std::move(closed)] {
+        if (closed)
+            closed();
+        if (WarMapView* view = MapView())
+            view->SetFaded(false);
+    };
     War().missionCompleted.Subscribe(token, [this] {
         if (War().IsInWar()) // the last battle of a war has ended it: there is no map to update
             RefreshMap();
@@ -209,8 +236,6 @@ void WarMenuPanel::OpenWarList() {
 
 void WarMenuPanel::OpenWarMap() {
     SetMenuState(WarMenuState::Map);
-    if (War().CurrentWar() && War().CurrentWar()->WarId() != shownMapWar)
-        BuildMap();
     RefreshMap();
 }
 
@@ -247,26 +272,33 @@ void WarMenuPanel::RefreshWarList() {
 
 // The map.
 
+WarMapView* WarMenuPanel::MapView() {
+    if (!mapView)
+        for (WarMapView* view : game->App().FindAll<WarMapView>(true))
+            mapView = Engine::Ref<WarMapView>(view);
+    return mapView.Get();
+}
+
 void WarMenuPanel::BuildMap() {
-    UiDataPanelWarMenu& d = *data;
-    Torvane::Ui::UiManager& ui = *Manager();
-    for (auto& [cell, mission] : missionCells)
-        ui.RemoveListElement(*this, *d.missionList, *cell);
-    missionCells.clear();
     Game::War* current = War().CurrentWar();
-    if (!current)
+    WarMapView* view = MapView();
+    if (!current || !view)
         return;
-    shownMapWar = current->WarId();
-    const Engine::OwnerToken token = lifetime.Token();
-    for (WarMission* mission : current->AllMissions()) {
-        auto& cell = ui.CloneListElement<UiDataStorageNodeCell>(*this, *d.missionList, mission->KeyPrefix());
-        Find<UiDataStorageNodeButton>(cell, d.missionCellButton)
-            .pressedAction.Subscribe(token, [this, mission] { MissionTapped(*mission); });
-        Find<UiDataStorageNodeText>(cell, d.missionCellName)
-            .text.SetValue(Shown("loc_war_" + Lower(Game::Name(mission->Type()))));
-        missionCells.emplace_back(&cell, mission);
-    }
-    SetText(d.mapTitleText.Get(), Shown("loc_war_title_" + current->WarId()));
+    view->Build(
+        *current, [this](WarMission& mission) { MissionTapped(mission); },
+        [this](const WarMission& mission) { return Shown("loc_war_" + Lower(Game::Name(mission.Type()))); });
+    std::vector<AircraftId> types;
+    for (const std::string& name : game->GetHangarsList())
+        if (const std::optional<AircraftId> type = ParseAircraftId(name))
+            types.push_back(*type);
+    // The hangar menu slides in over the map; the map fades only once the menu has really opened.
+    view->BuildInventory(types, [this](AircraftId type) {
+        game->OpenHangarMenu(type);
+        auto* controller = game->GameMenuController();
+        GameMenu* hangar = controller ? controller->CachedMenu(GameMenuKeys::Hangar) : nullptr;
+        return hangar && controller->CurrentMenu() == hangar;
+    });
+    SetText(data->mapTitleText.Get(), Shown("loc_war_title_" + current->WarId()));
 }
 
 void WarMenuPanel::RefreshMap() {
@@ -276,59 +308,30 @@ void WarMenuPanel::RefreshMap() {
     UiDataPanelWarMenu& d = *data;
     const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
     int lasting = 0, done = 0;
-    for (auto& [cell, mission] : missionCells) {
-        const MissionState state = mission->State();
+    for (const WarMission* mission : current->AllMissions())
         if (mission->CompleteOnce()) {
             ++lasting;
-            done += state == MissionState::Complete;
+            done += mission->State() == MissionState::Complete;
         }
-        const bool shown = mission->IsMissionRevealed() && state != MissionState::Complete;
-        if (shown)
-            d.missionList->EnableNode(*cell);
-        else
-            d.missionList->DisableNode(*cell);
-        std::string info =
-            fmt::format("{}  ·  {} {}", mission->AreaId().substr(mission->AreaId().find('_') + 1),
-                        mission->DefenderAmount(), "defenders");
-        if (state == MissionState::Deployed)
-            info += "  ·  " + WarOdds::FormatTimer(mission->TimeDeploymentFinishes() - now);
-        else if (state == MissionState::Replenishing)
-            info += "  ·  back in " + WarOdds::FormatTimer(mission->TimeReplenishmentFinishes() - now);
-        else if (state == MissionState::AtMission)
-            info += "  ·  arrived";
-        else if (!mission->DependenciesMet())
-            info += "  ·  take the cities first";
-        Find<UiDataStorageNodeRawText>(*cell, d.missionCellInfo).text.SetValue(info);
-        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellDone)
-            .SetCurrentBooleanState(state == MissionState::Replenishing || !mission->DependenciesMet());
-        Find<UiDataStorageNodeSelectorToggle>(*cell, d.missionCellFlying)
-            .SetCurrentBooleanState(state == MissionState::Deployed || state == MissionState::AtMission);
-    }
     const int percent = lasting > 0 ? done * 100 / lasting : 0;
     SetText(d.mapProgressText.Get(), fmt::format("{}% {}", percent, Text("complete")));
     int open = 0;
     for (const WarObjective* objective : current->WarObjectives())
         open += !objective->Complete();
     SetText(d.mapObjectivesText.Get(), std::to_string(open));
+    if (WarMapView* view = MapView()) {
+        if (view->ShownMap() != current->MapId())
+            BuildMap();
+        view->Refresh(War(), now);
+        view->RefreshInventory(War().Services().ReadyAircraft(),
+                               [this](AircraftId type) { return game->IsHangarUnlocked(type); });
+    }
 }
 
-// A mission is reinforced by the free unit missions of its own area that can reinforce; the
-// markers of one area stand within reach of each other.
+// Which units come to a mission's help depends on how far their markers stand from it.
 void WarMenuPanel::AssignReinforcements() {
-    Game::War* current = War().CurrentWar();
-    if (!current)
-        return;
-    for (WarMission* mission : current->AllMissions()) {
-        if (mission->AttackerType() == AircraftId::Recon1_Low ||
-            mission->AttackerType() == AircraftId::Recon2_High)
-            continue;
-        std::vector<WarMission*> reinforcing;
-        for (WarMission* other : current->GetAreaById(mission->AreaId()).MissionsInArea())
-            if (other->Id() != mission->Id() && WarManager::CheckIfMissionTypeReinforces(other->Type()) &&
-                !other->SpawnerDefeated())
-                reinforcing.push_back(other);
-        mission->SetReinforcingMissions(std::move(reinforcing));
-    }
+    if (WarMapView* view = MapView())
+        view->AssignReinforcements(War());
 }
 
 void WarMenuPanel::MissionTapped(WarMission& mission) {
@@ -372,13 +375,22 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
     if (!current)
         return;
     WarMission& mission = current->GetMissionById(id, areaId, number);
+    const bool alreadyOpen = states.Dialog() == WarMenuDialogState::Battle;
+    // The dialog is shown first, so that its animator takes every value that follows.
+    SetDialogState(WarMenuDialogState::Battle);
+    AnimatorBool(d.battleAnimator.Get(), "Plane", false);
+    AnimatorBool(d.battleDialogAnimator.Get(), "Reinforcements", false);
     missionSelected = &mission;
     d.battleState->SetCurrentState(mission.State());
     SetText(d.battleTitle.Get(), Shown("loc_war_attack"));
     SetText(d.defenderTitle.Get(), Shown("loc_war_" + Lower(Game::Name(mission.Type()))));
     SetText(d.attackerTitle.Get(), Shown("loc_war_aircraft_" + Lower(Game::Name(mission.AttackerType()))));
     SetText(d.battleLog.Get(), "");
+    SetSprite(d.attackerImage.Get(), "aircraft_" + Lower(Game::Name(mission.AttackerType())));
+    SetSprite(d.defenderImage.Get(), WarMapLayout::MissionSprite(mission.Type()));
     reinforcementAmount = mission.GetReinforcementNumbers();
+    if (const std::vector<WarMission*> helpers = mission.GetReinforcingMissions(); !helpers.empty())
+        SetSprite(d.reinforcementImage.Get(), WarMapLayout::MissionSprite(helpers.front()->Type()));
     defenderAmount = mission.DefenderAmount();
     shownDefenders = defenderAmount;
     shownReinforcements = reinforcementAmount;
@@ -396,6 +408,18 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
                      : game->GetWorldHardCurrencyPrefix(0) +
                            Torvane::Ui::UiManager::ShortValue(archetype.hardCurrencyReward, "0"));
     ShowChoice();
+    // A sortie on its way shows its flight; an arrival while the dialog is up squares up at once.
+    Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get();
+    if (mission.State() == MissionState::Deployed) {
+        AnimatorTrigger(dialog, "Reset");
+        AnimatorBool(dialog, "Travelling", true);
+    } else {
+        if (alreadyOpen && mission.State() == MissionState::AtMission)
+            AnimatorBool(dialog, "Battle", true);
+        else
+            AnimatorTrigger(dialog, "Reset");
+        AnimatorBool(dialog, "Travelling", false);
+    }
     SetPressable(d.plusButton.Get(), false);
     SetPressable(d.minusButton.Get(), attackerChoice >= 2);
     SetPressable(d.speedupButton.Get(), false);
@@ -404,15 +428,37 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
     SetPressable(d.closeDialogButton.Get(), false);
     SetPressable(d.rackupContinueButton.Get(), false);
     SetToggle(d.warRackupToggle.Get(), false);
-    SetDialogState(WarMenuDialogState::Battle);
-    // The dialog's opening plays for a moment before the battle may start.
-    Later(0.3, [this, target = &mission] {
+    // Once the opening has played, the dialog can be left and the battle may begin.
+    AfterDialogAnimation(0, [this, target = &mission] {
         if (missionSelected == target && states.Dialog() == WarMenuDialogState::Battle) {
+            UpdateBattleDialog();
             SetPressable(data->closeDialogButton.Get(), true);
             SetPressable(data->rackupContinueButton.Get(), true);
-            UpdateBattleDialog();
         }
     });
+}
+
+// The battle dialog's animator: the battle waits for the state on the watched layer to play to its
+// end. A state that never ends (an animator missing from the screen) must not hold a war for good,
+// so a wait ends by itself after a few seconds.
+void WarMenuPanel::AfterDialogAnimation(int layer, std::function<void()> then) {
+    Torvane::Ui::UiDataStorageNodeAnimator* dialog = data->battleDialogAnimator.Get();
+    const int ticket = ++animationTicket;
+    pendingAnimation = std::move(then);
+    if (!dialog) {
+        FinishDialogAnimation(ticket);
+        return;
+    }
+    dialog->layerToCheckValue.SetValue(layer);
+    Later(AnimationPatience, [this, ticket] { FinishDialogAnimation(ticket); });
+}
+
+void WarMenuPanel::FinishDialogAnimation(int ticket) {
+    if (ticket != animationTicket || !pendingAnimation)
+        return;
+    std::function<void()> then = std::move(pendingAnimation);
+    pendingAnimation = nullptr;
+    then();
 }
 
 void WarMenuPanel::ShowChoice() {
@@ -433,11 +479,18 @@ void WarMenuPanel::ShowChoice() {
 void WarMenuPanel::UpdateBattleDialog() {
     if (!missionSelected)
         return;
+    if (missionSelected->State() != MissionState::Deployed)
+        AnimatorBool(data->battleDialogAnimator.Get(), "Travelling", false);
     if (reinforcementAmount > 0) {
+        // The reinforcements fly in on their own layer; then they are counted in.
         SetToggle(data->reinforcementsToggle.Get(), true);
-        Later(0.5, [this] {
+        AnimatorBool(data->battleDialogAnimator.Get(), "Reinforcements", true);
+        AfterDialogAnimation(1, [this] {
             if (states.Dialog() == WarMenuDialogState::Battle)
-                War().ShowReinforcements();
+                Later(0.5, [this] {
+                    if (states.Dialog() == WarMenuDialogState::Battle)
+                        War().ShowReinforcements();
+                });
         });
         return;
     }
@@ -446,6 +499,10 @@ void WarMenuPanel::UpdateBattleDialog() {
 
 void WarMenuPanel::ShowReinforcements() {
     SetToggle(data->reinforcementsToggle.Get(), false);
+    if (missionSelected)
+        if (const std::vector<WarMission*> helpers = missionSelected->GetReinforcingMissions();
+            !helpers.empty())
+            SetSprite(data->reinforcementImage.Get(), WarMapLayout::MissionSprite(helpers.front()->Type()));
     ReadyStep();
 }
 
@@ -458,6 +515,7 @@ void WarMenuPanel::ReadyStep() {
     SetPressable(d.plusButton.Get(), attackerChoice < War().GetAircraftAmountByType(mission.AttackerType()));
     if (d.battleState->CurrentState() == MissionState::AtMission) {
         SetPressable(d.speedupButton.Get(), false);
+        AnimatorBool(d.battleDialogAnimator.Get(), "Battle", true);
         War().StartBattle();
     }
 }
@@ -486,6 +544,7 @@ void WarMenuPanel::Launch() {
     War().StartMission(mission->Id(), mission->AreaId(), mission->AttackerType(), mission->MissionNumber(),
                        attackerChoice);
     data->battleState->SetCurrentState(mission->State());
+    AnimatorBool(data->battleDialogAnimator.Get(), "Travelling", true);
     RefreshMap();
 }
 
@@ -519,19 +578,33 @@ void WarMenuPanel::SpeedUp() {
         War().displayingSpeedUpRv = false;
 }
 
+// One duel: the side that lost a unit counts down while the dialog plays the duel; the battle goes
+// on when it has played.
 void WarMenuPanel::UnitDestroyed(bool attackerFell, int unitsLeft, int reinforcementsLeft, float speed,
                                  std::function<void()> completion) {
+    UiDataPanelWarMenu& d = *data;
+    if (Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get())
+        dialog->animatorSpeedValue.SetValue(speed);
+    if (Torvane::Ui::UiDataStorageNodeAnimator* duel = d.battleAnimator.Get())
+        duel->stringIntValue.SetValue({"Number", game->App().GetRandom().Range(0, 6)});
+    AnimatorBool(d.battleAnimator.Get(), "Plane", true);
     if (attackerFell)
         shownAttackers = unitsLeft;
     else
         shownDefenders = unitsLeft;
     shownReinforcements = reinforcementsLeft;
-    SetText(data->battleLog.Get(), attackerFell ? Text("duel_lost") : Text("duel_won"));
+    SetText(d.battleLog.Get(), attackerFell ? Text("duel_lost") : Text("duel_won"));
     ShowChoice();
-    Later(0.6 / std::max(speed, 1.0f), std::move(completion));
+    AnimatorTrigger(d.battleDialogAnimator.Get(), attackerFell ? "Lose" : "Win");
+    AfterDialogAnimation(0, std::move(completion));
 }
 
 void WarMenuPanel::BattleOver(bool won) {
+    UiDataPanelWarMenu& d = *data;
+    if (Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get())
+        dialog->animatorSpeedValue.SetValue(1.0f);
+    AnimatorBool(d.battleAnimator.Get(), "Plane", true);
+    AnimatorTrigger(d.battleDialogAnimator.Get(), won ? "BattleWon" : "BattleLost");
     if (won) {
         shownDefenders = 0;
         shownReinforcements = 0;
@@ -541,6 +614,7 @@ void WarMenuPanel::BattleOver(bool won) {
     ShowChoice();
     SetText(data->rackupSurvivorsLabel.Get(),
             Shown(won ? "loc_war_rackup_you_survived" : "loc_war_rackup_enemy_survived"));
+    AnimatorBool(d.battleDialogAnimator.Get(), "Battle", false);
 }
 
 void WarMenuPanel::OpenRackup(int defendersDestroyed, int attackersDestroyed, int survivors, bool won,
@@ -582,6 +656,7 @@ void WarMenuPanel::ContinueRackup() {
                 fmt::format("+{:.0f}% {}", row.rewardValue * 100, Text("income")));
     }
     SetToggle(data->warRackupToggle.Get(), true);
+    AnimatorTrigger(data->battleDialogAnimator.Get(), "WarWon");
 }
 
 void WarMenuPanel::ContinueWarRackup() {
@@ -592,7 +667,12 @@ void WarMenuPanel::ContinueWarRackup() {
     War().FirstWarRackupCollected = true;
 }
 
-void WarMenuPanel::RearmBattleDialog() { data->battleState->SetCurrentState(MissionState::Deployed); }
+void WarMenuPanel::RearmBattleDialog() {
+    data->battleState->SetCurrentState(MissionState::Deployed);
+    AnimatorBool(data->battleDialogAnimator.Get(), "Battle", false);
+    AnimatorTrigger(data->battleDialogAnimator.Get(), "Reset");
+    AnimatorBool(data->battleDialogAnimator.Get(), "Travelling", true);
+}
 
 // Per frame.
 

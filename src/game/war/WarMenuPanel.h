@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/object/Ref.h"
 #include "game/war/WarDispatch.h"
 #include "game/war/WarMenuStates.h"
 #include "game/war/WarServices.h"
@@ -16,6 +17,7 @@ namespace Game {
 class IdleGameManager;
 class UiDataPanelWarMenu;
 class WarManager;
+class WarMapView;
 class WarMission;
 
 /// The war screen: the war list, the map of the war being played, the battle dialog with its
@@ -69,8 +71,11 @@ private:
     void BuildMap();
     void RefreshMap();
     void AssignReinforcements();
+    [[nodiscard]] WarMapView* MapView();
     void MissionTapped(WarMission& mission);
     void UpdateBattleDialog();
+    void AfterDialogAnimation(int layer, std::function<void()> then);
+    void FinishDialogAnimation(int ticket);
     void ReadyStep();
     void ShowChoice();
     void AddAttackers(int delta);
@@ -98,13 +103,16 @@ private:
     int shownAttackers = 0;
     int shownReinforcements = 0;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> warCells;
-    std::vector<std::pair<Torvane::Ui::UiDataStorageNodeCell*, WarMission*>> missionCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> objectiveCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> dispatchCells;
     std::map<AircraftId, Torvane::Ui::UiDataStorageNodeCell*> planeCells;
     std::string currentDispatchId;
     DispatchPlanes planesOnDispatchMission;
-    std::string shownMapWar;
+    Engine::Ref<WarMapView> mapView;
+    /// Seconds after which a wait for the battle dialog's animation ends without it.
+    static constexpr double AnimationPatience = 3;
+    std::function<void()> pendingAnimation;
+    int animationTicket = 0;
 };
 
 } // namespace Game

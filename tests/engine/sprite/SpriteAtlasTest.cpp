@@ -70,6 +70,23 @@ TEST(SpriteAtlasTest, SvgIsRasterisedAtTheAskedHeightWithItsBorder) {
     EXPECT_FLOAT_EQ(sprite.uv.height, 64 / 256.0f);
 }
 
+// A map or a backdrop names its own height; one taller than a page is held to the page.
+TEST(SpriteAtlasTest, SvgMayAskForItsOwnPixelHeight) {
+    SpriteAtlas atlas(256);
+    const std::string tall =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20 40\" "
+        "data-pixel-height=\"120\"><rect width=\"20\" height=\"40\" fill=\"#00f\"/></svg>";
+    const Sprite& sprite = atlas.AddSvg("Tall", tall, 32);
+    EXPECT_EQ(sprite.rect.height, 120);
+    EXPECT_EQ(sprite.rect.width, 60);
+    std::string huge = tall;
+    huge.replace(huge.find("120"), 3, "900");
+    EXPECT_LE(atlas.AddSvg("Huge", huge, 32).rect.height, 256);
+    std::string wrong = tall;
+    wrong.replace(wrong.find("120"), 3, "big");
+    EXPECT_THROW(atlas.AddSvg("Wrong", wrong, 32), FormatError);
+}
+
 TEST(SpriteAtlasTest, EdgesAreRepeatedIntoThePadding) {
     SpriteAtlas atlas(256);
     Bitmap rgba(3, 2, 4);
