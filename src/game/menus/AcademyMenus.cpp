@@ -153,7 +153,6 @@ Engine::Routine AcademyMenu::PeriodicRefresh() {
     co_await Engine::RealSeconds(1);
     while (true) {
         co_await Engine::RealSeconds(1);
-        ++periodicRefreshes;
         UpdateCells();
     }
 }
@@ -355,7 +354,6 @@ void ManagementMenu::StopRefresh() {
 Engine::Routine ManagementMenu::PeriodicRefresh() {
     while (true) {
         co_await Engine::RealSeconds(1);
-        ++periodicRefreshes;
         UpdateCells();
     }
 }

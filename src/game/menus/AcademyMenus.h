@@ -40,8 +40,6 @@ public:
     bool BuyRushPressed(UpgradeCell& cell, glm::vec2 position);
     /// The hangar type at `index` of the hangar table, or none past its end.
     [[nodiscard]] AircraftId GetAircraftIdByIndex(int index) const;
-    /// How often the cells were refreshed by the periodic refresh.
-    [[nodiscard]] int PeriodicRefreshes() const { return periodicRefreshes; }
 
     Engine::Ref<ThemeCollection> themes;
 
@@ -57,7 +55,6 @@ private:
     std::vector<std::string> hangarIDs;
     std::string stringBuilder;
     Engine::RoutineHandle refresh;
-    int periodicRefreshes = 0;
 };
 
 /// The training areas on a page of their own, in a recycling list that fills each row in view from
@@ -75,7 +72,6 @@ public:
     bool BuyRushPressed(UpgradeCell& cell, glm::vec2 position);
     /// The area at `index` of the area table, or `Area_Null` past its end.
     [[nodiscard]] Template::AreaId GetAreaIdByIndex(int index) const;
-    [[nodiscard]] int PeriodicRefreshes() const { return periodicRefreshes; }
 
 private:
     static void Describe(Engine::TypeBuilder<ManagementMenu>& type);
@@ -86,7 +82,6 @@ private:
     std::string stringBuilder;
     Engine::RoutineHandle refresh;
     Engine::SubscriptionId cellShown = 0;
-    int periodicRefreshes = 0;
 };
 
 /// A room's row; it has nothing to show of its own.
