@@ -10,6 +10,8 @@
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCanvasGroup)
 VANTREL_REGISTER(Torvane::Ui::UiCanvasGroupPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCombinedCanvasGroup)
+VANTREL_REGISTER(Torvane::Ui::UiCanvasGroupCombinedPopulator)
 
 namespace Torvane::Ui {
 
@@ -133,6 +135,72 @@ void UiCanvasGroupPopulator::Refresh() {
     group->SetInteractable(interactableValue->Value());
     group->SetBlocksRaycasts(blocksRaycastsValue->Value());
     group->SetIgnoreParentGroups(ignoreParentGroupsValue->Value());
+}
+
+// Several groups as one area.
+
+void UiDataStorageNodeCombinedCanvasGroup::OnValidUiTap(bool inside) {
+    if (inside)
+        onCanvasGroupCombinedClicked.Invoke();
+    else
+        onOutsideCanvasGroupClicked.Invoke();
+}
+
+void UiDataStorageNodeCombinedCanvasGroup::OnShutdown() {
+    onCanvasGroupCombinedClicked.Clear();
+    onOutsideCanvasGroupClicked.Clear();
+    UiDataStorageNode::OnShutdown();
+}
+
+void UiCanvasGroupCombinedPopulator::Describe(Engine::TypeBuilder<UiCanvasGroupCombinedPopulator>& type) {
+    type.Field("canvasGroupCombinedData", &UiCanvasGroupCombinedPopulator::canvasGroupCombinedData)
+        .Field("combinedCanvasGroup", &UiCanvasGroupCombinedPopulator::combinedCanvasGroup);
+}
+
+void UiCanvasGroupCombinedPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(canvasGroupCombinedData, node);
+    if (WasSetup()) {
+        Unsubscribe();
+        Subscribe();
+    }
+}
+
+bool UiCanvasGroupCombinedPopulator::Setup() {
+    if (!canvasGroupCombinedData || combinedCanvasGroup.empty())
+        return false;
+    Subscribe();
+    return true;
+}
+
+void UiCanvasGroupCombinedPopulator::Subscribe() {
+    subscribedTo = canvasGroupCombinedData;
+    tapSubscription = canvasGroupCombinedData->validTapOnUiObjectEventForPopulator.Subscribe(
+        Token(), [this](Engine::SceneObject& tapped) {
+            if (UiDataStorageNodeCombinedCanvasGroup* node = canvasGroupCombinedData.Get())
+                node->OnValidUiTap(Contains(tapped));
+        });
+}
+
+void UiCanvasGroupCombinedPopulator::Unsubscribe() {
+    if (UiDataStorageNodeCombinedCanvasGroup* node = subscribedTo.Get())
+        node->validTapOnUiObjectEventForPopulator.Unsubscribe(tapSubscription);
+    subscribedTo = {};
+    tapSubscription = 0;
+}
+
+void UiCanvasGroupCombinedPopulator::Shutdown() { Unsubscribe(); }
+
+bool UiCanvasGroupCombinedPopulator::Contains(const Engine::SceneObject& tapped) const {
+    for (const Engine::Ref<Engine::CanvasGroup>& group : combinedCanvasGroup) {
+        const Engine::CanvasGroup* live = group.Get();
+        if (!live)
+            continue;
+        const Engine::Transform& area = live->GetSceneObject().GetTransform();
+        for (const Engine::Transform* at = &tapped.GetTransform(); at; at = at->Parent())
+            if (at == &area)
+                return true;
+    }
+    return false;
 }
 
 } // namespace Torvane::Ui

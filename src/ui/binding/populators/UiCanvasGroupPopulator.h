@@ -3,6 +3,7 @@
 #include "ui/binding/populators/UiPopulator.h"
 
 #include <functional>
+#include <vector>
 
 namespace Engine {
 class CanvasGroup;
@@ -68,6 +69,48 @@ private:
     std::unique_ptr<FloatValue> alphaChangeDurationValue;
     Engine::Ref<UiDataStorageNodeCanvasGroup> subscribedTo;
     Engine::SubscriptionId processSubscription = 0;
+};
+
+/// Several canvas groups taken as one area: each tap the screen takes is reported as inside or
+/// outside that area.
+class UiDataStorageNodeCombinedCanvasGroup : public UiDataStorageNode {
+    VANTREL_TYPE(UiDataStorageNodeCombinedCanvasGroup, UiDataStorageNode)
+public:
+    /// A tap that the screen took: the bound populator answers through `OnValidUiTap`.
+    void OnValidUiTapOnObject(Engine::SceneObject& tapped) {
+        validTapOnUiObjectEventForPopulator.Invoke(tapped);
+    }
+    /// Raises `onCanvasGroupCombinedClicked` for a tap inside, `onOutsideCanvasGroupClicked` otherwise.
+    void OnValidUiTap(bool inside);
+    void OnShutdown() override;
+
+    Engine::Event<> onCanvasGroupCombinedClicked;
+    Engine::Event<> onOutsideCanvasGroupClicked;
+    Engine::Event<Engine::SceneObject&> validTapOnUiObjectEventForPopulator;
+};
+
+/// Answers its combined node whether a tapped object is one of its groups' objects or lies below one.
+class UiCanvasGroupCombinedPopulator : public UiPopulator {
+    VANTREL_TYPE(UiCanvasGroupCombinedPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return canvasGroupCombinedData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override {}
+    [[nodiscard]] bool Contains(const Engine::SceneObject& tapped) const;
+
+protected:
+    bool Setup() override;
+    void Shutdown() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiCanvasGroupCombinedPopulator>& type);
+    void Subscribe();
+    void Unsubscribe();
+
+    Engine::Ref<UiDataStorageNodeCombinedCanvasGroup> canvasGroupCombinedData;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> combinedCanvasGroup;
+    Engine::Ref<UiDataStorageNodeCombinedCanvasGroup> subscribedTo;
+    Engine::SubscriptionId tapSubscription = 0;
 };
 
 } // namespace Torvane::Ui

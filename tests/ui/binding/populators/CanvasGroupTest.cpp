@@ -13,6 +13,7 @@ using namespace Torvane::Ui;
 constexpr const char* GroupPanel = R"(nodes:
   Outer: { class: UiDataStorageNodeCanvasGroup, alphaChangeDuration: 0.5 }
   Nested: UiDataStorageNodeCanvasGroup
+  Popups: UiDataStorageNodeCombinedCanvasGroup
 objects:
   - name: Outer
     components:
@@ -30,6 +31,14 @@ objects:
         children:
           - name: Inner
             components: { RectTransform: {} }
+  - name: Aside
+    components:
+      RectTransform: {}
+      CanvasGroup: {}
+      UiCanvasGroupCombinedPopulator: { canvasGroupCombinedData: Popups, combinedCanvasGroup: [../Outer/Nested, .] }
+    children:
+      - name: Note
+        components: { RectTransform: {} }
 )";
 
 class CanvasGroups : public BindingFixture {
@@ -97,6 +106,16 @@ TEST_F(CanvasGroups, ATapIsHeardOnlyByAListenerWithWhetherItLandedInside) {
     Node("Outer").OnValidUiTap(Find("Outer/Picture"));
     Node("Outer").OnValidUiTap(Find("Outer/Nested/Inner"));
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CanvasGroups, SeveralGroupsTakenAsOneAreaTellTapsInsideFromTapsOutside) {
+    auto& popups = *panel->FindDataStorageNode<UiDataStorageNodeCombinedCanvasGroup>("Popups");
+    Strings heard;
+    popups.onCanvasGroupCombinedClicked.Subscribe([&] { heard.push_back("inside"); });
+    popups.onOutsideCanvasGroupClicked.Subscribe([&] { heard.push_back("outside"); });
+    for (const char* tapped : {"Aside", "Aside/Note", "Outer/Nested/Inner", "Outer/Picture"})
+        popups.OnValidUiTapOnObject(Find(tapped));
+    EXPECT_EQ(heard, (Strings{"inside", "inside", "inside", "outside"}));
 }
 
 } // namespace BindingTest
