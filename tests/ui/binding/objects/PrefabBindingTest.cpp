@@ -7,6 +7,7 @@
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
+#include "ui/binding/objects/UiDataStorageNodePrefabReference.h"
 #include "ui/binding/objects/UiPrefabController.h"
 #include "ui/binding/objects/UiPrefabPopulator.h"
 #include "ui/binding/selectors/UiDataStorageNodeEnable.h"
@@ -46,6 +47,7 @@ constexpr const char* CardPanel = R"(nodes:
   Fill: UiDataStorageNodeProgress
   Buy: UiDataStorageNodeButton
   Badge: UiDataStorageNodeEnable
+  Named: UiDataStorageNodePrefabReference
   Card:
     class: UiDataStorageNodePrefab
     prefab: templates/Card
@@ -63,6 +65,10 @@ objects:
   - name: Elsewhere
     components:
       RectTransform: { sizeDelta: [400, 400] }
+  - name: ByName
+    components:
+      RectTransform: { sizeDelta: [400, 400] }
+      UiPrefabPopulator: { prefabData: Named }
 )";
 
 /// One translation, with a placeholder.
@@ -198,6 +204,23 @@ TEST_F(PrefabBinding, AKeptTextIsMadeAgainWhenAnyOfItsSourcesGivesAnotherText) {
     EXPECT_EQ(card.Format("{a}{unset}{a}"), "4{unset}4");
     unset.text.SetValue("!");
     EXPECT_EQ(card.Format("{a}{unset}{a}"), "4!4");
+}
+
+TEST_F(PrefabBinding, ATemplateNamedByGameCodeLoadsOnceAndShows) {
+    auto& named = Node<UiDataStorageNodePrefabReference>("Named");
+    int loaded = 0;
+    named.onLoaded.Subscribe([&](Engine::SceneObject*) { ++loaded; });
+    named.SetReference("templates/Other");
+    named.SetReference("templates/Card"); // the first load is cancelled
+    named.SetReference("templates/Card");
+    Frames(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(named.Loading());
+    Engine::SceneObject* copy = Find("ByName").GetComponent<UiPrefabPopulator>()->Instance();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name().rfind("Card", 0), 0u) << copy->Name();
+    named.SetReference("templates/Card");
+    EXPECT_FALSE(named.Loading());
 }
 
 TEST(PrefabController, FillsEaseAsTheirSmoothingSays) {
