@@ -2,6 +2,7 @@
 
 #include "engine/types/Register.h"
 #include "ui/binding/core/UiDataStorageNode.h"
+#include "ui/binding/core/UiTextSubstitution.h"
 
 namespace Torvane::Ui {
 
@@ -55,7 +56,6 @@ protected:
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeBooleanValue, bool)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeIntegerValue, int)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeFloatValue, float)
-VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringValue, std::string)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeColourValue, Engine::Colour)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeVector3Value, glm::vec3)
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodePrefabValue, Engine::Ref<Engine::SceneObject>)
@@ -67,19 +67,36 @@ VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringFloatPairValue, StringFloatPair
 
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeVector2Value, glm::vec2)
 
+// The text kinds also fill placeholders in texts, under their identifiers.
+/// A text shared by many values.
+class UiDataStorageNodeStringValue : public UiDataStorageNodeValue<std::string>,
+                                     public IUiDataStorageTextSubstitution {
+    VANTREL_TYPE(UiDataStorageNodeStringValue, UiDataStorageNode)
+public:
+    [[nodiscard]] bool Assigned() const override { return UiDataStorageNodeValue::Assigned(); }
+    [[nodiscard]] std::string AssignedText() const override { return AssignedValue(); }
+    [[nodiscard]] const std::string& SubstitutionIdentifier() const override { return Identifier(); }
+    [[nodiscard]] std::string Format(const std::string& text) const override { return text; }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeStringValue>& type) { DescribeValue(type); }
+};
+
 enum class UiDataStorageNodeConstantStringValueKind : std::uint8_t { ApplicationName = 0, Version = 1 };
 
 /// A text of the application itself for placeholders in texts: its name or its version.
 class UiDataStorageNodeConstantStringValue
-    : public UiDataStorageNodeValue<UiDataStorageNodeConstantStringValueKind> {
+    : public UiDataStorageNodeValue<UiDataStorageNodeConstantStringValueKind>,
+      public IUiDataStorageTextSubstitution {
     VANTREL_TYPE(UiDataStorageNodeConstantStringValue, UiDataStorageNode)
 public:
     using ConstantValue = UiDataStorageNodeConstantStringValueKind;
+    [[nodiscard]] bool Assigned() const override { return UiDataStorageNodeValue::Assigned(); }
     /// Decided by the authored value, whatever is overridden: the product name, or the version with
     /// the build number; a NotSupportedError for any other value.
-    [[nodiscard]] std::string AssignedText() const;
-    [[nodiscard]] const std::string& SubstitutionIdentifier() const { return Identifier(); }
-    [[nodiscard]] static std::string Format(const std::string& text) { return text; }
+    [[nodiscard]] std::string AssignedText() const override;
+    [[nodiscard]] const std::string& SubstitutionIdentifier() const override { return Identifier(); }
+    [[nodiscard]] std::string Format(const std::string& text) const override { return text; }
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeConstantStringValue>& type) {
@@ -126,12 +143,20 @@ private:
 };
 
 /// A localised text shared by many values; it gets the UI manager's converter at initialisation.
-class UiDataStorageNodeLocalisationValue
-    : public UiDataStorageNodeValue<std::shared_ptr<LocalisationString>> {
+class UiDataStorageNodeLocalisationValue : public UiDataStorageNodeValue<std::shared_ptr<LocalisationString>>,
+                                           public IUiDataStorageTextSubstitution {
     VANTREL_TYPE(UiDataStorageNodeLocalisationValue, UiDataStorageNode)
 public:
     UiDataStorageNodeLocalisationValue() { value = std::make_shared<LocalisationString>(); }
     void OnInitialise(UiDataStorageNode* original) override;
+    [[nodiscard]] bool Assigned() const override { return UiDataStorageNodeValue::Assigned(); }
+    /// The translation in the current language.
+    [[nodiscard]] std::string AssignedText() const override {
+        const std::shared_ptr<LocalisationString>& text = AssignedValue();
+        return text ? text->Value() : std::string();
+    }
+    [[nodiscard]] const std::string& SubstitutionIdentifier() const override { return Identifier(); }
+    [[nodiscard]] std::string Format(const std::string& text) const override { return text; }
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeLocalisationValue>& type);

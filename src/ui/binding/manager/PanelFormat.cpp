@@ -11,6 +11,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/Raycaster.h"
 #include "ui/binding/core/UiDataStorageAsset.h"
+#include "ui/binding/input/GraphicRaycaster.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/binding/manager/UiPanel.h"
 #include "ui/binding/populators/UiListPopulator.h"
@@ -181,6 +182,7 @@ private:
         }
         if (type.IsA(UiDataStorageNodePanel::StaticType()))
             DefaultPanelFields(node, written, *entry.scope);
+        node.OnLoaded(); // as for any asset read from content
     }
 
     /// A reference of the panel data that is not written names the node of the same name.
@@ -306,9 +308,9 @@ private:
         components.Add("RectTransform", Mapping());
         components.Add("Canvas", std::move(canvas));
         components.Add("CanvasScaler", std::move(scaler));
-        components.Add("Raycaster", Mapping());
         components.Add("UiDataStorage", Mapping());
         components.Add("UiPanel", Mapping());
+        components.Add("GraphicRaycaster", Mapping()); // joins the panel by itself
         Node children = Node::MakeSequence(where);
         if (const Node* objects = file.Find("objects")) {
             if (!objects->IsSequence())
@@ -344,7 +346,8 @@ private:
         std::vector<Engine::Raycaster*> raycasters;
         root.GetComponentsInChildren(raycasters, true);
         for (Engine::Raycaster* each : raycasters)
-            panel.AddLegacyRaycaster(*each);
+            if (!dynamic_cast<GraphicRaycaster*>(each))
+                panel.AddLegacyRaycaster(*each);
         std::vector<UiCellPopulator*> cells;
         root.GetComponentsInChildren(cells, true);
         for (UiCellPopulator* each : cells)

@@ -1,6 +1,7 @@
 #include "ui/binding/manager/UiManager.h"
 
 #include "core/managers/Initialiser.h"
+#include "core/util/GeometryExtensions.h"
 #include "data/device/DeviceTime.h"
 #include "data/files/CacheManager.h"
 #include "data/localisation/LocalisationHelper.h"
@@ -9,10 +10,14 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/UiSystem.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerInputModule.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "ui/binding/input/GraphicRaycaster.h"
+#include "ui/binding/input/Occluder.h"
+#include "ui/binding/input/StandaloneInputModuleExtended.h"
 
 #include <algorithm>
 #include <charconv>
@@ -383,8 +388,52 @@ void UiManager::OnInitialise() {
     Engine::SceneObject& object = Engine::SceneObject::Create("UiManagerEventSystem");
     object.KeepAcrossScenes();
     object.AddComponent<Engine::EventSystem>();
-    object.AddComponent<Engine::PointerInputModule>();
+    object.AddComponent<StandaloneInputModuleExtended>();
     eventSystemObject = Engine::Ref<Engine::SceneObject>(object);
+    RegisterForUpdate(UpdateType::LateUpdate);
+}
+
+// Occlusion and taps.
+
+bool UiManager::GetOcclusionArea(Engine::Rect& rect) const {
+    rect = {};
+    bool found = false;
+    for (const RegisteredPanel& entry : panels) {
+        Engine::Rect area;
+        if (!entry.panel->GetOcclusionArea(area))
+            continue;
+        rect = found ? RectExtensions::Union(rect, area) : RectExtensions::NonInverted(area);
+        found = true;
+    }
+    return found;
+}
+
+bool UiManager::IsRectangleOccluded(const Engine::Rect& rect) const {
+    Engine::Rect area;
+    return GetOcclusionArea(area) && area.Overlaps(rect);
+}
+
+bool UiManager::HasCameraCanvas() const {
+    return std::any_of(panels.begin(), panels.end(),
+                       [](const RegisteredPanel& entry) { return entry.panel->HasCameraCanvas(); });
+}
+
+StandaloneInputModuleExtended* UiManager::InputModule() const {
+    const Engine::SceneObject* object = eventSystemObject.Get();
+    return object ? object->GetComponent<StandaloneInputModuleExtended>() : nullptr;
+}
+
+UpdateState UiManager::OnLateUpdate() {
+    const glm::vec2 screen = Engine::UiSystem::Of(App()).ScreenSize();
+    const bool occluded = IsRectangleOccluded({0, 0, screen.x, screen.y});
+    if (occluded != screenOccluded) {
+        screenOccluded = occluded;
+        if (occluded)
+            Trigger(ScreenHasBecomeOccludedByUiNotification());
+        else
+            Trigger(ScreenHasStoppedBeingOccludedByUiNotification());
+    }
+    return UpdateState::Updating;
 }
 
 void UiManager::OnPause(bool paused) {
@@ -473,6 +522,42 @@ void UiManager::Panel::BlockInput(bool blocked) {
     apply(legacyRaycasterList);
     if (UiPanel* panel = uiPanel.Get())
         apply(panel->RaycasterList());
+}
+
+bool UiManager::Panel::GetOcclusionArea(Engine::Rect& rect) const {
+    rect = {};
+    bool found = false;
+    if (const UiPanel* panel = uiPanel.Get())
+        for (const Engine::Ref<Occluder>& each : panel->OccluderList()) {
+            const Occluder* occluder = each.Get();
+            Engine::Rect area;
+            if (!occluder || !occluder->GetOccludedArea(area))
+                continue;
+            rect = found ? RectExtensions::Union(rect, area) : RectExtensions::NonInverted(area);
+            found = true;
+        }
+    return found;
+}
+
+bool UiManager::Panel::HasCameraCanvas() const {
+    return std::any_of(canvasList.begin(), canvasList.end(), [](const Engine::Ref<Engine::Canvas>& each) {
+        const Engine::Canvas* canvas = each.Get();
+        return canvas && canvas->GetRenderMode() != Engine::RenderMode::Overlay;
+    });
+}
+
+bool UiManager::Panel::IsTouchOver(glm::vec2 screenPosition) const {
+    UiPanel* panel = uiPanel.Get();
+    const UiManager* manager = Manager();
+    if (!panel || !manager)
+        return false;
+    const Engine::SceneObject* events = manager->EventSystemObject();
+    Engine::EventSystem* system = events ? events->GetComponent<Engine::EventSystem>() : nullptr;
+    std::vector<Engine::RaycastResult> hits;
+    for (const Engine::Ref<Engine::Raycaster>& each : std::vector(panel->RaycasterList()))
+        if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(each.Get()))
+            raycaster->Raycast(screenPosition, system, hits);
+    return !hits.empty();
 }
 
 void UiManager::Panel::SceneSetActive(bool active) { scene->SetActive(active); }

@@ -28,6 +28,8 @@ class CacheManager;
 
 namespace Torvane::Ui {
 
+class StandaloneInputModuleExtended;
+
 /// Loads every screen as a panel: a scene of its own, loaded beside the others through the asset
 /// manager by its name ("uiscene_" and the screen's name), whose root carries a `UiPanel`. It keeps
 /// the loaded panels by name (there is no stack), initialises their data, blocks UI input with
@@ -129,6 +131,20 @@ public:
     /// The 30 suffixes of `ShortValue`: K, M, B, T, then AA to ZZ.
     [[nodiscard]] static const std::vector<std::string>& StringSuffixes();
 
+    // Where the panels cover the screen, checked once a frame after the updates, and what the
+    // player tapped. A panel covers the bounding rectangle of its live, fully opaque occluders.
+    /// Whether the covered area overlapped the screen at the last check.
+    [[nodiscard]] bool IsScreenOccluded() const { return screenOccluded; }
+    /// Whether the panels' covered area overlaps `rect` by more than an edge.
+    [[nodiscard]] bool IsRectangleOccluded(const Engine::Rect& rect) const;
+    /// The bounding rectangle of the areas of all panels; false and all zero when none covers any.
+    bool GetOcclusionArea(Engine::Rect& rect) const;
+    /// Whether any panel has a canvas that is not drawn over the screen.
+    [[nodiscard]] bool HasCameraCanvas() const;
+    /// The input module of the UI's event system, which reports valid taps.
+    [[nodiscard]] StandaloneInputModuleExtended* InputModule() const;
+    UpdateState OnLateUpdate() override;
+
     Engine::Event<> LanguageHasChanged;
     Engine::Event<ButtonSound, const std::string&> SoundHasTriggered;
 
@@ -174,6 +190,7 @@ private:
     std::vector<RegisteredPanel> panels;                     // in registration order
     std::vector<Engine::Ref<UiDataStorageAsset>> sharedAssetMap;
     std::uint64_t singleTouchFrame = ~std::uint64_t{0};
+    bool screenOccluded = false;
 };
 
 /// A handle on blocked input: input stays blocked while any handle lives. Disposing it a second
@@ -249,6 +266,13 @@ public:
 
     /// Switches every raycaster of the panel off (true) or on (false).
     void BlockInput(bool blocked);
+    /// The bounding rectangle of the areas of the panel's occluders; false and all zero when none
+    /// covers any.
+    bool GetOcclusionArea(Engine::Rect& rect) const;
+    /// Whether a canvas of the panel is not drawn over the screen.
+    [[nodiscard]] bool HasCameraCanvas() const;
+    /// Whether the panel's own raycasters hit anything at `screenPosition`.
+    [[nodiscard]] bool IsTouchOver(glm::vec2 screenPosition) const;
     /// Deactivates the scene's active roots, or activates those again.
     void SceneSetActive(bool active);
     /// Unloads the scene, destroying its objects first.

@@ -5,6 +5,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/Raycaster.h"
 #include "ui/binding/core/UiDataStorageAsset.h"
+#include "ui/binding/input/Occluder.h"
 
 #include <algorithm>
 
@@ -24,6 +25,15 @@ void UiPanel::OnRaycasterAdded(Engine::Raycaster& raycaster) { raycasters.emplac
 
 void UiPanel::OnRaycasterRemoved(Engine::Raycaster& raycaster) {
     std::erase_if(raycasters, [&](const Engine::Ref<Engine::Raycaster>& each) { return each == &raycaster; });
+}
+
+void UiPanel::OnOccluderAdded(Occluder& occluder) {
+    if (std::find(occluders.begin(), occluders.end(), &occluder) == occluders.end())
+        occluders.emplace_back(occluder);
+}
+
+void UiPanel::OnOccluderRemoved(Occluder& occluder) {
+    std::erase_if(occluders, [&](const Engine::Ref<Occluder>& each) { return each == &occluder; });
 }
 
 } // namespace Torvane::Ui

@@ -10,6 +10,7 @@
 
 namespace Torvane::Ui {
 
+class Occluder;
 class UiDataStorage;
 class UiPopulator;
 
@@ -32,6 +33,10 @@ public:
     }
     void OnRaycasterAdded(Engine::Raycaster& raycaster);
     void OnRaycasterRemoved(Engine::Raycaster& raycaster);
+    /// The occluders of the panel that are live, which add themselves.
+    [[nodiscard]] const std::vector<Engine::Ref<Occluder>>& OccluderList() const { return occluders; }
+    void OnOccluderAdded(Occluder& occluder);
+    void OnOccluderRemoved(Occluder& occluder);
 
     void SetDataStorage(UiDataStorage* value) { dataStorage = Engine::Ref<UiDataStorage>(value); }
     void SetEventSystem(Engine::EventSystem* value) { eventSystem = Engine::Ref<Engine::EventSystem>(value); }
@@ -48,6 +53,7 @@ private:
     std::vector<Engine::Ref<Engine::Canvas>> canvases;
     std::vector<Engine::Ref<Engine::Raycaster>> raycasters;
     std::vector<Engine::Ref<Engine::Raycaster>> legacyRaycasters;
+    std::vector<Engine::Ref<Occluder>> occluders;
 };
 
 } // namespace Torvane::Ui

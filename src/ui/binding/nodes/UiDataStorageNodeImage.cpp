@@ -13,7 +13,8 @@ void UiDataStorageNodeCanvas::Describe(Engine::TypeBuilder<UiDataStorageNodeCanv
 void UiDataStorageNodeImage::Describe(Engine::TypeBuilder<UiDataStorageNodeImage>& type) {
     type.Field("sprite", &UiDataStorageNodeImage::sprite)
         .Field("colour", &UiDataStorageNodeImage::colour)
-        .Field("disabled", &UiDataStorageNodeImage::disabled);
+        .Field("disabled", &UiDataStorageNodeImage::disabled)
+        .Field("fillAmount", &UiDataStorageNodeImage::fillAmount);
 }
 
 } // namespace Torvane::Ui

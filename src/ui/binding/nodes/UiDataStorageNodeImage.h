@@ -14,13 +14,15 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeCanvas>& type);
 };
 
-/// A picture of a screen: its sprite (by name), its colour, and `disabled`, which hides it.
+/// A picture of a screen: its sprite (by name), its colour, `disabled`, which hides it, and the
+/// fill amount of a filled image.
 class UiDataStorageNodeImage : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeImage, UiDataStorageNode)
 public:
     StringValue sprite;
     ColourValue colour;
     BooleanValue disabled;
+    FloatValue fillAmount;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeImage>& type);

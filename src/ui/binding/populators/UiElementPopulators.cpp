@@ -7,7 +7,9 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "ui/widgets/images/TorvaneImage.h"
 
 VANTREL_REGISTER(Torvane::Ui::UiCanvasPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiImagePopulator)
@@ -48,42 +50,91 @@ void UiCanvasPopulator::Refresh() {
 // Image.
 
 void UiImagePopulator::Describe(Engine::TypeBuilder<UiImagePopulator>& type) {
-    type.Field("imageData", &UiImagePopulator::imageData).Field("image", &UiImagePopulator::image);
+    type.Field("imageData", &UiImagePopulator::imageData)
+        .Field("image", &UiImagePopulator::image)
+        .Field("torvaneImage", &UiImagePopulator::torvaneImage);
 }
 
 void UiImagePopulator::Register(UiDataStorageNode& node) {
+    const bool observing = WasSetup();
+    if (observing)
+        UnregisterObservers();
     RegisterNode(imageData, node);
     if (spriteValue)
         MakeValues();
+    if (observing) {
+        RegisterObservers();
+        Refresh();
+    }
 }
 
 bool UiImagePopulator::Setup() {
-    if (!imageData || !Target(image))
+    if (!imageData)
         return false;
-    const Engine::Sprite* sprite = image->GetSprite();
-    authoredSprite = sprite ? sprite->name : std::string();
-    authoredColour = image->GetColour();
+    Target(torvaneImage);
+    if (const TorvaneImage* framework = torvaneImage.Get()) {
+        const Engine::Sprite* sprite = framework->GetSprite();
+        authoredSprite = sprite ? sprite->name : std::string();
+        authoredColour = framework->GetColour();
+        authoredFill = framework->FillAmount();
+        authoredShown = framework->Enabled();
+    } else if (Target(image)) {
+        const Engine::Sprite* sprite = image->GetSprite();
+        authoredSprite = sprite ? sprite->name : std::string();
+        authoredColour = image->GetColour();
+        authoredFill = image->FillAmount();
+        authoredShown = image->Enabled();
+    } else {
+        return false;
+    }
     MakeValues();
     return true;
 }
 
 void UiImagePopulator::MakeValues() {
-    const bool shown = image ? image->Enabled() : true;
     spriteValue = std::make_unique<StringValue>(&imageData->sprite, imageData.Get(), authoredSprite);
     colourValue = std::make_unique<ColourValue>(&imageData->colour, imageData.Get(), authoredColour);
-    disabledValue = std::make_unique<BooleanValue>(&imageData->disabled, imageData.Get(), !shown);
+    disabledValue = std::make_unique<BooleanValue>(&imageData->disabled, imageData.Get(), !authoredShown);
+    fillAmountValue = std::make_unique<FloatValue>(&imageData->fillAmount, imageData.Get(), authoredFill);
+}
+
+void UiImagePopulator::RegisterObservers() {
+    if (!imageData)
+        return;
+    RegisterForObservation(*spriteValue);
+    RegisterForObservation(*colourValue);
+    RegisterForObservation(*disabledValue);
+    RegisterForObservation(*fillAmountValue);
+}
+
+void UiImagePopulator::UnregisterObservers() {
+    UnregisterForObservation(*spriteValue);
+    UnregisterForObservation(*colourValue);
+    UnregisterForObservation(*disabledValue);
+    UnregisterForObservation(*fillAmountValue);
 }
 
 void UiImagePopulator::Refresh() {
+    const std::string& spriteName = spriteValue->Value();
+    if (TorvaneImage* framework = torvaneImage.Get()) {
+        const Engine::Sprite* current = framework->GetSprite();
+        if (!current || current->name != spriteName)
+            framework->SetSprite(spriteName.empty() ? nullptr
+                                                    : Engine::UiSystem::Of(App()).FindSprite(spriteName));
+        framework->SetColour(colourValue->Value());
+        framework->SetEnabled(!disabledValue->Value());
+        framework->SetFillAmount(fillAmountValue->Value());
+        return;
+    }
     Engine::UiImage* target = image.Get();
     if (!target)
         return;
-    if (spriteValue->AcquireDataChanged() && !spriteValue->Value().empty())
-        target->SetSprite(std::string_view(spriteValue->Value()));
-    if (colourValue->AcquireDataChanged())
-        target->SetColour(colourValue->Value());
-    if (disabledValue->AcquireDataChanged())
-        target->SetEnabled(!disabledValue->Value());
+    const Engine::Sprite* current = target->GetSprite();
+    if (!current || current->name != spriteName)
+        target->SetSprite(std::string_view(spriteName));
+    target->SetColour(colourValue->Value());
+    target->SetEnabled(!disabledValue->Value());
+    target->SetFillAmount(fillAmountValue->Value());
 }
 
 // Switch.

@@ -15,6 +15,8 @@ class UiImage;
 
 namespace Torvane::Ui {
 
+class TorvaneImage;
+
 /// Switches a canvas (its own object's, else the nearest above it) off while its node is disabled.
 class UiCanvasPopulator : public UiPopulator {
     VANTREL_TYPE(UiCanvasPopulator, UiPopulator)
@@ -34,16 +36,21 @@ private:
     std::unique_ptr<BooleanValue> disabledValue;
 };
 
-/// Writes an image node's sprite, colour and visibility into the image on its object.
+/// Writes an image node's sprite, colour, visibility and fill amount into the image on its object,
+/// a framework image when there is one, else an engine image. It refreshes when one of them is
+/// set, changed or unset; an unset value shows the image as it was at set-up.
 class UiImagePopulator : public UiPopulator {
     VANTREL_TYPE(UiImagePopulator, UiPopulator)
 public:
+    [[nodiscard]] bool UseObservers() const override { return true; }
     [[nodiscard]] UiDataStorageNode* Node() const override { return imageData.Get(); }
     void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:
     bool Setup() override;
+    void RegisterObservers() override;
+    void UnregisterObservers() override;
 
 private:
     static void Describe(Engine::TypeBuilder<UiImagePopulator>& type);
@@ -51,11 +58,15 @@ private:
 
     Engine::Ref<UiDataStorageNodeImage> imageData;
     Engine::Ref<Engine::UiImage> image;
+    Engine::Ref<TorvaneImage> torvaneImage;
     std::unique_ptr<StringValue> spriteValue;
     std::unique_ptr<ColourValue> colourValue;
     std::unique_ptr<BooleanValue> disabledValue;
+    std::unique_ptr<FloatValue> fillAmountValue;
     std::string authoredSprite;
     Engine::Colour authoredColour;
+    float authoredFill = 1;
+    bool authoredShown = true;
 };
 
 /// Binds a switch node to the toggle on its object, both ways.

@@ -13,6 +13,7 @@ void UiTextPopulator::Describe(Engine::TypeBuilder<UiTextPopulator>& type) {
 
 void UiTextPopulator::Register(UiDataStorageNode& node) {
     RegisterNode(textData, node);
+    localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     if (textValue) // bound again after set-up: read the new node from now on
         textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), textValue->Default());
 }
@@ -21,11 +22,17 @@ bool UiTextPopulator::Setup() {
     if (!textData || !Target(text))
         return false;
     textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), text->Text());
+    localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     return true;
 }
 
 void UiTextPopulator::Refresh() {
-    const bool changed = textValue->AcquireDataChanged();
+    bool changed = textValue->AcquireDataChanged();
+    if (const UiDataStorageNodeText* localised = localisedData.Get();
+        localised && localised->LanguageGeneration() != shownLanguage) { // a new language translates again
+        shownLanguage = localised->LanguageGeneration();
+        changed = true;
+    }
     const UiDataStorageNodeRawText* node = textData.Get();
     Engine::TextLabel* label = text.Get();
     if (!label || !node || (!changed && !node->Dynamic()))

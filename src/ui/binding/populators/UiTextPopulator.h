@@ -30,6 +30,8 @@ private:
     std::string formatted;
     Engine::Ref<Engine::TextLabel> text;
     std::unique_ptr<StringValue> textValue;
+    Engine::Ref<UiDataStorageNodeText> localisedData;
+    int shownLanguage = 0;
 };
 
 } // namespace Torvane::Ui

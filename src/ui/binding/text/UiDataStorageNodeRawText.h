@@ -1,29 +1,33 @@
 #pragma once
 
 #include "ui/binding/core/UiDataStorageNodeValue.h"
+#include "ui/binding/core/UiTextSubstitution.h"
 
 #include <string>
+#include <vector>
 
 namespace Torvane::Ui {
 
-/// A text of a screen, shown as written. Every text kind passes its text through `Format` before it
-/// reaches the screen: kinds that make their own text (numbers, versions) replace it in
-/// `FormatText`, and the common step puts an assigned prefix in front and an assigned suffix behind.
-class UiDataStorageNodeRawText : public UiDataStorageNode {
-    VANTREL_TYPE(UiDataStorageNodeRawText, UiDataStorageNode)
+/// The base of every text of a screen. A text passes through `Format` before it reaches the screen:
+/// kinds that make their own text (numbers, versions) replace it in `FormatText`, and the common step
+/// fills each placeholder "{identifier}" with the text of the first source in `substitutionList` of
+/// that identifier, then puts an assigned prefix in front and an assigned suffix behind. A
+/// placeholder whose source is missing or unassigned stays as written. Every text kind is itself a
+/// source for other texts.
+///
+/// The style values (`colour`, `font`, `fontSize`, `fontScale`) are for the populators showing it.
+class UiDataStorageNodeTextCommon : public UiDataStorageNode, public IUiDataStorageTextSubstitution {
+    VANTREL_TYPE(UiDataStorageNodeTextCommon, UiDataStorageNode)
 public:
-    /// Whether the node has a text to give.
-    [[nodiscard]] virtual bool Assigned() const { return text.Assigned(); }
-    /// The node's text before its formatting.
-    [[nodiscard]] virtual std::string AssignedText() const { return text.Value(); }
-    /// True for kinds whose text changes without their values changing (a count that rolls), which
-    /// populators therefore format every frame.
-    [[nodiscard]] virtual bool Dynamic() const { return false; }
+    [[nodiscard]] const std::string& SubstitutionIdentifier() const override { return Identifier(); }
+    /// True for kinds whose text changes without their values changing (a count that rolls, or a
+    /// text with placeholders), which populators therefore format every frame.
+    [[nodiscard]] virtual bool Dynamic() const { return !substitutionList.empty(); }
 
     /// Writes the text to show for `input` (the node's text, or the element's authored one) into
     /// `output`, reusing its storage. With `bypassFormatting` the input is shown unchanged.
     void Format(const std::string& input, std::string& output) const;
-    [[nodiscard]] std::string Format(const std::string& input) const {
+    [[nodiscard]] std::string Format(const std::string& input) const override {
         std::string output;
         Format(input, output);
         return output;
@@ -31,19 +35,53 @@ public:
     [[nodiscard]] bool BypassFormatting() const { return bypassFormatting; }
     void SetBypassFormatting(bool value) { bypassFormatting = value; }
 
-    StringValue text;
+    /// Merges the entries of the older separate source lists behind `substitutionList`.
+    void OnLoaded() override;
+
+    /// Appends `text` to `output` with its placeholders filled from `sources`, each found by its
+    /// identifier (the first of that identifier wins). A "{" without a "}" after it is kept as
+    /// written with the rest of the text; sources that refer to each other in a loop stop after a
+    /// few levels and leave their placeholders.
+    static void Substitute(const std::vector<Engine::Ref<UiDataStorageNode>>& sources,
+                           const std::string& text, std::string& output);
+    /// The first source in `sources` whose identifier is `identifier`, or none.
+    [[nodiscard]] static const IUiDataStorageTextSubstitution*
+    FindSubstitution(const std::vector<Engine::Ref<UiDataStorageNode>>& sources, std::string_view identifier);
+
     StringValue prefix;
     StringValue suffix;
+    ColourValue colour;
+    StringValue font; // a font's name
+    FloatValue fontSize;
+    FloatValue fontScale;
+    /// Each one a text node or a shared string, localised-string or constant-string node.
+    std::vector<Engine::Ref<UiDataStorageNode>> substitutionList;
 
 protected:
-    /// The common step: prefix, then `body`, then suffix.
+    /// The common step: placeholders filled in `body`, then prefix and suffix.
     virtual void FormatText(const std::string& input, std::string& output) const;
     void Wrap(const std::string& body, std::string& output) const;
 
 private:
-    static void Describe(Engine::TypeBuilder<UiDataStorageNodeRawText>& type);
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeTextCommon>& type);
 
+    std::vector<Engine::Ref<UiDataStorageNodeTextCommon>> substitutionTextList;
+    std::vector<Engine::Ref<UiDataStorageNodeStringValue>> substitutionStringList;
+    std::vector<Engine::Ref<UiDataStorageNodeLocalisationValue>> substitutionLocalisationList;
     bool bypassFormatting = false;
+};
+
+/// A text of a screen, shown as written.
+class UiDataStorageNodeRawText : public UiDataStorageNodeTextCommon {
+    VANTREL_TYPE(UiDataStorageNodeRawText, UiDataStorageNodeTextCommon)
+public:
+    [[nodiscard]] bool Assigned() const override { return text.Assigned(); }
+    [[nodiscard]] std::string AssignedText() const override { return text.Value(); }
+
+    StringValue text;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeRawText>& type);
 };
 
 /// The application's version, its build number, and a tag of the kind's own when there is one.
@@ -55,6 +93,17 @@ public:
     [[nodiscard]] std::string AssignedText() const override;
     /// A tag appended after a "."; none in this kind.
     [[nodiscard]] virtual std::string Suffix() const { return {}; }
+
+protected:
+    void FormatText(const std::string& input, std::string& output) const override;
+};
+
+/// The application's name as the platform reports it; the raw text when formatting is bypassed.
+class UiDataStorageNodeApplicationNameText : public UiDataStorageNodeRawText {
+    VANTREL_TYPE(UiDataStorageNodeApplicationNameText, UiDataStorageNodeRawText)
+public:
+    [[nodiscard]] bool Assigned() const override { return true; }
+    [[nodiscard]] std::string AssignedText() const override;
 
 protected:
     void FormatText(const std::string& input, std::string& output) const override;

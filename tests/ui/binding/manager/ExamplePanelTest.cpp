@@ -39,10 +39,11 @@ TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
     auto& squads = *panel->FindDataStorageNode<UiDataStorageNodeList>("Squads");
     auto& templateHire = *panel->FindDataStorageNode<UiDataStorageNodeButton>("Hire");
     auto& add = *panel->FindDataStorageNode<UiDataStorageNodeButton>("Add");
+    auto& templateNumber = *panel->FindDataStorageNode<Torvane::Ui::UiDataStorageNodeRawText>("Number");
     add.pressedAction.Subscribe([&] {
         const std::string number = std::to_string(squads.Count() + 1);
         auto& squad = manager.CloneListElement<UiDataStorageNodeCell>(*panel, squads, number);
-        squad.FirstComponent<UiDataStorageNodeText>()->text.SetValue("Squad " + number);
+        squad.FindNode<Torvane::Ui::UiDataStorageNodeRawText>(&templateNumber)->text.SetValue(number);
         squad.FindNode<UiDataStorageNodeButton>(&templateHire)->pressedAction.Subscribe([&title, number] {
             title.text.SetValue("Hired squad " + number);
         });
@@ -56,6 +57,7 @@ TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
     ASSERT_EQ(rows.size(), 3u);
     Engine::SceneObject& second = rows[1].second->GetSceneObject();
     EXPECT_EQ(TextOf(second.GetTransform().Find("Name")->GetSceneObject()), "Squad 2");
+    EXPECT_EQ(TextOf(rows[2].second->GetTransform().Find("Name")->GetSceneObject()), "Squad 3");
     Tap(CentreOf(second.GetTransform().Find("Hire")->GetSceneObject()));
     Frame(); // the press reaches its node at the end of a frame, its text the next frame
     EXPECT_EQ(TextOf(Find("Card/Title")), "Hired squad 2");

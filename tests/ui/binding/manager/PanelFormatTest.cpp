@@ -43,7 +43,8 @@ TEST_F(PanelFormat, TheLoaderMakesTheRootAndFillsThePanelIn) {
     ASSERT_NE(panel.RemovableEventSystem(), nullptr);
     ASSERT_EQ(panel.CanvasList().size(), 1u);
     EXPECT_EQ(panel.CanvasList().front()->SortingOrder(), 5);
-    EXPECT_EQ(panel.LegacyRaycasterList().size(), 1u);
+    EXPECT_EQ(panel.LegacyRaycasterList().size(), 0u);
+    EXPECT_EQ(panel.RaycasterList().size(), 1u); // the root's, which joined by itself
     // Populators take the component of their own object as their target.
     Frame();
     EXPECT_TRUE(root.GetTransform()

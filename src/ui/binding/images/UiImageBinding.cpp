@@ -1,0 +1,293 @@
+#include "ui/binding/images/UiImageBinding.h"
+
+#include "engine/app/Application.h"
+#include "engine/render/Material.h"
+#include "engine/sprite/SpriteAtlas.h"
+#include "engine/types/Register.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiParticles.h"
+#include "ui/widgets/images/TorvaneImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSpriteArrayValue)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeImageSequence)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeRawImage)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeMaterial)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeParticles)
+VANTREL_REGISTER(Torvane::Ui::UiImageSequencePopulator)
+VANTREL_REGISTER(Torvane::Ui::UiManualImageSequencePopulator)
+VANTREL_REGISTER(Torvane::Ui::UiRawImagePopulator)
+VANTREL_REGISTER(Torvane::Ui::UIMaterialPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiParticlesPopulator)
+
+namespace Torvane::Ui {
+
+namespace {
+
+std::string SpriteName(const Engine::Sprite* sprite) { return sprite ? sprite->name : std::string(); }
+
+/// Shows the sprite `name` unless it shows already.
+template <typename TImage>
+void ShowSprite(TImage& image, const std::string& name) {
+    const Engine::Sprite* current = image.GetSprite();
+    if (current && current->name == name)
+        return;
+    image.SetSprite(name.empty() ? nullptr : Engine::UiSystem::Of(image.App()).FindSprite(name));
+}
+
+template <typename TValue, typename TEntry>
+void MakeShaderValues(std::vector<std::unique_ptr<TValue>>& values, const std::vector<TEntry>& entries) {
+    values.clear();
+    for (const TEntry& entry : entries) {
+        auto& made = *values.emplace_back(std::make_unique<TValue>());
+        made.shaderName = entry.shaderName;
+        made.referenceValue = entry.reference;
+        if (entry.used)
+            made.SetConstant(entry.value);
+    }
+}
+
+} // namespace
+
+// Nodes.
+
+void UiDataStorageNodeImageSequence::Describe(Engine::TypeBuilder<UiDataStorageNodeImageSequence>& type) {
+    type.Field("spriteArray", &UiDataStorageNodeImageSequence::spriteArray)
+        .Field("colour", &UiDataStorageNodeImageSequence::colour)
+        .Field("disabled", &UiDataStorageNodeImageSequence::disabled)
+        .Field("speed", &UiDataStorageNodeImageSequence::speed)
+        .Field("index", &UiDataStorageNodeImageSequence::index);
+}
+
+void UiDataStorageNodeMaterial::Describe(Engine::TypeBuilder<UiDataStorageNodeMaterial>& type) {
+    type.Field("colourShaderList", &UiDataStorageNodeMaterial::colourShaderList)
+        .Field("floatShaderList", &UiDataStorageNodeMaterial::floatShaderList);
+}
+
+void UiDataStorageNodeMaterial::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNode::OnInitialise(original);
+    MakeShaderValues(colourShaderValue, colourShaderList);
+    MakeShaderValues(floatShaderValue, floatShaderList);
+}
+
+void UiDataStorageNodeMaterial::RemapReferences(const ReferenceMap& referenceMap) {
+    UiDataStorageNode::RemapReferences(referenceMap);
+    for (const auto& each : colourShaderValue)
+        each->RemapReference(referenceMap);
+    for (const auto& each : floatShaderValue)
+        each->RemapReference(referenceMap);
+}
+
+void UiDataStorageNodeParticles::Describe(Engine::TypeBuilder<UiDataStorageNodeParticles>& type) {
+    type.Field("colour", &UiDataStorageNodeParticles::colour);
+}
+
+// Sequences.
+
+void UiImageSequencePopulator::Describe(Engine::TypeBuilder<UiImageSequencePopulator>& type) {
+    type.Field("image", &UiImageSequencePopulator::image)
+        .Field("torvaneImage", &UiImageSequencePopulator::torvaneImage)
+        .Field("imageSequenceData", &UiImageSequencePopulator::imageSequenceData);
+}
+
+void UiImageSequencePopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(imageSequenceData, node);
+    if (spriteArray)
+        MakeValues();
+}
+
+bool UiImageSequencePopulator::Setup() {
+    if (!imageSequenceData)
+        return false;
+    if (Target(torvaneImage)) {
+        authoredSprite = SpriteName(torvaneImage->GetSprite());
+        authoredColour = torvaneImage->GetColour();
+        authoredShown = torvaneImage->Enabled();
+    } else if (Target(image)) {
+        authoredSprite = SpriteName(image->GetSprite());
+        authoredColour = image->GetColour();
+        authoredShown = image->Enabled();
+    } else {
+        return false;
+    }
+    MakeValues();
+    return true;
+}
+
+void UiImageSequencePopulator::MakeValues() {
+    UiDataStorageNodeImageSequence* node = imageSequenceData.Get();
+    spriteArray = std::make_unique<ElementValue<std::vector<std::string>>>(&node->spriteArray, node,
+                                                                           std::vector{authoredSprite});
+    colour = std::make_unique<ColourValue>(&node->colour, node, authoredColour);
+    disabled = std::make_unique<BooleanValue>(&node->disabled, node, !authoredShown);
+    speed = std::make_unique<FloatValue>(&node->speed, node, 24.0f);
+}
+
+void UiImageSequencePopulator::Refresh() {
+    const std::vector<std::string>& sprites = spriteArray->Value();
+    const double frames = std::trunc(App().GetTime().unscaledTime * static_cast<double>(speed->Value()));
+    auto show = [&](auto& target) {
+        if (!sprites.empty()) {
+            const auto count = static_cast<double>(sprites.size());
+            const double frame = std::fmod(std::fmod(frames, count) + count, count);
+            ShowSprite(target, sprites[static_cast<std::size_t>(frame)]);
+        }
+        target.SetColour(colour->Value());
+        target.SetEnabled(!disabled->Value());
+    };
+    if (TorvaneImage* framework = torvaneImage.Get())
+        show(*framework);
+    else if (Engine::UiImage* plain = image.Get())
+        show(*plain);
+}
+
+void UiManualImageSequencePopulator::Describe(Engine::TypeBuilder<UiManualImageSequencePopulator>& type) {
+    type.Field("image", &UiManualImageSequencePopulator::image)
+        .Field("imageSequenceData", &UiManualImageSequencePopulator::imageSequenceData);
+}
+
+void UiManualImageSequencePopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(imageSequenceData, node);
+    if (spriteArray)
+        MakeValues();
+}
+
+bool UiManualImageSequencePopulator::Setup() {
+    if (!imageSequenceData || !Target(image))
+        return false;
+    authoredSprite = SpriteName(image->GetSprite());
+    authoredColour = image->GetColour();
+    authoredShown = image->Enabled();
+    MakeValues();
+    return true;
+}
+
+void UiManualImageSequencePopulator::MakeValues() {
+    UiDataStorageNodeImageSequence* node = imageSequenceData.Get();
+    spriteArray = std::make_unique<ElementValue<std::vector<std::string>>>(&node->spriteArray, node,
+                                                                           std::vector{authoredSprite});
+    colour = std::make_unique<ColourValue>(&node->colour, node, authoredColour);
+    disabled = std::make_unique<BooleanValue>(&node->disabled, node, !authoredShown);
+    index = std::make_unique<IntegerValue>(&node->index, node, 0);
+}
+
+void UiManualImageSequencePopulator::Refresh() {
+    Engine::UiImage* target = image.Get();
+    if (!target)
+        return;
+    if (const std::vector<std::string>& sprites = spriteArray->Value(); !sprites.empty()) {
+        const int last = static_cast<int>(sprites.size()) - 1;
+        ShowSprite(*target, sprites[static_cast<std::size_t>(std::clamp(index->Value(), 0, last))]);
+    }
+    target->SetColour(colour->Value());
+    target->SetEnabled(!disabled->Value());
+}
+
+// Raw images, materials and particles.
+
+void UiRawImagePopulator::Describe(Engine::TypeBuilder<UiRawImagePopulator>& type) {
+    type.Field("rawImage", &UiRawImagePopulator::rawImage)
+        .Field("imageData", &UiRawImagePopulator::imageData);
+}
+
+void UiRawImagePopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(imageData, node);
+    if (texture)
+        texture = std::make_unique<ElementValue<std::shared_ptr<Engine::UiTexture>>>(
+            &imageData->texture, imageData.Get(), texture->Default());
+}
+
+bool UiRawImagePopulator::Setup() {
+    if (!imageData || !Target(rawImage))
+        return false;
+    texture = std::make_unique<ElementValue<std::shared_ptr<Engine::UiTexture>>>(
+        &imageData->texture, imageData.Get(), rawImage->Texture());
+    return true;
+}
+
+void UiRawImagePopulator::Refresh() {
+    if (Engine::RawImage* target = rawImage.Get(); target && target->Texture() != texture->Value())
+        target->SetTexture(texture->Value());
+}
+
+void UIMaterialPopulator::Describe(Engine::TypeBuilder<UIMaterialPopulator>& type) {
+    type.Field("graphics", &UIMaterialPopulator::graphics)
+        .Field("graphicsData", &UIMaterialPopulator::graphicsData);
+}
+
+bool UIMaterialPopulator::Setup() {
+    if (!graphicsData || !Target(graphics))
+        return false;
+    const Engine::Material* shared = graphics->GetMaterial();
+    material =
+        shared ? std::make_shared<Engine::Material>(*shared) : std::make_shared<Engine::Material>("Ui");
+    graphics->SetMaterial(material);
+    return true;
+}
+
+void UIMaterialPopulator::Refresh() {
+    const UiDataStorageNodeMaterial* node = graphicsData.Get();
+    Engine::Graphic* target = graphics.Get();
+    if (!node || !target || !material)
+        return;
+    bool changed = false;
+    for (const auto& each : node->colourShaderValue) {
+        if (!each->Assigned())
+            continue;
+        const Engine::Colour& value = each->Value();
+        const glm::vec4 colour(value.r, value.g, value.b, value.a);
+        if (material->Colour(each->ShaderName(), colour + glm::vec4(1)) != colour) {
+            material->SetColour(each->ShaderName(), colour);
+            changed = true;
+        }
+    }
+    for (const auto& each : node->floatShaderValue) {
+        if (!each->Assigned())
+            continue;
+        const float value = each->Value();
+        if (material->Float(each->ShaderName(), value + 1) != value) {
+            material->SetFloat(each->ShaderName(), value);
+            changed = true;
+        }
+    }
+    if (changed)
+        target->SetMaterialDirty();
+}
+
+void UIMaterialPopulator::Shutdown() {
+    if (Engine::Graphic* target = graphics.Get(); target && target->GetMaterial() == material.get())
+        target->SetMaterial(nullptr);
+    material.reset();
+    UiPopulator::Shutdown();
+}
+
+void UiParticlesPopulator::Describe(Engine::TypeBuilder<UiParticlesPopulator>& type) {
+    type.Field("particles", &UiParticlesPopulator::particles)
+        .Field("particlesData", &UiParticlesPopulator::particlesData);
+}
+
+void UiParticlesPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(particlesData, node);
+    if (colorValue)
+        colorValue =
+            std::make_unique<ColourValue>(&particlesData->colour, particlesData.Get(), colorValue->Default());
+}
+
+bool UiParticlesPopulator::Setup() {
+    if (!particlesData || !Target(particles))
+        return false;
+    colorValue =
+        std::make_unique<ColourValue>(&particlesData->colour, particlesData.Get(), particles->GetColour());
+    return true;
+}
+
+void UiParticlesPopulator::Refresh() {
+    if (Engine::UiParticles* target = particles.Get())
+        target->SetColour(colorValue->Value());
+}
+
+} // namespace Torvane::Ui

@@ -1,0 +1,172 @@
+// Images, flip-books, raw images, materials and particles bound to nodes.
+
+#include "engine/render/Material.h"
+#include "engine/sprite/SpriteAtlas.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiParticles.h"
+#include "ui/binding/BindingFixture.h"
+#include "ui/binding/images/UiImageBinding.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
+#include "ui/widgets/images/TorvaneImage.h"
+
+#include <cmath>
+#include <set>
+
+namespace BindingTest {
+
+namespace {
+
+using namespace Torvane::Ui;
+
+constexpr const char* ImagePanel = R"(nodes:
+  Picture: UiDataStorageNodeImage
+  Framed: UiDataStorageNodeImage
+  Book: { class: UiDataStorageNodeImageSequence, spriteArray: [s0, s1, s2, s3, s4, s5, s6, s7] }
+  Page: { class: UiDataStorageNodeImageSequence, spriteArray: [s0, s1, s2] }
+  Photo: UiDataStorageNodeRawImage
+  Glow:
+    class: UiDataStorageNodeMaterial
+    floatShaderList: [{ shaderName: Glow, value: 2, used: true }, { shaderName: Alpha }]
+  Sparks: UiDataStorageNodeParticles
+objects:
+  - name: Picture
+    components:
+      UiImage: { sprite: s1, colour: "#FF0000", type: filled, fillAmount: 0.5 }
+      UiImagePopulator: { imageData: Picture }
+  - name: Framed
+    components:
+      TorvaneImage: { sprite: s1 }
+      UiImagePopulator: { imageData: Framed }
+  - name: Book
+    components:
+      UiImage: { sprite: s0 }
+      UiImageSequencePopulator: { imageSequenceData: Book }
+  - name: Page
+    components:
+      UiImage: { sprite: s0 }
+      UiManualImageSequencePopulator: { imageSequenceData: Page }
+  - name: Photo
+    components:
+      RawImage: {}
+      UiRawImagePopulator: { imageData: Photo }
+  - name: Glow
+    components:
+      UiImage: {}
+      UIMaterialPopulator: { graphicsData: Glow }
+  - name: Sparks
+    components:
+      UiParticles: { colour: "#00FF00" }
+      UiParticlesPopulator: { particlesData: Sparks }
+)";
+
+class ImageBinding : public BindingFixture {
+protected:
+    ImageBinding() {
+        folder.Write("panels/images.yaml", ImagePanel);
+        for (int i = 0; i < 8; ++i)
+            folder.Write(
+                "sprites/s" + std::to_string(i) + ".svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FFFFFF"/></svg>)");
+        app.UseContent(folder.root);
+        manager = &StartManager();
+        panel = LoadPanel(*manager, "uiscene_images");
+        Frame();
+    }
+    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
+        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
+    }
+    template <typename T>
+    T& Node(const std::string& name) const {
+        return *panel->FindDataStorageNode<T>(name);
+    }
+    template <typename TImage>
+    [[nodiscard]] std::string SpriteOf(const std::string& path) const {
+        const Engine::Sprite* sprite = Find(path).GetComponent<TImage>()->GetSprite();
+        return sprite ? sprite->name : "none";
+    }
+
+    TestUiManager* manager = nullptr;
+    std::shared_ptr<UiManager::Panel> panel;
+};
+
+} // namespace
+
+TEST_F(ImageBinding, AnImageShowsWhatItsNodeHoldsAndItsAuthoredLookForTheRest) {
+    auto& picture = Node<UiDataStorageNodeImage>("Picture");
+    auto& image = *Find("Picture").GetComponent<Engine::UiImage>();
+    picture.colour.SetValue(Engine::Colour{0, 0, 1, 1}); // observed: shown at once
+    EXPECT_EQ(image.GetColour(), (Engine::Colour{0, 0, 1, 1}));
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Picture"), "s1");
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.5f);
+    picture.fillAmount.SetValue(0); // a first set to 0 shows too
+    picture.disabled.SetValue(true);
+    picture.sprite.SetValue("s2");
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0);
+    EXPECT_FALSE(image.Enabled());
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Picture"), "s2");
+    picture.colour.Unset();
+    picture.fillAmount.Unset();
+    picture.disabled.Unset();
+    picture.sprite.Unset();
+    EXPECT_EQ(image.GetColour(), (Engine::Colour{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.5f);
+    EXPECT_TRUE(image.Enabled());
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Picture"), "s1");
+
+    Node<UiDataStorageNodeImage>("Framed").sprite.SetValue("s3");
+    Node<UiDataStorageNodeImage>("Framed").fillAmount.SetValue(0.25f);
+    EXPECT_EQ(SpriteOf<TorvaneImage>("Framed"), "s3");
+    EXPECT_FLOAT_EQ(Find("Framed").GetComponent<TorvaneImage>()->FillAmount(), 0.25f);
+}
+
+TEST_F(ImageBinding, AFlipBookFollowsRealTimeAndAManualOneItsIndexHeldToTheEnds) {
+    auto& book = Node<UiDataStorageNodeImageSequence>("Book");
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 30; ++frame) { // half a second: four turns of the book
+        Frame();
+        const double expected = std::fmod(std::trunc(app.GetTime().unscaledTime * 24), 8);
+        EXPECT_EQ(SpriteOf<Engine::UiImage>("Book"), "s" + std::to_string(static_cast<int>(expected)));
+        shown.insert(SpriteOf<Engine::UiImage>("Book"));
+    }
+    EXPECT_EQ(shown.size(), 8u);
+    book.speed.SetValue(0);
+    Frame();
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Book"), "s0");
+
+    auto& page = Node<UiDataStorageNodeImageSequence>("Page");
+    struct Case {
+        int index;
+        const char* sprite;
+    };
+    for (const Case& each : {Case{-3, "s0"}, Case{1, "s1"}, Case{9, "s2"}}) {
+        page.index.SetValue(each.index);
+        Frame();
+        EXPECT_EQ(SpriteOf<Engine::UiImage>("Page"), each.sprite) << each.index;
+    }
+}
+
+TEST_F(ImageBinding, RawImagesMaterialsAndParticlesTakeTheirNodesValues) {
+    auto texture = std::make_shared<Engine::UiTexture>();
+    Node<UiDataStorageNodeRawImage>("Photo").texture.SetValue(texture);
+    Frame();
+    EXPECT_EQ(Find("Photo").GetComponent<Engine::RawImage>()->Texture(), texture);
+
+    auto& glow = Node<UiDataStorageNodeMaterial>("Glow");
+    const Engine::Material* copy = Find("Glow").GetComponent<UIMaterialPopulator>()->MaterialCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Find("Glow").GetComponent<Engine::UiImage>()->GetMaterial(), copy);
+    EXPECT_FLOAT_EQ(copy->Float("Glow"), 2);
+    EXPECT_FLOAT_EQ(copy->Float("Alpha", -1), -1); // unassigned: left alone
+    glow.FindFloat("Alpha")->SetValue(0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(copy->Float("Alpha"), 0.5f);
+
+    auto& sparks = *Find("Sparks").GetComponent<Engine::UiParticles>();
+    EXPECT_EQ(sparks.GetColour(), (Engine::Colour{0, 1, 0, 1}));
+    Node<UiDataStorageNodeParticles>("Sparks").colour.SetValue(Engine::Colour{1, 1, 0, 1});
+    Frame();
+    EXPECT_EQ(sparks.GetColour(), (Engine::Colour{1, 1, 0, 1}));
+}
+
+} // namespace BindingTest

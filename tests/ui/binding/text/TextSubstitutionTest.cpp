@@ -1,0 +1,156 @@
+// Placeholders in texts, the sources that fill them, localised texts and a text on a screen that
+// follows its sources.
+
+#include "engine/ui/graphics/TextLabel.h"
+#include "ui/binding/BindingFixture.h"
+#include "ui/binding/core/ReferenceMap.h"
+#include "ui/binding/nodes/UiDataStorageNodeText.h"
+#include "ui/binding/text/UiDataStorageNodeNumberText.h"
+
+#include <map>
+
+namespace BindingTest {
+
+namespace {
+
+using namespace Torvane::Ui;
+
+/// Two languages of one key; every other text comes back as it is.
+class TwoLanguages final : public Torvane::ILocalisationConverter {
+public:
+    [[nodiscard]] std::string Language() const override { return german ? "de" : "en"; }
+    [[nodiscard]] std::string LanguageCode() const override { return Language(); }
+    [[nodiscard]] std::string ConvertLocalisationText(const std::string& key) override {
+        if (key == "loc_greeting")
+            return german ? "Hallo" : "Hello";
+        return key;
+    }
+    bool german = false;
+};
+
+class TextSubstitution : public BindingFixture {
+protected:
+    template <typename T>
+    T& Make(const std::string& identifier) {
+        T& node = Engine::DataAsset::Create<T>();
+        node.SetIdentifier(identifier);
+        return node;
+    }
+    UiDataStorageNodeRawText& Text(std::vector<UiDataStorageNode*> sources) {
+        auto& text = Make<UiDataStorageNodeRawText>("Text");
+        for (UiDataStorageNode* each : sources)
+            text.substitutionList.emplace_back(Engine::Ref<UiDataStorageNode>(each));
+        return text;
+    }
+};
+
+constexpr const char* SubstitutionPanel = R"(nodes:
+  Who: { class: UiDataStorageNodeStringValue, value: "Ann" }
+  Coins: UiDataStorageNodeNumberText
+  Greeting: { class: UiDataStorageNodeText, substitutionList: [Who] }
+  Legacy: { class: UiDataStorageNodeRawText, text: "{Coins} for {Who}", substitutionList: [Coins], substitutionStringList: [Who] }
+objects:
+  - name: Greeting
+    components:
+      TextLabel: { text: "loc_greeting" }
+      UiTextPopulator: { textData: Greeting }
+  - name: Legacy
+    components:
+      TextLabel: {}
+      UiTextPopulator: { textData: Legacy }
+)";
+
+} // namespace
+
+TEST_F(TextSubstitution, PlaceholdersTakeTheTextsOfTheirSources) {
+    auto& name = Make<UiDataStorageNodeRawText>("name");
+    auto& unset = Make<UiDataStorageNodeRawText>("unset");
+    auto& shared = Make<UiDataStorageNodeStringValue>("b");
+    auto& titled = Make<UiDataStorageNodeRawText>("a");
+    name.text.SetValue("Ann");
+    shared.SetAuthored("B");
+    titled.text.SetValue("A");
+    titled.prefix.SetValue("<");
+    UiDataStorageNodeRawText& text = Text({&name, &unset, &titled, &shared});
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& each : {Case{"Hello {name}!", "Hello Ann!"}, Case{"Hello {unset}!", "Hello {unset}!"},
+                             Case{"Hello {nobody}!", "Hello {nobody}!"}, Case{"{a}{b}", "<AB"},
+                             Case{"x{b}y{name}z", "xByAnnz"}, Case{"{Name}", "{Name}"},
+                             Case{"open {b", "open {b"}, Case{"{b}{a{b}", "B{a{b}"}, Case{"}{b}{", "}B{"}})
+        EXPECT_EQ(text.Format(each.in), each.out) << each.in;
+}
+
+TEST_F(TextSubstitution, PrefixAndSuffixWrapEvenAnEmptyTextUnlessFormattingIsBypassed) {
+    auto& name = Make<UiDataStorageNodeRawText>("name");
+    name.text.SetValue("Ann");
+    UiDataStorageNodeRawText& text = Text({&name});
+    text.prefix.SetValue("P");
+    text.suffix.SetValue("S");
+    EXPECT_EQ(text.Format(""), "PS");
+    EXPECT_EQ(text.Format("{name}"), "PAnnS");
+    text.SetBypassFormatting(true);
+    EXPECT_EQ(text.Format("{name}"), "{name}");
+}
+
+TEST_F(TextSubstitution, SourcesThatNameEachOtherStopAndKeepTheirPlaceholders) {
+    auto& first = Make<UiDataStorageNodeRawText>("first");
+    auto& second = Make<UiDataStorageNodeRawText>("second");
+    first.text.SetValue("1{second}");
+    second.text.SetValue("2{first}");
+    first.substitutionList.emplace_back(Engine::Ref<UiDataStorageNode>(&second));
+    second.substitutionList.emplace_back(Engine::Ref<UiDataStorageNode>(&first));
+    const std::string shown = first.Format(first.AssignedText());
+    EXPECT_EQ(shown.rfind("12121212", 0), 0u) << shown;
+    EXPECT_NE(shown.find('{'), std::string::npos) << shown;
+}
+
+TEST_F(TextSubstitution, ACopyFillsItsPlaceholdersFromTheCopiesMadeWithIt) {
+    auto& name = Make<UiDataStorageNodeRawText>("name");
+    auto& copyOfName = Make<UiDataStorageNodeRawText>("name");
+    auto& other = Make<UiDataStorageNodeRawText>("other");
+    name.text.SetValue("template");
+    copyOfName.text.SetValue("copy");
+    other.text.SetValue("other");
+    UiDataStorageNodeRawText& text = Text({&name, &other});
+    ReferenceMap map;
+    map.AddMapping(name, copyOfName);
+    for (int twice = 0; twice < 2; ++twice)
+        text.RemapReferences(map);
+    EXPECT_EQ(text.Format("{name} {other}"), "copy other");
+}
+
+TEST_F(TextSubstitution, AScreenTextFollowsItsSourcesItsOlderListsAndTheLanguage) {
+    Write("panels/substitution.yaml", SubstitutionPanel);
+    TestUiManager& manager = StartManager();
+    TwoLanguages languages;
+    manager.SetLocalisationConverter(&languages);
+    auto panel = LoadPanel(manager, "uiscene_substitution");
+    Frame();
+    auto label = [&](const std::string& name) {
+        Engine::Transform* root = &panel->Scene().RootSceneObjectList().front()->GetTransform();
+        return root->Find(name)->GetSceneObject().GetComponent<Engine::TextLabel>()->Text();
+    };
+    auto& legacy = *panel->FindDataStorageNode<UiDataStorageNodeRawText>("Legacy");
+    EXPECT_EQ(legacy.substitutionList.size(), 2u);
+    EXPECT_EQ(label("Legacy"), "0 for Ann");
+    panel->FindDataStorageNode<UiDataStorageNodeNumberText>("Coins")->SetNumber(42);
+    Frame();
+    EXPECT_EQ(label("Legacy"), "42 for Ann");
+
+    auto& greeting = *panel->FindDataStorageNode<UiDataStorageNodeText>("Greeting");
+    EXPECT_EQ(label("Greeting"), "Hello");
+    greeting.text.SetValue("loc_greeting, {Who}");
+    Frame();
+    EXPECT_EQ(label("Greeting"), "loc_greeting, Ann"); // a text with more than a key is shown as written
+    greeting.text.SetValue("loc_greeting");
+    languages.german = true;
+    manager.LanguageChanged();
+    Frame();
+    EXPECT_EQ(label("Greeting"), "Hallo");
+    EXPECT_EQ(greeting.AssignedText(), "Hallo");
+}
+
+} // namespace BindingTest
