@@ -187,8 +187,6 @@ private:
     void UnhookAircrewLabel();
     void WriteAircrewLabel();
     void ShowAircrewLabel();
-    void SetupCustomization();
-    void HookPrestige();
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
@@ -210,6 +208,8 @@ private:
     Engine::Ref<Airfield> airfield;
     Engine::SubscriptionId aircrewLabelSubscription = 0;
     // Prestige and customisation.
+    void SetupCustomization();
+    void HookPrestige();
     std::vector<MetaDataStorageIdlePrestigeModifier*> prestigeModifiers;
     Engine::Ref<PrestigeBaseController> prestigeBaseController;
     std::shared_ptr<BaseCustomizationProfile> baseCustomizationProfile;
