@@ -2,17 +2,21 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/world/ModelAsset.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/manager/IdleGameManager.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -73,6 +77,28 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (!upgrade)
             throw QueryError(fmt::format("'{}' is not an upgrade", question[1]));
         return Number(what == "time" ? economy->GetTime(*upgrade) : economy->GetCapacity(*upgrade));
+    }
+    // The base's restarts, and whether any shown part of a model is painted in a colour now, so a
+    // chosen flag or uniform can be seen on the base.
+    if (what == "prestiges") {
+        Needs(question, 1);
+        auto* game = dynamic_cast<Game::IdleGameManager*>(Economy(app));
+        if (!game)
+            return std::nullopt;
+        return Number(game->NumberOfTimesPrestiged());
+    }
+    if (what == "painted") {
+        Needs(question, 3);
+        const auto colour = Engine::ParseColour(question[2]);
+        if (!colour)
+            throw QueryError(fmt::format("'{}' is not a colour", question[2]));
+        const auto* model = app.GetResources().Load<Engine::ModelAsset>(question[1]);
+        if (!model)
+            throw QueryError(fmt::format("'{}' is not a model", question[1]));
+        for (const Engine::ModelNode& node : model->Get().nodes)
+            if (node.mesh && std::ranges::find(node.mesh->colours, *colour) != node.mesh->colours.end())
+                return "yes";
+        return "no";
     }
     if (what == "menu") {
         Needs(question, 1);

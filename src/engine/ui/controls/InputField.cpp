@@ -137,6 +137,7 @@ void InputField::OnSelect(BaseEventData& data) {
     Selectable::OnSelect(data);
     focused = true;
     Show();
+    onSelect.Invoke();
 }
 
 void InputField::OnDeselect(BaseEventData& data) {

@@ -29,6 +29,8 @@ public:
     void SetPlaceholder(Graphic* value);
     [[nodiscard]] bool IsFocused() const { return focused; }
 
+    /// Raised when a tap selects the field, before any typing.
+    Event<> onSelect;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
     Event<const std::string&> onSubmit;

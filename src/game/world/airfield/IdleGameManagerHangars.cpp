@@ -123,9 +123,11 @@ void IdleGameManager::AfterHangarUnlocked(const std::string& type, bool refreshD
     const std::optional<AircraftId> id = ParseAircraftId(type);
     if (Game::WarManager* war = WarManager(); id && war && war->IsSetUp())
         war->HangarUnlocked(*id);
-    if (refreshData)
+    if (refreshData) {
         if (Airfield* field = GetAirfield())
             field->RefreshData();
+        RefreshPrestigeLevel();
+    }
     if (id)
         hangarUnlocked.Invoke(*id);
 }

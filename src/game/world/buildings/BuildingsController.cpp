@@ -5,6 +5,7 @@
 #include "engine/types/Register.h"
 #include "engine/world/Colliders.h"
 #include "engine/world/Navigation.h"
+#include "game/customisation/BaseCustomizationProfile.h"
 #include "game/world/activities/Activity.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/characters/Character.h"
@@ -12,6 +13,7 @@
 #include "game/world/levels/Localise.h"
 #include "game/world/levels/ProgressMeter.h"
 #include "game/world/levels/Sign.h"
+#include "game/world/manager/IdleGameManager.h"
 #include "game/world/manager/WorldExitController.h"
 #include "game/world/queues/Queue.h"
 #include "game/world/spawner/CharacterSpawner.h"
@@ -410,7 +412,11 @@ void BuildingsController::CancelNotification(AreaId area) {
 void BuildingsController::RefreshBaseName() {
     Template::IdleTemplateGameManager& economy = *GameManager();
     const auto* world = economy.GetWorld(economy.World());
-    const std::string name = world ? Localise(economy, world->id, "worlds") : std::string();
+    std::string name = world ? Localise(economy, world->id, "worlds") : std::string();
+    if (auto* game = dynamic_cast<IdleGameManager*>(&economy))
+        if (const BaseCustomizationProfile& profile = game->GetBaseCustomizationProfile();
+            profile.HasCustomName())
+            name = profile.CustomName();
     std::vector<NameSign*> signs;
     GetSceneObject().GetComponentsInChildren(signs, false);
     for (NameSign* sign : signs)

@@ -68,9 +68,12 @@ void Sign::Refresh(const Building& building) {
     set = refreshed = true;
 }
 
+// The name may be the player's own: it is shown as typed, never read for tags.
 void NameSign::SetName(const std::string& text) {
-    for (Engine::TextLabel* label : TextsBelow(GetSceneObject()))
+    for (Engine::TextLabel* label : TextsBelow(GetSceneObject())) {
+        label->SetRichText(false);
         label->SetText(text);
+    }
 }
 
 } // namespace Game

@@ -10,7 +10,9 @@ namespace Game {
 
 void CustomizationData::Describe(Engine::TypeBuilder<CustomizationData>& type) {
     type.Field("SoldierSkins", &CustomizationData::SoldierSkins)
-        .Field("FlagSkins", &CustomizationData::FlagSkins);
+        .Field("FlagSkins", &CustomizationData::FlagSkins)
+        .Field("uniformModels", &CustomizationData::uniformModels)
+        .Field("flagModels", &CustomizationData::flagModels);
 }
 
 const CustomizationData::Skin* CustomizationData::SkinAt(const std::vector<Skin>& skins, int index) {

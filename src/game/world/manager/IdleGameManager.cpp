@@ -9,6 +9,8 @@
 #include "engine/types/Register.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdsController.h"
+#include "game/prestige/PrestigeBaseController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/war/WarManager.h"
 #include "game/world/activities/Activity.h"
@@ -87,6 +89,7 @@ std::string IdleGameManager::GameSceneName() const {
 
 void IdleGameManager::SetupScene(Torvane::IScene* scene) {
     customizationData = App().GetResources().Load<CustomizationData>("CustomizationData");
+    SetupCustomization();
     if (scene)
         LoadObjectsFromScene(scene->RootSceneObjectList());
     StartRoutine(SceneStart(scene));
@@ -104,6 +107,8 @@ void IdleGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject
             debugUACameraController = debugCamera;
             RegisterManaged(debugCamera);
         }
+        if (!prestigeBaseController)
+            prestigeBaseController = root->GetComponent<PrestigeBaseController>();
     }
 }
 
@@ -144,9 +149,12 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
         if (Entrance* entrance = buildings->GetEntrance())
             entrance->AddWaitDoneDelegate(
                 [this](Queue& queue, Engine::Ref<Character>& head) { return EntranceWaitDone(queue, head); });
+    PrestigeCheck(); // a prestige row or its war missing from the tables stops the start here
     unlockStartTime = RealEpochSeconds();
     WorldHasChanged.Subscribe(Token(), [this](int, int) { OnWorldChanged(); });
+    RefreshPrestigeLevel();
     HookEconomy();
+    HookPrestige();
     if (firstBoot)
         RecordFirstBoot();
     // The war campaign: its tutorial step, and aircraft left marked away by a flight that is over.
@@ -318,15 +326,30 @@ void IdleGameManager::OnWorldChanged() {
     Game::BuildingsController* buildings = BuildingsController();
     if (buildings)
         buildings->ResetAllBuildings();
+    // The war takes every aircraft home and empties its queues before the base lets go of them.
+    if (Game::WarManager* war = WarManager(); war && war->IsSetUp())
+        war->Prestige();
     if (Template::MetaDataStorageIdleWorld* world = GetWorld(0))
         SetCurrency(world->initialCurrency);
     for (IdleController* controller : App().FindAll<IdleController>())
         controller->Reset();
     for (Character* character : App().FindAll<Character>())
         App().Destroy(character->GetSceneObject());
+    if (Game::AdsController* offers = AdsController())
+        offers->Reset();
     SetFirstCharacter<Character>(nullptr);
     if (buildings)
         buildings->RefreshBaseName();
+    // Hangars are bought again; that one was ever bought is kept.
+    for (int type = 0; type < AircraftIdCount; ++type)
+        SaveGameManager().DeleteKey(
+            GetWorldKey(HangarUnlockedKey, Game::Name(static_cast<AircraftId>(type)), World()));
+    if (Airfield* field = GetAirfield())
+        field->Reset();
+    if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData) {
+        hud->OnWorldChanged(0, World());
+        hud->SetWorldMapState(true);
+    }
 }
 
 IdleGameManager::AreaUnlockState IdleGameManager::CanUnlockArea(const std::string& areaName,

@@ -6,6 +6,7 @@
 #include "idle/manager/IdleTemplateGameManager.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class MetaDataStorageIdleHangarsModifier;
 class CustomizationData;
 class EnvironmentLoader;
 class Queue;
+class BaseCustomizationProfile;
+class MetaDataStorageIdlePrestigeModifier;
+class PrestigeBaseController;
+enum class PrestigeState;
 
 /// The game's own manager: it loads the game scene, finds the world's controllers and sets them up
 /// against the economy, hooks the economy's events, routes taps on the world, counts graduates, and
@@ -129,6 +134,34 @@ public:
                                               int world, int zone) override;
     Engine::Event<AircraftId> hangarUnlocked;
 
+    // Prestige and the base's own name, flag and uniform (game/prestige, game/customisation).
+    static constexpr const char* PrestigeStateKey = "PrestigeState";
+    static constexpr const char* NumberOfTimesPrestigedKey = "NumberOfTimesPrestiged";
+    static constexpr const char* PrestigeCountdownKey = "PrestigeCountdown";
+    static constexpr const char* CountingDownPrestigeKey = "CountingDownPrestige";
+    static constexpr const char* ShownPrestigeOpportunityKey = "ShownPrestigeOpportunity";
+    /// The base starts again from nothing for a lasting mark: the world resets, the count grows.
+    void Prestige();
+    /// The row of a prestige state; throws when the table has none.
+    [[nodiscard]] const MetaDataStorageIdlePrestigeModifier& GetPrestigeData(PrestigeState state);
+    /// Whether the war of the present state's row has been won; throws for a missing row or war.
+    bool PrestigeCheck();
+    [[nodiscard]] PrestigeState CurrentPrestigeState();
+    [[nodiscard]] int NumberOfTimesPrestiged();
+    [[nodiscard]] bool CountingDownPrestigeOpportunity();
+    void SetCountingDownPrestigeOpportunity(bool value);
+    [[nodiscard]] bool ShownPrestigeOpportunityForCurrentState();
+    void SetShownPrestigeOpportunityForCurrentState(bool value);
+    [[nodiscard]] PrestigeBaseController* GetPrestigeBaseController() const;
+    /// The base's looks follow the number of prestiges and whether the later hangars stand.
+    void RefreshPrestigeLevel();
+    [[nodiscard]] BaseCustomizationProfile& GetBaseCustomizationProfile();
+    /// The name signs show the chosen name, or the world's own.
+    void UpdateBaseName();
+    /// Every flag, or every uniform, takes the colours of the skin at `index`.
+    void UpdateBaseFlag(int index);
+    void UpdateBaseUniform(int index);
+
     Engine::Event<int> SoldierGraduated;
     Engine::Event<const std::string&> SoldierTrained;
     std::function<void()> hangarMenuClosed;
@@ -174,6 +207,12 @@ private:
     std::vector<std::pair<std::string, MetaDataStorageIdleHangarsModifier*>> hangarModifyMap;
     Engine::Ref<Airfield> airfield;
     Engine::SubscriptionId aircrewLabelSubscription = 0;
+    // Prestige and customisation.
+    void SetupCustomization();
+    void HookPrestige();
+    std::vector<MetaDataStorageIdlePrestigeModifier*> prestigeModifiers;
+    Engine::Ref<PrestigeBaseController> prestigeBaseController;
+    std::shared_ptr<BaseCustomizationProfile> baseCustomizationProfile;
 };
 
 } // namespace Game

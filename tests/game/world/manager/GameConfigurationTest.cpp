@@ -56,10 +56,10 @@ TEST_F(GameConfiguration, AnEnvironmentWithoutAListedModeLoadsTheDefaultScene) {
 }
 
 TEST_F(GameConfiguration, ASavedSkinIndexThatNoLongerExistsFallsBackToTheFirstSkin) {
-    const std::vector<Game::CustomizationData::Skin> skins{{"uniform_a", "a"}, {"uniform_b", "b"}};
-    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, 1)->texture, "uniform_b");
-    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, 5)->texture, "uniform_a");
-    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, -1)->texture, "uniform_a");
+    const std::vector<Game::CustomizationData::Skin> skins{{"uniform_a", "a", {}}, {"uniform_b", "b", {}}};
+    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, 1)->name, "uniform_b");
+    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, 5)->name, "uniform_a");
+    EXPECT_EQ(Game::CustomizationData::SkinAt(skins, -1)->name, "uniform_a");
     EXPECT_EQ(Game::CustomizationData::SkinAt({}, 0), nullptr);
 }
 
