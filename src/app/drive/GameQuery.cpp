@@ -141,7 +141,8 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
     }
     // The prize wheel and the chest buffs: the free spins left today, the prize won and not yet paid
     // (its kind, or none), the coins and gems won but not yet in the wallet (paid at the next launch
-    // otherwise), and the buff in a chest slot (its id, or none).
+    // otherwise), the buff in a chest slot (its id, or none) and the chest buffs' factor on an upgrade
+    // kind or a named bonus.
     if (what == "pending") {
         Needs(question, 1);
         Template::IdleTemplateGameManager* economy = Economy(app);
@@ -160,6 +161,15 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (!wheel || !wheel->Prize())
             return "none";
         return std::string(Template::SpinTypeName(wheel->Prize()->type));
+    }
+    if (what == "chestfactor") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        const auto upgrade = Template::ParseIdleUpgrade(question[1]);
+        return Number(upgrade ? economy->GetDailyRewardMultiplier(*upgrade)
+                              : economy->GetDailyRewardMultiplier(question[1]));
     }
     if (what == "buff") {
         Needs(question, 2);
