@@ -139,10 +139,10 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             }
         return std::nullopt;
     }
-    // The prize wheel and the chest buffs: the free spins left today, the prize won and not yet paid
-    // (its kind, or none), the coins and gems won but not yet in the wallet (paid at the next launch
-    // otherwise), the buff in a chest slot (its id, or none) and the chest buffs' factor on an upgrade
-    // kind or a named bonus.
+    // The free gifts, the prize wheel and the chest buffs: the gifts claimed today, the free spins left
+    // today, the prize won and not yet paid (its kind, or none), the coins and gems won but not yet in the
+    // wallet (paid at the next launch otherwise), the buff in a chest slot (its id, or none) and the chest
+    // buffs' factor on an upgrade kind or a named bonus.
     if (what == "pending") {
         Needs(question, 1);
         Template::IdleTemplateGameManager* economy = Economy(app);
@@ -161,6 +161,13 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (!wheel || !wheel->Prize())
             return "none";
         return std::string(Template::SpinTypeName(wheel->Prize()->type));
+    }
+    if (what == "daily") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(economy->GetDailyVideosWatched());
     }
     if (what == "chestfactor") {
         Needs(question, 2);
