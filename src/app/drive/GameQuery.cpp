@@ -12,8 +12,10 @@
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/manager/IdleGameManager.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
+#include "idle/spin/SpinWheel.h"
 #include "idle/upgrades/IdleUpgrade.h"
 
 #include <algorithm>
@@ -162,6 +164,57 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
                 return Number(static_cast<int>(slots[static_cast<std::size_t>(index)].CurrentState()));
             }
         return std::nullopt;
+    }
+    // The free gifts, the prize wheel and the chest buffs: the gifts claimed today, the free spins left
+    // today, the prize won and not yet paid (its kind, or none), the coins and gems won but not yet in the
+    // wallet (paid at the next launch otherwise), the buff in a chest slot (its id, or none) and the chest
+    // buffs' factor on an upgrade kind or a named bonus.
+    if (what == "pending") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(economy->DeferredCurrency() + economy->DeferredHardCurrency());
+    }
+    if (what == "spins" || what == "spin") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        if (what == "spins")
+            return Number(economy->DailySpinCount());
+        const Template::SpinWheel* wheel = economy->MainMenu() ? economy->MainMenu()->Wheel() : nullptr;
+        if (!wheel || !wheel->Prize())
+            return "none";
+        return std::string(Template::SpinTypeName(wheel->Prize()->type));
+    }
+    if (what == "daily") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(economy->GetDailyVideosWatched());
+    }
+    if (what == "chestfactor") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        const auto upgrade = Template::ParseIdleUpgrade(question[1]);
+        return Number(upgrade ? economy->GetDailyRewardMultiplier(*upgrade)
+                              : economy->GetDailyRewardMultiplier(question[1]));
+    }
+    if (what == "buff") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        if (question[1] != "1" && question[1] != "2")
+            throw QueryError(fmt::format("'{}' is not a chest slot", question[1]));
+        const bool first = question[1] == "1";
+        if ((first ? economy->ChestBuff1StartEpoch() : economy->ChestBuff2StartEpoch()) == 0)
+            return "none";
+        return first ? economy->ChestBuff1() : economy->ChestBuff2();
     }
     if (what == "count") {
         Needs(question, 2);

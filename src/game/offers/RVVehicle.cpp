@@ -117,8 +117,10 @@ double RVFerry::Amount() {
     if (overrideAmount)
         count = static_cast<int>(*overrideAmount);
     else if (gameManager)
+        // The gem item's extra seats, and a chest buff's while it runs.
         count = static_cast<int>(gameManager->GetRewardedVideoData(0).multiplier +
-                                 gameManager->GetHardCurrencyOffset(std::string("rv_boatcapacity")));
+                                 gameManager->GetHardCurrencyOffset(std::string("rv_boatcapacity")) +
+                                 gameManager->GetDailyRewardOffset(std::string("rv_boatcapacity")));
     if (CharacterSpawner* spawner = characterSpawner.Get())
         spawner->SetNumberToSpawn(count);
     return count;

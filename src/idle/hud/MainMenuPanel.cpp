@@ -106,6 +106,7 @@ void IdleTemplateGameManager::MainMenuPanel::Setup(IdleTemplateGameManager& mana
     OnCurrencyChange(manager.Currency(), manager.Currency());
     OnHardCurrencyChange(manager.HardCurrency(), manager.HardCurrency());
     SetupSurvey();
+    SetupSpin();
 }
 
 void IdleTemplateGameManager::MainMenuPanel::SetDailyVideoLooks() {

@@ -23,6 +23,7 @@ class ViewCamera;
 namespace Template {
 
 class EarnEffect;
+class SpinWheel;
 class WebView;
 
 /// The heads-up display that is on screen for the whole game: the currency bars, the buttons that
@@ -190,6 +191,14 @@ public:
     /// The view the coins fly in; null before `SetupCurrencyEarnTransform`.
     [[nodiscard]] Engine::SceneObject* EarnEffectCamera() const { return earneffectCamera.Get(); }
 
+    // The daily spin wheel.
+    /// Fills the wheel's cells from the segment rows and binds its buttons; once, from `Setup`.
+    void SetupSpin();
+    /// Shows the wheel at once, ready to spin; the value is ignored.
+    void DebugSpin(bool value);
+    /// The wheel's rules; null before `SetupSpin` or without segments.
+    [[nodiscard]] SpinWheel* Wheel() const;
+
     void OnShutdown() override;
 
     UiDataPanelIdleMainMenu* PanelData = nullptr;
@@ -284,6 +293,12 @@ private:
     Engine::SubscriptionId saveGameLoadSubscription = 0;
     Engine::SubscriptionId saveGameOverwriteSubscription = 0;
     std::shared_ptr<SurveyState> survey;
+    struct SpinView;
+    /// Each segment's worth as priced now (soft prizes follow the offline earnings).
+    void RefreshSpinRewards();
+    /// The spins left, the buttons and the prize on show.
+    void UpdateSpinViews();
+    std::shared_ptr<SpinView> spin; // the wheel and its cells, made by `SetupSpin`
     Engine::SubscriptionId supportOpenedSubscription = 0;
     Engine::SubscriptionId supportClosedSubscription = 0;
     Engine::SubscriptionId supportMailSubscription = 0;

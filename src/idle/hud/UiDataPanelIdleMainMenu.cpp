@@ -261,4 +261,34 @@ void UiDataPanelIdleMainMenuSurvey::Describe(Engine::TypeBuilder<UiDataPanelIdle
         .Field("surveyButton", &UiDataPanelIdleMainMenuSurvey::surveyButton);
 }
 
+void UiDataPanelIdleMainMenuSpin::Describe(Engine::TypeBuilder<UiDataPanelIdleMainMenuSpin>& type) {
+    using Spin = UiDataPanelIdleMainMenuSpin;
+    type.Field("menuButton", &Spin::menuButton)
+        .Field("button", &Spin::button)
+        .Field("collectButton", &Spin::collectButton)
+        .Field("rewardedButton", &Spin::rewardedButton)
+        .Field("closeButton", &Spin::closeButton)
+        .Field("backdropButton", &Spin::backdropButton)
+        .Field("enabled", &Spin::enabled)
+        .Field("badgeEnabled", &Spin::badgeEnabled)
+        .Field("rotation", &Spin::rotation)
+        .Field("list", &Spin::list)
+        .Field("segmentAngle", &Spin::segmentAngle)
+        .Field("text", &Spin::text)
+        .Field("value", &Spin::value)
+        .Field("icon", &Spin::icon)
+        .Field("background", &Spin::background)
+        .Field("segmentWon", &Spin::segmentWon)
+        .Field("count", &Spin::count)
+        .Field("rewardedMultiplier", &Spin::rewardedMultiplier)
+        .Field("infoText", &Spin::infoText)
+        .Field("prizeName", &Spin::prizeName)
+        .Field("reward", &Spin::reward)
+        .Field("prizeIcon", &Spin::prizeIcon)
+        .Field("buttonSelector", &Spin::buttonSelector)
+        .Field("multipliedSelector", &Spin::multipliedSelector)
+        .Field("collectEffect", &Spin::collectEffect)
+        .Field("collectEffectDelay", &Spin::collectEffectDelay);
+}
+
 } // namespace Template

@@ -7,6 +7,7 @@
 #include "ui/binding/core/UiDataStorageNodeValue.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/objects/UiDataStorageNodePrefab.h"
@@ -192,9 +193,37 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataPanelIdleMainMenuSurvey>& type);
 };
 
-/// The daily spin wheel's nodes.
+/// The daily spin wheel's nodes: the HUD button, the wheel with one cell per segment, and the prize.
 class UiDataPanelIdleMainMenuSpin : public Torvane::Ui::UiDataStorageNodePanel {
     VANTREL_TYPE(UiDataPanelIdleMainMenuSpin, Torvane::Ui::UiDataStorageNodePanel)
+public:
+    template <typename T>
+    using NodeRef = Engine::Ref<T>;
+    using Button = NodeRef<Torvane::Ui::UiDataStorageNodeButton>;
+    using Float = NodeRef<Torvane::Ui::UiDataStorageNodeFloatValue>;
+
+    Button menuButton, button, collectButton, rewardedButton;
+    Button closeButton, backdropButton; // the wheel's way out, shut while it turns
+    NodeRef<Torvane::Ui::UiDataStorageNodeEnable> enabled, badgeEnabled;
+    Float rotation; // degrees, the wheel's turn
+    NodeRef<Torvane::Ui::UiDataStorageNodeList> list;
+    // One segment's nodes, of the list's cell.
+    Float segmentAngle; // degrees, where the segment sits on the wheel
+    NodeRef<Torvane::Ui::UiDataStorageNodeText> text;
+    NodeRef<Torvane::Ui::UiDataStorageNodeRawText> value;
+    NodeRef<Torvane::Ui::UiDataStorageNodeImage> icon, background;
+    NodeRef<Torvane::Ui::UiDataStorageNodeEnable> segmentWon;
+    // The panel's own.
+    NodeRef<Torvane::Ui::UiDataStorageNodeNumberText> count, rewardedMultiplier;
+    NodeRef<Torvane::Ui::UiDataStorageNodeText> infoText, prizeName;
+    NodeRef<Torvane::Ui::UiDataStorageNodeRawText> reward;
+    NodeRef<Torvane::Ui::UiDataStorageNodeImage> prizeIcon;
+    NodeRef<Torvane::Ui::UiDataStorageNodeSelectorToggle> buttonSelector, multipliedSelector;
+    NodeRef<Torvane::Ui::UiDataStorageNodeParticlePrefab> collectEffect;
+    Float collectEffectDelay; // seconds
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataPanelIdleMainMenuSpin>& type);
 };
 
 } // namespace Template

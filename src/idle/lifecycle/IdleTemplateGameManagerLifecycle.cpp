@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/math/Saturate.h"
 #include "engine/text/NumberFormat.h"
+#include "game/buffs/BuffUIController.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/offers/AdsController.h"
@@ -158,11 +159,16 @@ void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::Sce
             SetFerry(object->GetComponentInChildren<::Game::RVFerry>(true));
         if (!Crate())
             SetCrate(object->GetComponentInChildren<::Game::RVCrate>(true));
+        if (!BuffUIController())
+            SetBuffUIController(object->GetComponent<::Game::BuffUIController>());
         std::vector<::Game::IdleController*> controllers;
         object->GetComponentsInChildren(controllers, true);
         for (::Game::IdleController* controller : controllers)
             controller->Setup(*this);
     }
+    // The chest-buff icons, once the scene's objects are known.
+    if (::Game::BuffUIController* buffs = BuffUIController())
+        buffs->Setup(*this);
 }
 
 void IdleTemplateGameManager::SetupSceneSteps(Torvane::IScene* scene) {

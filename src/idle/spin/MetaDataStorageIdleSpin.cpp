@@ -9,14 +9,17 @@ VANTREL_REGISTER(Template::MetaDataStorageIdleSpin)
 
 namespace Template {
 
-std::string MetaDataStorageIdleSpin::GetDisplayName(int,
-                                                    const std::vector<Torvane::DataStorageNode*>&) const {
+std::string SpinTypeName(IdleSpinType type) {
     static constexpr const char* names[] = {"FreeSpin",         "Reward",          "HardCurrency",
                                             "RecruitsCargo",    "ActivitySpeedup", "ExpressCheckIn",
                                             "DeploymentSpeedup"};
     const auto index = static_cast<std::size_t>(type);
-    const std::string name = index < std::size(names) ? names[index] : std::to_string(index);
-    return name + " " + std::to_string(value);
+    return index < std::size(names) ? names[index] : std::to_string(index);
+}
+
+std::string MetaDataStorageIdleSpin::GetDisplayName(int,
+                                                    const std::vector<Torvane::DataStorageNode*>&) const {
+    return SpinTypeName(type) + " " + std::to_string(value);
 }
 
 const char* SpinTextKey(IdleSpinType type) {

@@ -29,6 +29,8 @@ private:
     static void Describe(Engine::TypeBuilder<MetaDataStorageIdleSpin>& type);
 };
 
+/// The name of a prize type ("FreeSpin" ...), or its number for a type outside the table.
+[[nodiscard]] std::string SpinTypeName(IdleSpinType type);
 /// The segment text key of a prize type ("spin_free" ...); a type outside the table is refused.
 [[nodiscard]] const char* SpinTextKey(IdleSpinType type);
 

@@ -1,4 +1,6 @@
 #include "data/save/SaveGameManager.h"
+#include "engine/object/SceneObject.h"
+#include "game/offers/RVVehicle.h"
 #include "idle/rows/MetaDataStorageIdleDailyReward.h"
 #include "idle/support/IdleManagerFixture.h"
 
@@ -194,6 +196,26 @@ TEST_F(DailyRewardsTest, ABuffTheTableNoLongerHasIsFreedAtTheNextStart) {
     EXPECT_EQ(manager->ChestBuff2(), "chestSpeed");
     manager->InvokeBuffChanged();
     EXPECT_NE(manager->GetRandomChestReward(6), nullptr);
+}
+
+// The two buffs that the world reads itself: the ferry's extra seats and the faster walking.
+TEST_F(DailyRewardsTest, TheFerryBuffBringsItsExtraRecruitsAndTheWalkingBuffSpeedsEveryoneUp) {
+    AddSheet("MetaDataStorageIdleDailyReward", std::string(DailySheet) +
+                                                   "chestSeats,Chest,9,rv_boatcapacity,5,600\n"
+                                                   "chestWalk,Chest,9,walkspeed,1.5,600\n");
+    AddSheet("MetaDataStorageIdleRewardedVideo",
+             "type,offerDuration,duration,lockout,multiplier\nRecruitsCargo,30,0,120,20\n");
+    Launch();
+    auto& ferry = Engine::SceneObject::Create("Ferry").AddComponent<Game::RVFerry>();
+    ferry.Setup(*manager);
+    EXPECT_EQ(ferry.Amount(), 20);
+    EXPECT_DOUBLE_EQ(manager->WalkSpeedMultiplier(), 1);
+    TakeBuff(1, "chestSeats");
+    TakeBuff(2, "chestWalk");
+    EXPECT_EQ(ferry.Amount(), 25);
+    EXPECT_DOUBLE_EQ(manager->WalkSpeedMultiplier(), 1.5);
+    manager->SetChestBuff1StartEpoch(0);
+    EXPECT_EQ(ferry.Amount(), 20);
 }
 
 } // namespace
