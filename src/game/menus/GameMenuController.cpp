@@ -133,6 +133,16 @@ GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuI
     return Open(menuId, *popup);
 }
 
+GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuId, Hangar& hangar) {
+    if (animating)
+        return nullptr;
+    auto* popup = dynamic_cast<RushConstructionPopup*>(Acquire(menuId, false));
+    if (!popup)
+        return nullptr;
+    popup->Show(hangar);
+    return Open(menuId, *popup);
+}
+
 void GameMenuController::CloseMenu() {
     if (animating)
         return;

@@ -6,9 +6,13 @@
 #include "engine/content/Resources.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/types/Register.h"
+#include "engine/world/Effects.h"
+#include "game/achievements/AchievementsFlyby.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdsController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/war/WarManager.h"
 #include "game/world/activities/Activity.h"
@@ -18,6 +22,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DebugUACameraController.h"
+#include "game/world/camera/DragCameraController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/entrance/Bus.h"
 #include "game/world/entrance/Entrance.h"
@@ -36,6 +41,7 @@
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <fmt/format.h>
 
@@ -54,6 +60,7 @@ void IdleGameManager::Describe(Engine::TypeBuilder<IdleGameManager>& type) {
 Bus* IdleGameManager::GetBus() const { return bus.Get(); }
 EnvironmentLoader* IdleGameManager::GetEnvironmentLoader() const { return environmentLoader.Get(); }
 CustomizationData* IdleGameManager::GetCustomizationData() const { return customizationData.Get(); }
+AchievementsFlyby* IdleGameManager::GetAchievementsFlyby() const { return achievementsFlyby.Get(); }
 
 // Initialisation: statistics hooks, and the aircraft upgrades the economy does not know of itself.
 void IdleGameManager::OnInitialise() {
@@ -104,6 +111,8 @@ void IdleGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject
             debugUACameraController = debugCamera;
             RegisterManaged(debugCamera);
         }
+        if (!achievementsFlyby)
+            achievementsFlyby = root->GetComponent<AchievementsFlyby>();
     }
 }
 
@@ -144,8 +153,10 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
         if (Entrance* entrance = buildings->GetEntrance())
             entrance->AddWaitDoneDelegate(
                 [this](Queue& queue, Engine::Ref<Character>& head) { return EntranceWaitDone(queue, head); });
+    // Prestige: the check for a prestige on offer, and the base's look for the prestiges made, go here.
+    // The achievements' manager was built by its controller when the scene's controllers were set up.
     unlockStartTime = RealEpochSeconds();
-    WorldHasChanged.Subscribe(Token(), [this](int, int) { OnWorldChanged(); });
+    WorldHasChanged.Subscribe(Token(), [this](int previous, int next) { OnWorldChanged(previous, next); });
     HookEconomy();
     if (firstBoot)
         RecordFirstBoot();
@@ -156,7 +167,56 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
             war->CheckForMissingPlanes();
     }
     HookAircrewLabel();
+    // A new aircraft in a hangar may be what the tutorial waits for.
+    if (Airfield* field = GetAirfield())
+        field->OnInventoryChanged.Subscribe(Token(), [this] {
+            if (Tutorial::TutorialController* tutorial = TutorialController(); tutorial && TutorialEnabled())
+                tutorial->GetNextPhase();
+        });
+    if (MainMenuPanel* hud = MainMenu())
+        hud->OnOfflineRewardCollected.Subscribe(
+            Token(), [this](bool withAdvert) { OnOfflineRewardCollected(withAdvert); });
     GameReady = true;
+}
+
+void IdleGameManager::OnOfflineRewardCollected(bool withAdvert) {
+    Game::DragCameraController* camera = CameraController();
+    if (!withAdvert || !camera)
+        return;
+    Engine::Transform* confetti = camera->GetTransform().Find("vfx_confetti");
+    if (!confetti)
+        return;
+    Engine::SceneObject& effect = confetti->GetSceneObject();
+    effect.SetActive(false);
+    effect.SetActive(true);
+    std::vector<Engine::ParticleEmitter*> emitters;
+    effect.GetComponentsInChildren(emitters, false);
+    for (Engine::ParticleEmitter* emitter : emitters)
+        emitter->Play();
+}
+
+bool IdleGameManager::BlockGdprBanner() {
+    if (const Tutorial::TutorialController* tutorial = TutorialController())
+        return tutorial->Enabled();
+    return IdleTemplateGameManager::BlockGdprBanner();
+}
+
+void IdleGameManager::GameMenuHasClosed() {
+    IdleTemplateGameManager::GameMenuHasClosed();
+    if (!awaitingFlyby)
+        return;
+    AchievementsFlyby* flyby = achievementsFlyby.Get();
+    Game::DragCameraController* camera = CameraController();
+    if (flyby && camera)
+        flyby->Go(camera->MainTransform().Position());
+    awaitingFlyby = false;
+}
+
+void IdleGameManager::UpdateAchievementSelector(bool state) {
+    if (MainMenuPanel* hud = MainMenu();
+        hud && hud->PanelData && hud->PanelData->achievementsUnclaimedSelector)
+        hud->PanelData->achievementsUnclaimedSelector->SetCurrentBooleanState(state);
+    awaitingFlyby = state;
 }
 
 // The first upgrade since the game started decides: an area's shows the war button 30 s later.
@@ -280,6 +340,7 @@ void IdleGameManager::LogUnlockArea(const std::string& areaName) {
     analytics.LogDesignEvent(completed + notCompleted, {"UnlockArea", areaName, "TroopsPerMinute"});
     analytics.LogDesignEvent(completed, {"UnlockArea", areaName, "TroopsPerMinuteCompleted"});
     analytics.LogDesignEvent(notCompleted, {"UnlockArea", areaName, "TroopsPerMinuteNotCompleted"});
+    analytics.LogDesignEvent(GetOfflineReward(60), {"UnlockArea", areaName, "OfflineEarningsPerMinute"});
     save.SetDouble(GameManagerUnlockActiveDurationKey, 0);
     save.SetInt(GameManagerCompletePassOutKey, 0);
     save.SetInt(GameManagerNotCompletePassOutKey, 0);
@@ -313,20 +374,34 @@ void IdleGameManager::OnShutdown() {
     gameScene = nullptr;
 }
 
-// A new world: buildings, controllers and people start again from nothing.
-void IdleGameManager::OnWorldChanged() {
+// A new world: buildings, controllers, people, the war and the hangars start again from nothing. A
+// hangar once unlocked stays known as such.
+void IdleGameManager::OnWorldChanged(int previousWorld, int nextWorld) {
     Game::BuildingsController* buildings = BuildingsController();
     if (buildings)
         buildings->ResetAllBuildings();
+    if (Game::WarManager* war = WarManager(); war && war->IsSetUp())
+        war->Prestige();
     if (Template::MetaDataStorageIdleWorld* world = GetWorld(0))
         SetCurrency(world->initialCurrency);
     for (IdleController* controller : App().FindAll<IdleController>())
         controller->Reset();
     for (Character* character : App().FindAll<Character>())
         App().Destroy(character->GetSceneObject());
+    if (Game::AdsController* ads = AdsController())
+        ads->Reset();
     SetFirstCharacter<Character>(nullptr);
     if (buildings)
         buildings->RefreshBaseName();
+    for (int type = 0; type < AircraftIdCount; ++type)
+        SaveGameManager().DeleteKey(
+            GetWorldKey(HangarUnlockedKey, Game::Name(static_cast<AircraftId>(type)), World()));
+    if (Airfield* field = GetAirfield())
+        field->Reset();
+    if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData) {
+        hud->OnWorldChanged(previousWorld, nextWorld);
+        ActivateWarButton();
+    }
 }
 
 IdleGameManager::AreaUnlockState IdleGameManager::CanUnlockArea(const std::string& areaName,
