@@ -11,8 +11,10 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuKeys.h"
+#include "game/menus/HangarMenu.h"
 #include "game/menus/RushConstructionPopup.h"
 #include "game/menus/VideoRewardPopup.h"
+#include "game/world/airfield/Hangar.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/camera/MainCamera.h"
 
@@ -141,6 +143,24 @@ GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuI
         return nullptr;
     popup->Show(hangar);
     return Open(menuId, *popup);
+}
+
+// The hangar menu's forms do nothing until the menu has been opened once.
+void GameMenuController::UpdateHangarCells() {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar))) {
+        hangar->UpdateCells();
+        hangar->UpdateInfoPanel();
+    }
+}
+
+void GameMenuController::SetHangarTutorialProgress() {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar)))
+        hangar->SetHangarTutorialProgress();
+}
+
+void GameMenuController::ToggleHangarMenuTutorial(bool toggle) {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar)))
+        hangar->ToggleTutorial(toggle);
 }
 
 void GameMenuController::CloseMenu() {

@@ -75,6 +75,13 @@ public:
     /// The cached menu of a key, or null.
     [[nodiscard]] GameMenu* CachedMenu(const std::string& key) const;
 
+    /// The hangar menu, once made, on screen or not: its rows and info panel are refreshed.
+    void UpdateHangarCells();
+    /// While the tutorial runs, the hangar menu's delivery bar shows the whole delivery time.
+    void SetHangarTutorialProgress();
+    /// Shows or hides the hangar menu's tutorial arrow.
+    void ToggleHangarMenuTutorial(bool toggle);
+
     void RefreshMenu();
     void DestroyMenu(const std::string& menuId);
     void FlushUI();
