@@ -124,4 +124,16 @@ TEST_F(DragCameraTest, PinchingInWidensTheViewToItsMaximumAndFlipsTheMetersOnce)
     EXPECT_EQ(flips, 1);
 }
 
+// The pointer's gestures bring fingers of their own numbers: the wheel's pinch still zooms.
+TEST_F(DragCameraTest, ThePointersPinchZoomsLikeTwoFingers) {
+    camera->SetZoomWidth(30);
+    Fingers().Pinch({270, 480}, 0.5f); // the two fingers close to half their distance
+    Frames(4);
+    EXPECT_GT(camera->ZoomWidth(), 30.5f);
+    const float wider = camera->ZoomWidth();
+    Fingers().Pinch({270, 480}, 2.0f);
+    Frames(4);
+    EXPECT_LT(camera->ZoomWidth(), wider);
+}
+
 } // namespace
