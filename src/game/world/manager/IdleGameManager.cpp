@@ -167,12 +167,7 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
             war->CheckForMissingPlanes();
     }
     HookAircrewLabel();
-    // A new aircraft in a hangar may be what the tutorial waits for.
-    if (Airfield* field = GetAirfield())
-        field->OnInventoryChanged.Subscribe(Token(), [this] {
-            if (Tutorial::TutorialController* tutorial = TutorialController(); tutorial && TutorialEnabled())
-                tutorial->GetNextPhase();
-        });
+    // The tutorial follows the airfield's inventory itself, from its own set-up.
     if (MainMenuPanel* hud = MainMenu())
         hud->OnOfflineRewardCollected.Subscribe(
             Token(), [this](bool withAdvert) { OnOfflineRewardCollected(withAdvert); });
