@@ -98,6 +98,11 @@ public:
     }
     void SetAchievementWaiting(bool value) override {
         owner.waiting = value;
+        // The game's manager keeps the dot and sends the fly-by at the next menu close.
+        if (auto* game = dynamic_cast<IdleGameManager*>(&manager)) {
+            game->UpdateAchievementSelector(value);
+            return;
+        }
         if (Template::IdleTemplateGameManager::MainMenuPanel* hud = manager.MainMenu())
             if (hud->PanelData && hud->PanelData->achievementsUnclaimedSelector)
                 hud->PanelData->achievementsUnclaimedSelector->SetCurrentBooleanState(value);

@@ -13,8 +13,10 @@
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuKeys.h"
+#include "game/menus/HangarMenu.h"
 #include "game/menus/RushConstructionPopup.h"
 #include "game/menus/VideoRewardPopup.h"
+#include "game/world/airfield/Hangar.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/camera/MainCamera.h"
 #include "ui/widgets/screen/RectTransformExtensions.h"
@@ -146,6 +148,34 @@ GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuI
         return nullptr;
     popup->Show(building);
     return Open(menuId, *popup);
+}
+
+GameMenu* GameMenuController::OpenRushConstructionPopUp(const std::string& menuId, Hangar& hangar) {
+    if (animating)
+        return nullptr;
+    auto* popup = dynamic_cast<RushConstructionPopup*>(Acquire(menuId, false));
+    if (!popup)
+        return nullptr;
+    popup->Show(hangar);
+    return Open(menuId, *popup);
+}
+
+// The hangar menu's forms do nothing until the menu has been opened once.
+void GameMenuController::UpdateHangarCells() {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar))) {
+        hangar->UpdateCells();
+        hangar->UpdateInfoPanel();
+    }
+}
+
+void GameMenuController::SetHangarTutorialProgress() {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar)))
+        hangar->SetHangarTutorialProgress();
+}
+
+void GameMenuController::ToggleHangarMenuTutorial(bool toggle) {
+    if (auto* hangar = dynamic_cast<HangarMenu*>(CachedMenu(GameMenuKeys::Hangar)))
+        hangar->ToggleTutorial(toggle);
 }
 
 void GameMenuController::CloseMenu() {

@@ -25,6 +25,7 @@ namespace Game {
 
 class GameMenu;
 class Building;
+class Hangar;
 
 /// Owns the game's slide-in menus: each key of the authored table names a panel whose menu is made
 /// the first time the key opens and kept for the rest of the scene. Menus slide up from below the
@@ -52,6 +53,8 @@ public:
     GameMenu* OpenVideoRewardPopup(const std::string& menuId, int offerType, double carriedAmount);
     /// As `OpenVideoRewardPopup`, for the rush popup of a building under construction.
     GameMenu* OpenRushConstructionPopUp(const std::string& menuId, Building& building);
+    /// As above, for a hangar under construction.
+    GameMenu* OpenRushConstructionPopUp(const std::string& menuId, Hangar& hangar);
     void CloseMenu();
     /// Hides the current menu at once, without its closed hook, and lets the camera draw again.
     void ForceCloseMenu();
@@ -71,6 +74,13 @@ public:
     [[nodiscard]] bool Animating() const { return animating; }
     /// The cached menu of a key, or null.
     [[nodiscard]] GameMenu* CachedMenu(const std::string& key) const;
+
+    /// The hangar menu, once made, on screen or not: its rows and info panel are refreshed.
+    void UpdateHangarCells();
+    /// While the tutorial runs, the hangar menu's delivery bar shows the whole delivery time.
+    void SetHangarTutorialProgress();
+    /// Shows or hides the hangar menu's tutorial arrow.
+    void ToggleHangarMenuTutorial(bool toggle);
 
     void RefreshMenu();
     void DestroyMenu(const std::string& menuId);

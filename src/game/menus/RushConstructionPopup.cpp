@@ -8,9 +8,13 @@
 #include "game/menus/GameMenuController.h"
 #include "game/menus/MenuImages.h"
 #include "game/menus/MenuText.h"
+#include "game/menus/ThemeCollection.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingState.h"
 #include "game/world/buildings/BuildingsController.h"
+#include "game/world/manager/IdleGameManager.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "ui/binding/manager/UiManager.h"
@@ -27,7 +31,8 @@ void RushConstructionPopup::Describe(Engine::TypeBuilder<RushConstructionPopup>&
     type.Field("icon", &RushConstructionPopup::icon)
         .Field("animator", &RushConstructionPopup::animator)
         .Field("buyText", &RushConstructionPopup::buyText)
-        .Field("buyButton", &RushConstructionPopup::buyButton);
+        .Field("buyButton", &RushConstructionPopup::buyButton)
+        .Field("hangarThemes", &RushConstructionPopup::hangarThemes);
 }
 
 void RushConstructionPopup::Setup(Template::IdleTemplateGameManager& manager) {
@@ -41,8 +46,10 @@ void RushConstructionPopup::Setup(Template::IdleTemplateGameManager& manager) {
 }
 
 Building* RushConstructionPopup::CurrentBuilding() const { return currentBuilding.Get(); }
+Hangar* RushConstructionPopup::CurrentHangar() const { return currentHangar.Get(); }
 
 void RushConstructionPopup::Show(Building& building) {
+    currentHangar = {};
     currentBuilding = Engine::Ref<Building>(&building);
     if (Engine::TextLabel* title = titleText.Get())
         title->SetText(Localise(Template::Name(building.GetAreaId()), "buildings"));
@@ -54,6 +61,23 @@ void RushConstructionPopup::Show(Building& building) {
         leftGradientImage->SetColour(theme.primaryColour);
     if (rightGradientImage)
         rightGradientImage->SetColour(theme.secondaryColour);
+}
+
+void RushConstructionPopup::Show(Hangar& hangar) {
+    currentBuilding = {};
+    currentHangar = Engine::Ref<Hangar>(&hangar);
+    if (Engine::TextLabel* title = titleText.Get())
+        title->SetText(Localise(Game::Name(hangar.AircraftType()), "airfield"));
+    rushBuildCost = hangar.GetRushBuildCost();
+    WriteDescription(hangar.RemainingBuildTime());
+    if (const ThemeCollection* themes = hangarThemes.Get()) {
+        const ThemeCollection::Theme& theme = themes->GetTheme(Game::Name(hangar.AircraftType()));
+        MenuImages::SetSprite(icon.Get(), theme.themeIcon);
+        if (leftGradientImage)
+            leftGradientImage->SetColour(theme.primaryColour);
+        if (rightGradientImage)
+            rightGradientImage->SetColour(theme.secondaryColour);
+    }
 }
 
 void RushConstructionPopup::WriteDescription(double remainingSeconds) {
@@ -72,6 +96,10 @@ void RushConstructionPopup::Update() {
         rushBuildCost = building->GetRushBuildCost();
         remaining = building->RemainingBuildTime();
         WriteDescription(remaining);
+    } else if (Hangar* hangar = currentHangar.Get()) {
+        rushBuildCost = hangar->GetRushBuildCost();
+        remaining = hangar->RemainingBuildTime();
+        WriteDescription(remaining);
     }
     if (remaining <= 0) {
         // Closing only once: the popup stays active while it slides away, and a close refused in the
@@ -88,12 +116,20 @@ void RushConstructionPopup::Update() {
 }
 
 void RushConstructionPopup::OnRushClicked() {
-    Building* building = currentBuilding.Get();
-    if (!building || building->BuildState() != BuildingState::Building ||
-        GameManager().HardCurrency() < rushBuildCost)
+    if (GameManager().HardCurrency() < rushBuildCost)
         return;
-    BuildingsController* controller = GameManager().BuildingsController();
-    if (!controller || !controller->RushBuildingCompletion(*building))
+    bool rushed = false;
+    if (Building* building = currentBuilding.Get()) {
+        BuildingsController* controller = GameManager().BuildingsController();
+        rushed = building->BuildState() == BuildingState::Building && controller &&
+                 controller->RushBuildingCompletion(*building);
+    } else if (Hangar* hangar = currentHangar.Get()) {
+        auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
+        Airfield* airfield = game ? game->GetAirfield() : nullptr;
+        rushed = hangar->BuildState() == BuildingState::Building && airfield &&
+                 airfield->RushHangarCompletion(*hangar);
+    }
+    if (!rushed)
         return;
     Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Heavy);
     Close(false);

@@ -2,6 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -36,6 +38,10 @@ void GameWarServices::AdvanceTutorial() {
         tutorial->GetNextPhase();
 }
 void GameWarServices::SetWarMenuFirstOpen(bool value) { game->SetWarMenuFirstOpen(value); }
+void GameWarServices::HideHangarMenuTutorial() {
+    if (auto* menus = game->GameMenuController())
+        menus->ToggleHangarMenuTutorial(false);
+}
 
 bool GameWarServices::HasAirfield() { return game->GetAirfield() != nullptr; }
 

@@ -25,7 +25,7 @@ public:
     bool TutorialEnabled() override;
     void AdvanceTutorial() override;
     void SetWarMenuFirstOpen(bool value) override;
-    void HideHangarMenuTutorial() override {}
+    void HideHangarMenuTutorial() override;
     bool HasAirfield() override;
     bool HangarUnlockedOrEver(AircraftId type) override;
     bool AnyHangarUnlocked() override;

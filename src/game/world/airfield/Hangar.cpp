@@ -340,6 +340,9 @@ void Hangar::UpdateSlotsNow() {
     if (TutorialRunning()) {
         if (timer)
             timer->UpdateHangarTimer(static_cast<int>(DeliveryTime()));
+        if (Template::IdleTemplateGameManager* economy = GameManager())
+            if (GameMenuController* menus = economy->GameMenuController())
+                menus->SetHangarTutorialProgress();
         return;
     }
     const HangarInventory::Pass pass = MutableSlots().UpdateNow(Now(), [this] {

@@ -14,6 +14,7 @@
 #include "ui/widgets/camera/MainCamera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -118,9 +119,21 @@ void DragCameraController::UpdateTouches() {
     }
     const int before = activeTouches;
     activeTouches = 0;
-    for (const Engine::Touch& touch : present) {
-        if (touch.fingerId < 0 || touch.fingerId >= MAX_TOUCHES)
-            continue;
+    // Fingers 0 and 1 keep their own places. The pointer's gestures (the wheel's pinch, the right
+    // button's twist) bring fingers of other numbers: they take the places no finger holds now.
+    std::array<bool, MAX_TOUCHES> taken{};
+    for (const Engine::Touch& touch : present)
+        if (touch.fingerId >= 0 && touch.fingerId < MAX_TOUCHES)
+            taken[static_cast<std::size_t>(touch.fingerId)] = true;
+    for (const Engine::Touch& each : present) {
+        Engine::Touch touch = each;
+        if (touch.fingerId < 0 || touch.fingerId >= MAX_TOUCHES) {
+            const auto free = std::find(taken.begin(), taken.end(), false);
+            if (free == taken.end())
+                continue;
+            *free = true;
+            touch.fingerId = static_cast<int>(free - taken.begin());
+        }
         if (touch.phase == Engine::TouchPhase::Began) {
             if (active || !HasEventSystem(App()) || !PointerOverScreen(App())) {
                 active = true;

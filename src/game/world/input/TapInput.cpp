@@ -111,7 +111,9 @@ void IdleGameManager::Tap(float screenX, float screenY) {
     if (Hangar* hangar = tapped.GetComponentInParent<Hangar>()) {
         if (Airfield* field = GetAirfield())
             field->SetCurrentHangar(hangar);
-        if (hangar->BuildState() == BuildingState::Built && !TutorialIsInFirstPhase())
+        if (hangar->BuildState() == BuildingState::Building)
+            OpenRushConstructionPopUp(*hangar);
+        else if (hangar->BuildState() == BuildingState::Built && !TutorialIsInFirstPhase())
             OpenPanel(GameMenuKeys::Hangar, 0);
         return;
     }
@@ -127,6 +129,13 @@ void IdleGameManager::OpenHangarMenu(AircraftId type) {
     if (Airfield* field = GetAirfield())
         field->SetCurrentHangar(field->GetHangarByType(type));
     OpenPanel(GameMenuKeys::Hangar, 0);
+}
+
+void IdleGameManager::OpenRushConstructionPopUp(Hangar& hangar) {
+    if (Game::DragCameraController* camera = CameraController())
+        camera->PanToTarget(hangar.GetTransform(), 1);
+    if (Game::GameMenuController* menus = GameMenuController())
+        menus->OpenRushConstructionPopUp(GameMenuKeys::RushConstruction, hangar);
 }
 
 // A full turn about the vertical axis, pitch and roll level throughout.

@@ -6,7 +6,10 @@
 #include "engine/content/Resources.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/types/Register.h"
+#include "engine/world/Effects.h"
+#include "game/achievements/AchievementsFlyby.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/offers/AdsController.h"
@@ -20,6 +23,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DebugUACameraController.h"
+#include "game/world/camera/DragCameraController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/entrance/Bus.h"
 #include "game/world/entrance/Entrance.h"
@@ -38,6 +42,7 @@
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "ui/binding/manager/UiManager.h"
+#include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +61,7 @@ void IdleGameManager::Describe(Engine::TypeBuilder<IdleGameManager>& type) {
 Bus* IdleGameManager::GetBus() const { return bus.Get(); }
 EnvironmentLoader* IdleGameManager::GetEnvironmentLoader() const { return environmentLoader.Get(); }
 CustomizationData* IdleGameManager::GetCustomizationData() const { return customizationData.Get(); }
+AchievementsFlyby* IdleGameManager::GetAchievementsFlyby() const { return achievementsFlyby.Get(); }
 
 // Initialisation: statistics hooks, and the aircraft upgrades the economy does not know of itself.
 void IdleGameManager::OnInitialise() {
@@ -109,6 +115,8 @@ void IdleGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject
         }
         if (!prestigeBaseController)
             prestigeBaseController = root->GetComponent<PrestigeBaseController>();
+        if (!achievementsFlyby)
+            achievementsFlyby = root->GetComponent<AchievementsFlyby>();
     }
 }
 
@@ -150,8 +158,9 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
             entrance->AddWaitDoneDelegate(
                 [this](Queue& queue, Engine::Ref<Character>& head) { return EntranceWaitDone(queue, head); });
     PrestigeCheck(); // a prestige row or its war missing from the tables stops the start here
+    // The achievements' manager was built by its controller when the scene's controllers were set up.
     unlockStartTime = RealEpochSeconds();
-    WorldHasChanged.Subscribe(Token(), [this](int, int) { OnWorldChanged(); });
+    WorldHasChanged.Subscribe(Token(), [this](int previous, int next) { OnWorldChanged(previous, next); });
     RefreshPrestigeLevel();
     HookEconomy();
     HookPrestige();
@@ -164,7 +173,51 @@ Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
             war->CheckForMissingPlanes();
     }
     HookAircrewLabel();
+    // The tutorial follows the airfield's inventory itself, from its own set-up.
+    if (MainMenuPanel* hud = MainMenu())
+        hud->OnOfflineRewardCollected.Subscribe(
+            Token(), [this](bool withAdvert) { OnOfflineRewardCollected(withAdvert); });
     GameReady = true;
+}
+
+void IdleGameManager::OnOfflineRewardCollected(bool withAdvert) {
+    Game::DragCameraController* camera = CameraController();
+    if (!withAdvert || !camera)
+        return;
+    Engine::Transform* confetti = camera->GetTransform().Find("vfx_confetti");
+    if (!confetti)
+        return;
+    Engine::SceneObject& effect = confetti->GetSceneObject();
+    effect.SetActive(false);
+    effect.SetActive(true);
+    std::vector<Engine::ParticleEmitter*> emitters;
+    effect.GetComponentsInChildren(emitters, false);
+    for (Engine::ParticleEmitter* emitter : emitters)
+        emitter->Play();
+}
+
+bool IdleGameManager::BlockGdprBanner() {
+    if (const Tutorial::TutorialController* tutorial = TutorialController())
+        return tutorial->Enabled();
+    return IdleTemplateGameManager::BlockGdprBanner();
+}
+
+void IdleGameManager::GameMenuHasClosed() {
+    IdleTemplateGameManager::GameMenuHasClosed();
+    if (!awaitingFlyby)
+        return;
+    AchievementsFlyby* flyby = achievementsFlyby.Get();
+    Game::DragCameraController* camera = CameraController();
+    if (flyby && camera)
+        flyby->Go(camera->MainTransform().Position());
+    awaitingFlyby = false;
+}
+
+void IdleGameManager::UpdateAchievementSelector(bool state) {
+    if (MainMenuPanel* hud = MainMenu();
+        hud && hud->PanelData && hud->PanelData->achievementsUnclaimedSelector)
+        hud->PanelData->achievementsUnclaimedSelector->SetCurrentBooleanState(state);
+    awaitingFlyby = state;
 }
 
 // The first upgrade since the game started decides: an area's shows the war button 30 s later.
@@ -288,6 +341,7 @@ void IdleGameManager::LogUnlockArea(const std::string& areaName) {
     analytics.LogDesignEvent(completed + notCompleted, {"UnlockArea", areaName, "TroopsPerMinute"});
     analytics.LogDesignEvent(completed, {"UnlockArea", areaName, "TroopsPerMinuteCompleted"});
     analytics.LogDesignEvent(notCompleted, {"UnlockArea", areaName, "TroopsPerMinuteNotCompleted"});
+    analytics.LogDesignEvent(GetOfflineReward(60), {"UnlockArea", areaName, "OfflineEarningsPerMinute"});
     save.SetDouble(GameManagerUnlockActiveDurationKey, 0);
     save.SetInt(GameManagerCompletePassOutKey, 0);
     save.SetInt(GameManagerNotCompletePassOutKey, 0);
@@ -321,8 +375,9 @@ void IdleGameManager::OnShutdown() {
     gameScene = nullptr;
 }
 
-// A new world: buildings, controllers and people start again from nothing.
-void IdleGameManager::OnWorldChanged() {
+// A new world: buildings, controllers, people, the war and the hangars start again from nothing. A
+// hangar once unlocked stays known as such.
+void IdleGameManager::OnWorldChanged(int previousWorld, int nextWorld) {
     Game::BuildingsController* buildings = BuildingsController();
     if (buildings)
         buildings->ResetAllBuildings();
@@ -347,8 +402,8 @@ void IdleGameManager::OnWorldChanged() {
     if (Airfield* field = GetAirfield())
         field->Reset();
     if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData) {
-        hud->OnWorldChanged(0, World());
-        hud->SetWorldMapState(true);
+        hud->OnWorldChanged(previousWorld, nextWorld);
+        ActivateWarButton();
     }
 }
 

@@ -18,10 +18,12 @@ class Transform;
 
 namespace Game {
 
+class AchievementsFlyby;
 class Airfield;
 class Bus;
 class DebugUACameraController;
 class Character;
+class Hangar;
 class MetaDataStorageIdleHangarsModifier;
 class CustomizationData;
 class EnvironmentLoader;
@@ -57,6 +59,10 @@ public:
 
     // The economy's hooks.
     [[nodiscard]] bool TutorialEnabled() const override { return true; }
+    /// No consent banner over the tutorial.
+    [[nodiscard]] bool BlockGdprBanner() override;
+    /// A menu closed: an award waiting to be claimed sends the fly-by past the view.
+    void GameMenuHasClosed() override;
     void LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) override;
     void OnGraduate(Character& character) override;
     void RefreshData() override;
@@ -82,6 +88,10 @@ public:
     [[nodiscard]] DebugUACameraController* GetDebugUACameraController() const;
     [[nodiscard]] EnvironmentLoader* GetEnvironmentLoader() const;
     [[nodiscard]] CustomizationData* GetCustomizationData() const;
+    [[nodiscard]] AchievementsFlyby* GetAchievementsFlyby() const;
+    /// The HUD's unclaimed-award dot; while it shows, the next menu to close sends the fly-by.
+    void UpdateAchievementSelector(bool state);
+    [[nodiscard]] bool AwaitingFlyby() const { return awaitingFlyby; }
     /// The scene the game plays in: the experiment's own, else the initialiser's default.
     [[nodiscard]] std::string GameSceneName() const;
 
@@ -96,6 +106,9 @@ public:
     void Tap(float screenX, float screenY);
     /// The hangar of the type becomes the airfield's current one and its menu opens.
     void OpenHangarMenu(AircraftId type);
+    using IdleTemplateGameManager::OpenRushConstructionPopUp;
+    /// The camera pans to a hangar under construction and the offer to finish it for gems opens.
+    void OpenRushConstructionPopUp(Hangar& hangar);
     /// A full turn of the camera about the vertical axis over `duration` seconds.
     Engine::Routine RotateCamera(float duration, bool easing);
     /// The entrance gates' hook: a civilian at the head becomes a soldier and pays the entry value.
@@ -172,7 +185,9 @@ private:
     void UpdateTouch();
     void HookEconomy();
     void OnProductProcessed(int count, double value, Engine::Object* reference);
-    void OnWorldChanged();
+    void OnWorldChanged(int previousWorld, int nextWorld);
+    /// Taking the offline earnings with the advert's bonus replays the confetti over the view.
+    void OnOfflineRewardCollected(bool withAdvert);
     void OnAreaUpgradeChanged();
     void RecordFirstBoot();
     void GiveFirstAircraft();
@@ -191,6 +206,7 @@ private:
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
     Engine::Ref<DebugUACameraController> debugUACameraController;
+    Engine::Ref<AchievementsFlyby> achievementsFlyby;
     Engine::Ref<CustomizationData> customizationData;
     float tapTime = 0; // game seconds when the watched touch began; 0 when none is pending
     bool showProgress = true;

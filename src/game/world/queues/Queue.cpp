@@ -158,6 +158,8 @@ void Queue::EnqueueInternal(Character& character) {
     characters.emplace_back(character);
     const int index = Count() - 1;
     character.SetDestination(GetPosition(index), GetRotation(index));
+    if (Count() > 2)
+        ReportCrowd();
 }
 
 void Queue::LateUpdate() {

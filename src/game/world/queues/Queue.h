@@ -95,6 +95,8 @@ private:
     void ShowProgress(float fraction);
     void ReleaseHead(Character& head);
     [[nodiscard]] bool ExpressCheckinHolds() const;
+    /// Tells the world offers how full the queue has become.
+    void ReportCrowd() const;
 
     float waitTime = 0; // seconds
     int numSpaces = 5;

@@ -1,12 +1,14 @@
 #include "engine/content/Instantiate.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "game/offers/AdsController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/entrance/Entrance.h"
 #include "game/world/levels/ProgressMeter.h"
 #include "game/world/queues/Queue.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 
 namespace Game {
 
@@ -46,6 +48,14 @@ void Queue::ReleaseHead(Character& head) {
 bool Queue::ExpressCheckinHolds() const {
     const Entrance* gateOf = entrance.Get();
     return isEntranceQueue && gateOf && gateOf->GetExpressCheckinActive();
+}
+
+void Queue::ReportCrowd() const {
+    const Building* owner = building.Get();
+    const BuildingsController* controller = owner ? owner->GetBuildingsController() : nullptr;
+    Template::IdleTemplateGameManager* economy = controller ? controller->GameManager() : nullptr;
+    if (AdsController* ads = economy ? economy->AdsController() : nullptr)
+        ads->OnQueueBusy(owner->GetAreaId(), Count(), Spaces());
 }
 
 } // namespace Game

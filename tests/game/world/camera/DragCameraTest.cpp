@@ -124,4 +124,29 @@ TEST_F(DragCameraTest, PinchingInWidensTheViewToItsMaximumAndFlipsTheMetersOnce)
     EXPECT_EQ(flips, 1);
 }
 
+// The pointer's gestures bring fingers of their own numbers: the wheel's pinch still zooms, the
+// right button's twist still turns.
+TEST_F(DragCameraTest, ThePointersPinchAndTwistMoveTheViewLikeTwoFingers) {
+    camera->SetZoomWidth(30);
+    Fingers().Pinch({270, 480}, 0.5f); // the two fingers close to half their distance
+    Frames(4);
+    EXPECT_GT(camera->ZoomWidth(), 30.5f);
+    const float wider = camera->ZoomWidth();
+    Fingers().Pinch({270, 480}, 2.0f);
+    Frames(4);
+    EXPECT_LT(camera->ZoomWidth(), wider);
+
+    // The right button held and moved sideways twists the two fingers it adds about the press.
+    const glm::quat before = camera->MainTransform().Rotation();
+    Fingers().MouseButton(1, true, {270, 480});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Fingers().MouseMove({270.0f + 10.0f * static_cast<float>(i), 480});
+        Frames(1);
+    }
+    Fingers().MouseButton(1, false, {370, 480});
+    Frames(1);
+    EXPECT_LT(std::abs(glm::dot(before, camera->MainTransform().Rotation())), 0.9999f) << "the view turned";
+}
+
 } // namespace
