@@ -15,13 +15,25 @@ void UiTextPopulator::Register(UiDataStorageNode& node) {
     RegisterNode(textData, node);
     localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     if (textValue) // bound again after set-up: read the new node from now on
-        textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), textValue->Default());
+        MakeValues(textValue->Default());
+}
+
+void UiTextPopulator::MakeValues(const std::string& authoredText) {
+    UiDataStorageNodeRawText* node = textData.Get();
+    textValue = std::make_unique<StringValue>(&node->text, node, authoredText);
+    colourValue = std::make_unique<ColourValue>(&node->colour, node, authoredColour);
+    fontValue = std::make_unique<StringValue>(&node->font, node, authoredFont);
+    fontSizeValue = std::make_unique<FloatValue>(&node->fontSize, node, authoredSize);
+    fontScaleValue = std::make_unique<FloatValue>(&node->fontScale, node, 1.0f);
 }
 
 bool UiTextPopulator::Setup() {
     if (!textData || !Target(text))
         return false;
-    textValue = std::make_unique<StringValue>(&textData->text, textData.Get(), text->Text());
+    authoredColour = text->GetColour();
+    authoredFont = text->FontName();
+    authoredSize = text->FontSize();
+    MakeValues(text->Text());
     localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     return true;
 }
@@ -35,7 +47,16 @@ void UiTextPopulator::Refresh() {
     }
     const UiDataStorageNodeRawText* node = textData.Get();
     Engine::TextLabel* label = text.Get();
-    if (!label || !node || (!changed && !node->Dynamic()))
+    if (!label || !node)
+        return;
+    if (colourValue->AcquireDataChanged())
+        label->SetColour(colourValue->Value());
+    if (fontValue->AcquireDataChanged() && !fontValue->Value().empty())
+        label->SetFontName(fontValue->Value());
+    const bool sized = fontSizeValue->AcquireDataChanged(); // both flags are taken every frame
+    if (fontScaleValue->AcquireDataChanged() || sized)
+        label->SetFontSize(fontSizeValue->Value() * fontScaleValue->Value());
+    if (!changed && !node->Dynamic())
         return;
     node->Format(textValue->Value(), formatted);
     if (formatted != label->Text())

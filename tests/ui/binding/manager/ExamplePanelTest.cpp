@@ -57,9 +57,10 @@ TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
     ASSERT_EQ(rows.size(), 3u);
     Engine::SceneObject& second = rows[1].second->GetSceneObject();
     EXPECT_EQ(TextOf(second.GetTransform().Find("Name")->GetSceneObject()), "Squad 2");
-    EXPECT_EQ(TextOf(rows[2].second->GetTransform().Find("Name")->GetSceneObject()), "Squad 3");
     Tap(CentreOf(second.GetTransform().Find("Hire")->GetSceneObject()));
     Frame(); // the press reaches its node at the end of a frame, its text the next frame
+    // Each row fills its placeholder from its own copy of the number.
+    EXPECT_EQ(TextOf(rows[2].second->GetTransform().Find("Name")->GetSceneObject()), "Squad 3");
     EXPECT_EQ(TextOf(Find("Card/Title")), "Hired squad 2");
 }
 

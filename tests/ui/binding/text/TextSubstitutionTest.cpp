@@ -52,7 +52,7 @@ constexpr const char* SubstitutionPanel = R"(nodes:
 objects:
   - name: Greeting
     components:
-      TextLabel: { text: "loc_greeting" }
+      TextLabel: { text: "loc_greeting", fontSize: 40, colour: "#FFFFFF" }
       UiTextPopulator: { textData: Greeting }
   - name: Legacy
     components:
@@ -151,6 +151,37 @@ TEST_F(TextSubstitution, AScreenTextFollowsItsSourcesItsOlderListsAndTheLanguage
     Frame();
     EXPECT_EQ(label("Greeting"), "Hallo");
     EXPECT_EQ(greeting.AssignedText(), "Hallo");
+}
+
+TEST_F(TextSubstitution, AScreenTextTakesItsNodesStyleAndGoesBackToItsOwn) {
+    Write("panels/substitution.yaml", SubstitutionPanel);
+    TestUiManager& manager = StartManager();
+    auto panel = LoadPanel(manager, "uiscene_substitution");
+    Frame();
+    auto& label = *panel->Scene()
+                       .RootSceneObjectList()
+                       .front()
+                       ->GetTransform()
+                       .Find("Greeting")
+                       ->GetSceneObject()
+                       .GetComponent<Engine::TextLabel>();
+    auto& greeting = *panel->FindDataStorageNode<UiDataStorageNodeText>("Greeting");
+    greeting.colour.SetValue(Engine::Colour{1, 0, 0, 1});
+    greeting.fontScale.SetValue(1.5f);
+    greeting.font.SetValue("Black");
+    Frame();
+    EXPECT_EQ(label.GetColour(), (Engine::Colour{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(label.FontSize(), 60);
+    EXPECT_EQ(label.FontName(), "Black");
+    greeting.fontSize.SetValue(20);
+    Frame();
+    EXPECT_FLOAT_EQ(label.FontSize(), 30);
+    greeting.colour.Unset();
+    greeting.fontSize.Unset();
+    greeting.fontScale.Unset();
+    Frame();
+    EXPECT_EQ(label.GetColour(), (Engine::Colour{1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(label.FontSize(), 40);
 }
 
 } // namespace BindingTest
