@@ -67,7 +67,8 @@ protected:
               "  AlsoKept: { class: UiDataStorageNodeImageUrl, cacheFolder: pictures }\n"
               "objects:\n"
               "  - name: Picture\n"
-              "    components: { RectTransform: {} }\n");
+              "    components: { RectTransform: {}, RawImage: {}, UiRawImagePopulator: { imageData: Plain } "
+              "}\n");
         panel = LoadPanel(StartManager(), "uiscene_pictures");
         for (const char* name : {"Plain", "Kept", "AlsoKept"}) {
             auto* node = panel->FindDataStorageNode<UiDataStorageNodeImageUrl>(name);
@@ -114,6 +115,11 @@ TEST_F(ImageUrl, TheSameAddressTwiceIsFetchedOnceAndItsPictureShows) {
     ASSERT_EQ(fetches.requests.size(), 1u);
     fetches.Answer(0, 200, png);
     EXPECT_EQ(Width(Node("Plain")), 3);
+    Frame();
+    const Engine::SceneObject& picture =
+        panel->Scene().RootSceneObjectList().front()->GetTransform().Find("Picture")->GetSceneObject();
+    EXPECT_EQ(picture.GetComponent<Engine::RawImage>()->Texture(), Node("Plain").texture.Value())
+        << "on the screen";
     EXPECT_FALSE(Cached()) << "no folder, no copy";
 }
 
