@@ -191,6 +191,20 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         Expect(command, 1);
         if (Shows(command.arguments[0]))
             throw Failure(fmt::format("the screen shows \"{}\"", command.arguments[0]));
+    } else if (name == "seed") {
+        // The game's random source starts again here, so that a draw after it comes out the same
+        // whatever the world drew before.
+        Expect(command, 1);
+        std::uint64_t seed = 0;
+        const std::string& word = command.arguments[0];
+        if (std::from_chars(word.data(), word.data() + word.size(), seed).ec != std::errc())
+            throw Failure(fmt::format("'{}' is not a seed", word));
+        host.App().SetSeed(seed);
+    } else if (name == "tapif") {
+        // A touch on what only some draws bring, such as the popup of a chest: nothing when it is not shown.
+        Expect(command, 1);
+        if (Shows(command.arguments[0]))
+            Press(Target(command, 0), 0);
     } else if (name == "screenshot") {
         Expect(command, 1);
         Screenshot(command.arguments[0]);
