@@ -221,6 +221,15 @@ TEST_F(PrefabBinding, ATemplateNamedByGameCodeLoadsOnceAndShows) {
     EXPECT_EQ(copy->Name().rfind("Card", 0), 0u) << copy->Name();
     named.SetReference("templates/Card");
     EXPECT_FALSE(named.Loading());
+
+    // A name that loads nothing leaves no template, and may be tried again.
+    named.SetReference("templates/Missing");
+    Frames(3);
+    EXPECT_FALSE(named.Loading());
+    EXPECT_FALSE(named.prefab.Assigned());
+    EXPECT_EQ(Find("ByName").GetComponent<UiPrefabPopulator>()->Instance(), nullptr);
+    named.SetReference("templates/Missing");
+    EXPECT_TRUE(named.Loading());
 }
 
 TEST(PrefabController, FillsEaseAsTheirSmoothingSays) {
