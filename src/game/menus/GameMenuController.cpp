@@ -44,12 +44,14 @@ void GameMenuController::Update() {
     GameMenu* menu = currentMenu.Get();
     if (!menu || animating || !Engine::Input::Of(App()).State().BackPressed())
         return;
-    const Engine::Button* close = menu->closeButton.Get();
+    Engine::Button* close = menu->closeButton.Get();
     if (!close || !close->GetSceneObject().ActiveInHierarchy() || !close->IsInteractable())
         return;
+    // Pressed as a tap would press it, so that whatever else listens to it (an offer cancelling its
+    // advert) hears it too.
     if (Torvane::Ui::RectTransformExtensions::TakesTapAtCentre(close->GetSceneObject(),
                                                                close->GetSceneObject()))
-        menu->CloseFromClick();
+        close->Press();
 }
 
 void GameMenuController::Setup(Template::IdleTemplateGameManager& manager) {
