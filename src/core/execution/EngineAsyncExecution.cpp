@@ -1,6 +1,8 @@
 #include "core/execution/EngineAsyncExecution.h"
 
+#include "core/executors/CoroutineDispatch.h"
 #include "engine/base/Errors.h"
+#include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 
 VANTREL_REGISTER(Torvane::EngineAsyncExecution)
@@ -54,6 +56,38 @@ const UpdateCollection* EngineAsyncExecution::TryGetCollection(UpdateType type) 
 void EngineAsyncExecution::RunPass(UpdateType type) {
     if (auto& collection = collectionsByType[IndexOf(type)])
         collection->RunPass();
+}
+
+namespace {
+
+const CoroutineDispatch* RoutinesOf(const EngineAsyncExecution& dispatcher) {
+    return dispatcher.GetSceneObject().GetComponent<CoroutineDispatch>();
+}
+
+} // namespace
+
+int EngineAsyncExecution::DebugInfo::MaxConcurrentCoroutines() const {
+    const CoroutineDispatch* routines = RoutinesOf(*dispatcher);
+    return routines ? routines->MaxConcurrentCoroutines() : 0;
+}
+
+int EngineAsyncExecution::DebugInfo::TotalSpawnedCoroutines() const {
+    const CoroutineDispatch* routines = RoutinesOf(*dispatcher);
+    return routines ? routines->TotalSpawnedCoroutines() : 0;
+}
+
+std::vector<const CoroutineExecutor*> EngineAsyncExecution::DebugInfo::CoroutineExecutors() const {
+    const CoroutineDispatch* routines = RoutinesOf(*dispatcher);
+    return routines ? routines->Executors() : std::vector<const CoroutineExecutor*>{};
+}
+
+bool EngineAsyncExecution::DebugInfo::TryGetDebugInfoForUpdateType(
+    UpdateType type, std::unique_ptr<UpdateCollection::DebugInfo>& view) const {
+    const UpdateCollection* collection = dispatcher->TryGetCollection(type);
+    if (!collection)
+        return false;
+    view = std::make_unique<UpdateCollection::DebugInfo>(*collection);
+    return true;
 }
 
 Engine::RoutineHandle EngineAsyncExecution::StartRoutine(Engine::Routine) {

@@ -6,8 +6,11 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Torvane {
+
+class CoroutineExecutor;
 
 /// The handlers of one phase. A pass calls each handler once; a handler added during the pass first
 /// runs in the next one, and one removed during the pass is not called again.
@@ -25,6 +28,21 @@ public:
     [[nodiscard]] int MaxDelegates() const { return maxDelegates; }
     /// How many handlers were ever added.
     [[nodiscard]] int TotalDelegates() const { return totalDelegates; }
+
+    /// A read-only view of the phase for tools.
+    class DebugInfo {
+    public:
+        explicit DebugInfo(const UpdateCollection& collection) : collection(&collection) {}
+        [[nodiscard]] int MaxDelegates() const { return collection->MaxDelegates(); }
+        [[nodiscard]] int TotalDelegates() const { return collection->TotalDelegates(); }
+        /// The handlers now registered, pending additions included, removed ones not.
+        [[nodiscard]] std::vector<UpdateDelegate> Delegates() const {
+            return collection->delegates.Snapshot();
+        }
+
+    private:
+        const UpdateCollection* collection;
+    };
 
 private:
     DeferredHashSet<UpdateDelegate> delegates;
@@ -45,6 +63,23 @@ public:
     void Update() override { RunPass(UpdateType::Update); }
     void LateUpdate() override { RunPass(UpdateType::LateUpdate); }
     void FixedUpdate() override { RunPass(UpdateType::FixedUpdate); }
+
+    /// A read-only view of the dispatcher for tools; nothing in the game reads it.
+    class DebugInfo {
+    public:
+        explicit DebugInfo(const EngineAsyncExecution& dispatcher) : dispatcher(&dispatcher) {}
+        /// The routine bookkeeping; 0 and none before the first routine.
+        [[nodiscard]] int MaxConcurrentCoroutines() const;
+        [[nodiscard]] int TotalSpawnedCoroutines() const;
+        [[nodiscard]] std::vector<const CoroutineExecutor*> CoroutineExecutors() const;
+        /// The view of a phase; false, leaving `view` as it was, before the phase's first handler.
+        bool TryGetDebugInfoForUpdateType(UpdateType type,
+                                          std::unique_ptr<UpdateCollection::DebugInfo>& view) const;
+
+    private:
+        const EngineAsyncExecution* dispatcher;
+    };
+    [[nodiscard]] DebugInfo GetDebugInfo() const { return DebugInfo(*this); }
 
     // Routines run through executors only; the engine's own routine calls are closed here.
     Engine::RoutineHandle StartRoutine(Engine::Routine routine);

@@ -41,10 +41,13 @@ void TorvaneRoot::OnCreated() {
     EngineBehaviour::OnCreated();
     if (TorvaneRoot* other = Instance(); other && other != this)
         throw Engine::InvalidOperationError("You can only ever instantiate one TorvaneRoot.");
+    if (Engine::Application::Exists() && !Engine::Application::Current().IsQuitting())
+        exceptionHandler = std::make_unique<UnhandledExceptionHandler>();
     isInstance = true;
 }
 
 void TorvaneRoot::OnDestroyed() {
+    exceptionHandler.reset();
     isInstance = false;
     EngineBehaviour::OnDestroyed();
 }

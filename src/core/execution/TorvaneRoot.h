@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/execution/EngineBehaviour.h"
+#include "core/execution/UnhandledExceptionHandler.h"
+
+#include <memory>
 
 namespace Torvane {
 
@@ -12,14 +15,18 @@ public:
     /// The live root, or null.
     [[nodiscard]] static TorvaneRoot* Instance();
 
-    /// Fails with "You can only ever instantiate one TorvaneRoot." while another one lives.
+    /// Fails with "You can only ever instantiate one TorvaneRoot." while another one lives; otherwise
+    /// subscribes to unhandled exceptions while the application runs.
     void OnCreated() override;
     void OnDestroyed() override;
     /// True from its creation hook until its destruction, unless another root was alive.
     [[nodiscard]] bool IsInstance() const { return isInstance; }
+    /// Null when the root was made outside a running application.
+    [[nodiscard]] const UnhandledExceptionHandler* ExceptionHandler() const { return exceptionHandler.get(); }
 
 private:
     bool isInstance = false;
+    std::unique_ptr<UnhandledExceptionHandler> exceptionHandler;
 };
 
 } // namespace Torvane

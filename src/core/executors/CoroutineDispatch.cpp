@@ -43,4 +43,13 @@ bool CoroutineDispatch::Contains(const CoroutineExecutor& executor) const {
     return coroutinesByExecutor.ContainsKey(&executor);
 }
 
+std::vector<const CoroutineExecutor*> CoroutineDispatch::Executors() const {
+    std::vector<const CoroutineExecutor*> executors;
+    auto keys = const_cast<CoroutineDispatch*>(this)->coroutinesByExecutor.Keys();
+    auto walk = keys.Enumerate();
+    while (walk.MoveNext())
+        executors.push_back(walk.Current());
+    return executors;
+}
+
 } // namespace Torvane

@@ -4,6 +4,8 @@
 #include "core/executors/Enumerator.h"
 #include "engine/object/Component.h"
 
+#include <vector>
+
 namespace Torvane {
 
 class CoroutineExecutor;
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] int MaxConcurrentCoroutines() const { return maxConcurrentCoroutines; }
     /// How many routines were ever started.
     [[nodiscard]] int TotalSpawnedCoroutines() const { return totalSpawnedCoroutines; }
+    /// The executors whose routines run now.
+    [[nodiscard]] std::vector<const CoroutineExecutor*> Executors() const;
 
 private:
     Engine::Ref<EngineAsyncExecution> dispatcher;

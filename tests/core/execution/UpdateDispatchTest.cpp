@@ -3,6 +3,7 @@
 #include "core/execution/EngineBehaviour.h"
 #include "core/execution/TorvaneRoot.h"
 #include "core/hierarchy/HierarchyHelper.h"
+#include "engine/base/Errors.h"
 #include "engine/object/Scene.h"
 #include "engine/types/Register.h"
 
@@ -190,4 +191,37 @@ TEST_F(Dispatch, OnlyOneRootMayLiveAndTheDispatcherRefusesEngineRoutines) {
     app.DestroyImmediate(root.GetSceneObject());
     Engine::SceneObject::Create("third").AddComponent<Torvane::TorvaneRoot>();
     EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(Dispatch, TheDebugViewShowsEachPhasesHandlersOnceThePhaseHasAny) {
+    auto& dispatcher = Torvane::HierarchyHelper::GetChildOfTorvaneRoot<Torvane::EngineAsyncExecution>();
+    const auto view = dispatcher.GetDebugInfo();
+    std::unique_ptr<Torvane::UpdateCollection::DebugInfo> phase;
+    EXPECT_FALSE(view.TryGetDebugInfoForUpdateType(UpdateType::Update, phase));
+    EXPECT_EQ(phase, nullptr);
+    EXPECT_EQ(view.MaxConcurrentCoroutines(), 0);
+    EXPECT_TRUE(view.CoroutineExecutors().empty());
+
+    Ticker& twice = Make("twice");
+    twice.onUpdate = [&twice] { return twice.updates == 2 ? UpdateState::Finished : UpdateState::Updating; };
+    twice.RegisterForUpdate(UpdateType::Update);
+    Make("always").RegisterForUpdate(UpdateType::Update);
+    ASSERT_TRUE(view.TryGetDebugInfoForUpdateType(UpdateType::Update, phase));
+    EXPECT_EQ(phase->Delegates().size(), 2u);
+    Frame();
+    Frame();
+    EXPECT_EQ(phase->Delegates().size(), 1u) << "the finished handler left";
+    EXPECT_EQ(phase->MaxDelegates(), 2) << "the largest count at the end of a pass";
+    EXPECT_EQ(phase->TotalDelegates(), 2);
+    EXPECT_FALSE(view.TryGetDebugInfoForUpdateType(UpdateType::FixedUpdate, phase));
+}
+
+TEST_F(Dispatch, TheRootHoldsTheUnhandledExceptionHookWhileItLives) {
+    const std::terminate_handler before = std::get_terminate();
+    Torvane::TorvaneRoot& root = Torvane::HierarchyHelper::GetTorvaneRoot();
+    ASSERT_NE(root.ExceptionHandler(), nullptr);
+    EXPECT_TRUE(root.ExceptionHandler()->Subscribed());
+    EXPECT_NE(std::get_terminate(), before);
+    app.DestroyImmediate(root.GetSceneObject());
+    EXPECT_EQ(std::get_terminate(), before) << "the earlier handler is back";
 }

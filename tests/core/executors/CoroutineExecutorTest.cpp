@@ -179,10 +179,17 @@ TEST_F(Coroutines, CountsEveryStartAndKeepsTheLargestConcurrency) {
     EXPECT_EQ(Dispatch().Count(), 2);
     first->Cancel();
     second->Cancel();
-    Start(Forever(&steps));
+    auto fourth = Start(Forever(&steps));
     EXPECT_EQ(Dispatch().TotalSpawnedCoroutines(), 4);
     EXPECT_EQ(Dispatch().MaxConcurrentCoroutines(), 3);
     EXPECT_EQ(Dispatch().Count(), 1);
+
+    // The dispatcher's view for tools tells the same, and which executors run now.
+    const auto view =
+        Torvane::HierarchyHelper::GetChildOfTorvaneRoot<Torvane::EngineAsyncExecution>().GetDebugInfo();
+    EXPECT_EQ(view.TotalSpawnedCoroutines(), 4);
+    EXPECT_EQ(view.MaxConcurrentCoroutines(), 3);
+    EXPECT_EQ(view.CoroutineExecutors(), std::vector<const CoroutineExecutor*>{fourth.get()});
 }
 
 TEST_F(Coroutines, StartOnAnInactiveDispatcherReportsTheException) {
