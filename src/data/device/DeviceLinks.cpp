@@ -53,14 +53,24 @@ std::string EmailHelper::EscapeText(std::string_view text) {
 bool EmailHelper::SendEmail(std::string address, std::string_view subject, std::string_view body) {
     if (!ValidateAddress(address))
         return false;
+    // True means the link reached the mail program: a refused link, or a device without one,
+    // sent nothing and says so.
     return Open("mailto:" + address + "?subject=" + EscapeText(subject) + "&body=" + EscapeText(body));
 }
 
 bool SocialSharingHelper::Share(std::string_view body, std::string_view subject, bool, std::string_view,
-                                std::string_view url, const std::vector<std::string>&) {
+                                std::string_view url, const std::vector<std::string>& filePathList) {
     std::string text(body);
+    const auto addLine = [&text](std::string_view line) {
+        text += (text.empty() ? "" : "\n") + std::string(line);
+    };
+    // A link stands for the shared content; without one, each file goes along as its file link,
+    // one a line, for the player to attach.
     if (!url.empty())
-        text += (text.empty() ? "" : "\n") + std::string(url);
+        addLine(url);
+    else
+        for (const std::string& path : filePathList)
+            addLine("file://" + path);
     return Open("mailto:?subject=" + EmailHelper::EscapeText(subject) +
                 "&body=" + EmailHelper::EscapeText(text));
 }

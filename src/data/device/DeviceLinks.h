@@ -25,14 +25,16 @@ public:
     static bool ValidateAddress(std::string& address);
     /// UTF-8, escaped byte by byte with lower-case hexadecimal digits; spaces become "%20".
     [[nodiscard]] static std::string EscapeText(std::string_view text);
-    /// "mailto:" + address + "?subject=" + subject + "&body=" + body, subject and body escaped. False
-    /// when the address is invalid or the device did not take the link.
+    /// Opens "mailto:" + address + "?subject=" + subject + "&body=" + body, subject and body escaped.
+    /// True once a valid address's link was handed to the mail program; false, opening nothing, when
+    /// the address is invalid, and false when the device refused the link or has no mail program.
     static bool SendEmail(std::string address, std::string_view subject, std::string_view body);
 };
 
 /// Sharing a text with other applications. The desktop's share sheet is its mail program: the
-/// subject and the body (with the link, when there is one) go into a new message with no address.
-/// Files cannot go into a link and are not shared.
+/// subject and the body go into a new message with no address. The link, when there is one, ends
+/// the body; otherwise each shared file does, as its "file://" link on a line of its own, since a
+/// mail link carries no attachments.
 class SocialSharingHelper {
 public:
     /// False when the device did not take it.

@@ -127,6 +127,20 @@ TEST_F(DeviceServicesTest, MailAndSharingGoThroughTheOpener) {
     EXPECT_EQ(opener->Calls()[2].link, "mailto:?subject=Base&body=Look%0ahttps%3a%2f%2fexample.com%2fa");
 }
 
+TEST_F(DeviceServicesTest, SharedFilesGoAlongAsFileLinksUnlessALinkStandsForThem) {
+    auto opener = InstallOpener();
+    EXPECT_TRUE(Torvane::SocialSharingHelper::ShareImage("My base", "Base", "/tmp/shots/base 1.png"));
+    EXPECT_TRUE(Torvane::SocialSharingHelper::Share("", "Two", false, "", "", {"/a.png", "/b.png"}));
+    EXPECT_TRUE(
+        Torvane::SocialSharingHelper::Share("", "Link", false, "", "https://example.com", {"/a.png"}));
+    ASSERT_EQ(opener->Calls().size(), 3u);
+    EXPECT_EQ(opener->Calls()[0].link,
+              "mailto:?subject=Base&body=My%20base%0afile%3a%2f%2f%2ftmp%2fshots%2fbase%201.png");
+    EXPECT_EQ(opener->Calls()[1].link,
+              "mailto:?subject=Two&body=file%3a%2f%2f%2fa.png%0afile%3a%2f%2f%2fb.png");
+    EXPECT_EQ(opener->Calls()[2].link, "mailto:?subject=Link&body=https%3a%2f%2fexample.com");
+}
+
 TEST_F(DeviceServicesTest, ScreenShapesAndSizes) {
     using Ratio = Torvane::ScreenSizeHelper::AspectRatio;
     for (const auto& [width, height, ratio] :
