@@ -28,6 +28,9 @@ public:
     virtual void SetPlayerId(const std::string& id) = 0;
     virtual void SetExperiment(const std::string& experiment) = 0;
     virtual void SetSegment(const std::string& segment) = 0;
+    /// The player's classification, for back ends that group players by it; the back ends of this
+    /// game have no such grouping and ignore it.
+    virtual void SetClassification(const std::string& classification) { (void)classification; }
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
     virtual void LogAdvertRevenue(const RevenueData& revenueData) = 0;

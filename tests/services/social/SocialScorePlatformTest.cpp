@@ -1,6 +1,7 @@
 #include "services/social/SocialScorePlatform.h"
 
 #include "engine/base/Errors.h"
+#include "services/social/FacebookEngineDerivedSocialPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,34 @@ TEST_F(SocialScorePlatformTest, AFailedFriendLoadKeepsThePreviousFriends) {
     });
     EXPECT_EQ(message, "");
     EXPECT_EQ(local.userName(), "me");
+}
+
+TEST(FacebookEngineDerivedSocialPlatformTest, EveryOperationFailsAndNoCallbackRuns) {
+    FacebookEngineDerivedSocialPlatform platform;
+    EngineLocal local;
+    Leaderboard board;
+    int called = 0;
+    const auto done = [&](bool) { ++called; };
+    const std::vector<std::function<void()>> operations = {
+        [&] { (void)platform.localUser(); },
+        [&] { platform.Authenticate(local, done); },
+        [&] { platform.LoadFriends(local, done); },
+        [&] { platform.LoadUsers({"a"}, [&](EngineProfileList) { ++called; }); },
+        [&] { (void)platform.CreateAchievement(); },
+        [&] { (void)platform.CreateLeaderboard(); },
+        [&] { (void)platform.GetLoading(board); },
+        [&] { platform.LoadAchievementDescriptions([&](auto) { ++called; }); },
+        [&] { platform.LoadAchievements([&](auto) { ++called; }); },
+        [&] { platform.LoadScores(board, done); },
+        [&] { platform.LoadScores("board", [&](auto) { ++called; }); },
+        [&] { platform.ReportProgress("achievement", 50, done); },
+        [&] { platform.ReportScore(10, "board", done); },
+        [&] { platform.ShowAchievementsUI(); },
+        [&] { platform.ShowLeaderboardUI(); },
+    };
+    for (std::size_t index = 0; index < operations.size(); ++index)
+        EXPECT_THROW(operations[index](), Engine::NotSupportedError) << "operation " << index;
+    EXPECT_EQ(called, 0);
 }
 
 } // namespace
