@@ -21,6 +21,7 @@
 #include "engine/types/Register.h"
 #include "platform/analytics/GameplayAnalyticsService.h"
 #include "platform/device/AdvertisingId.h"
+#include "platform/device/InstalledApplications.h"
 #include "platform/store/PreferenceStore.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/social/SocialManager.h"
@@ -303,6 +304,15 @@ std::string BaseTemplateInitialiser::DeviceId() const {
     // The installation's own random id stands in for the device's.
     auto* id = Engine::Application::Current().GetServices().Find<::Platform::AdvertisingId>();
     return id ? id->Id() : std::string();
+}
+
+bool BaseTemplateInitialiser::ApplicationInstalled(const std::string& applicationIdentifier,
+                                                   const std::string&, const std::string&) const {
+    try {
+        return ::Platform::IsApplicationInstalled(applicationIdentifier, ::Platform::ProcessEnvironment);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string BaseTemplateInitialiser::Segment() const {

@@ -110,6 +110,11 @@ public:
     /// The stored player id; the device id, stored, when there is none.
     [[nodiscard]] std::string PlayerId() const;
     [[nodiscard]] std::string DeviceId() const override;
+    /// Whether the device has the application of that identifier installed; false on any failure of
+    /// the query. The deep-link identifier and the scheme prefix are not used.
+    [[nodiscard]] bool ApplicationInstalled(const std::string& applicationIdentifier,
+                                            const std::string& deepLinkIdentifier,
+                                            const std::string& schemePrefix) const;
     /// The player's segment now; computed afresh at each read.
     [[nodiscard]] virtual std::string Segment() const;
     /// "v", the version and the build-number suffix.
