@@ -1,8 +1,12 @@
 #include "template/bounce/TemplatePanelData.h"
 
+#include "engine/world/ViewCamera.h"
+
 VANTREL_REGISTER(Template::UiDataStorageNodeNamedSpriteValue)
 VANTREL_REGISTER(Template::UiDataPanelBonus)
 VANTREL_REGISTER(Template::UiDataPanelInGame)
+VANTREL_REGISTER(Template::UiDataPanelStreak)
+VANTREL_REGISTER(Template::UiDataPanelTips)
 
 namespace Template {
 
@@ -25,6 +29,35 @@ void UiDataPanelBonus::Describe(Engine::TypeBuilder<UiDataPanelBonus>& type) {
 
 void UiDataPanelInGame::Describe(Engine::TypeBuilder<UiDataPanelInGame>& type) {
     type.Field("bannerSelector", &UiDataPanelInGame::bannerSelector);
+}
+
+void UiDataPanelStreak::Describe(Engine::TypeBuilder<UiDataPanelStreak>& type) {
+    type.Field("backButton", &UiDataPanelStreak::backButton)
+        .Field("streakButton", &UiDataPanelStreak::streakButton)
+        .Field("uploadButton", &UiDataPanelStreak::uploadButton)
+        .Field("gamesSectionTransform", &UiDataPanelStreak::gamesSectionTransform)
+        .Field("aspectRatioFitter", &UiDataPanelStreak::aspectRatioFitter)
+        .Field("pageList", &UiDataPanelStreak::pageList)
+        .Field("gridList", &UiDataPanelStreak::gridList)
+        .Field("gameCell", &UiDataPanelStreak::gameCell)
+        .Field("streakDayCount", &UiDataPanelStreak::streakDayCount)
+        .Field("streakDaysText", &UiDataPanelStreak::streakDaysText)
+        .Field("gameIcon", &UiDataPanelStreak::gameIcon)
+        .Field("gameHighScore", &UiDataPanelStreak::gameHighScore)
+        .Field("gameButton", &UiDataPanelStreak::gameButton)
+        .Field("gamePlayedToggle", &UiDataPanelStreak::gamePlayedToggle);
+}
+
+void UiDataPanelTips::Describe(Engine::TypeBuilder<UiDataPanelTips>& type) {
+    type.Field("rootCanvas", &UiDataPanelTips::rootCanvas)
+        .Field("rootCanvasGroup", &UiDataPanelTips::rootCanvasGroup)
+        .Field("tapButton", &UiDataPanelTips::tapButton)
+        .Field("titleText", &UiDataPanelTips::titleText)
+        .Field("bodyText", &UiDataPanelTips::bodyText)
+        .Field("pageNumber", &UiDataPanelTips::pageNumber)
+        .Field("pageCount", &UiDataPanelTips::pageCount)
+        .Field("titleSelector", &UiDataPanelTips::titleSelector)
+        .Field("pageSelector", &UiDataPanelTips::pageSelector);
 }
 
 } // namespace Template

@@ -1,9 +1,11 @@
 #include "template/panels/PanelData.h"
 
 #include "engine/types/Register.h"
+#include "template/panels/TemplatePanels.h"
 
 VANTREL_REGISTER(Template::UiDataPanelBusy)
 VANTREL_REGISTER(Template::UiDataPanelOverlay)
+VANTREL_REGISTER(Template::UiDataPanelDebugMenu)
 
 namespace Template {
 
@@ -22,6 +24,30 @@ void UiDataPanelOverlay::Describe(Engine::TypeBuilder<UiDataPanelOverlay>& type)
         .Field("messageBodyText", &UiDataPanelOverlay::messageBodyText)
         .Field("messageButtonText", &UiDataPanelOverlay::messageButtonText)
         .Field("messageButton", &UiDataPanelOverlay::messageButton);
+}
+
+void UiDataPanelDebugMenu::Describe(Engine::TypeBuilder<UiDataPanelDebugMenu>& type) {
+    type.Field("modeSelector", &UiDataPanelDebugMenu::modeSelector)
+        .Field("debugButtonCell", &UiDataPanelDebugMenu::debugButtonCell)
+        .Field("debugButtonList", &UiDataPanelDebugMenu::debugButtonList)
+        .Field("debugButton", &UiDataPanelDebugMenu::debugButton)
+        .Field("debugButtonText", &UiDataPanelDebugMenu::debugButtonText)
+        .Field("debugFPSText", &UiDataPanelDebugMenu::debugFPSText)
+        .Field("debugTestText", &UiDataPanelDebugMenu::debugTestText)
+        .Field("debugInfoText", &UiDataPanelDebugMenu::debugInfoText)
+        .Field("debugCloseButton", &UiDataPanelDebugMenu::debugCloseButton)
+        .Field("debugInputToggle", &UiDataPanelDebugMenu::debugInputToggle)
+        .Field("debugInput", &UiDataPanelDebugMenu::debugInput)
+        .Field("debugInputText", &UiDataPanelDebugMenu::debugInputText)
+        .Field("debugInputCancelButton", &UiDataPanelDebugMenu::debugInputCancelButton)
+        .Field("debugInputAcceptButton", &UiDataPanelDebugMenu::debugInputAcceptButton)
+        .Field("debugSliderToggle", &UiDataPanelDebugMenu::debugSliderToggle)
+        .Field("debugInputSlider", &UiDataPanelDebugMenu::debugInputSlider)
+        .Field("debugSliderMin", &UiDataPanelDebugMenu::debugSliderMin)
+        .Field("debugSliderMax", &UiDataPanelDebugMenu::debugSliderMax)
+        .Field("debugSliderProgress", &UiDataPanelDebugMenu::debugSliderProgress)
+        .Field("debugSliderCancelButton", &UiDataPanelDebugMenu::debugSliderCancelButton)
+        .Field("debugSliderAcceptButton", &UiDataPanelDebugMenu::debugSliderAcceptButton);
 }
 
 } // namespace Template

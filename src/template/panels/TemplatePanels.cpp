@@ -104,10 +104,8 @@ void BasicTemplateGameManager::OverlayPanel::SetDebugBannerVisible(bool visible)
 void BasicTemplateGameManager::OverlayPanel::SetMessageVisible(bool visible) {
     messageVisible = visible;
     PanelData->messageEnable->enabledSelf.SetValue(visible);
-    if (visible)
-        return;
-    MessageHasClosed.Invoke();
-    MessageHasClosed.Clear();
+    if (!visible)
+        MessageHasClosed.Invoke();
 }
 
 void BasicTemplateGameManager::OverlayPanel::SetMessageTitle(const std::string& key) {
@@ -129,8 +127,15 @@ void BasicTemplateGameManager::OverlayPanel::ShowMessage(const std::string& titl
     SetMessageTitle(title);
     SetMessageBody(body);
     SetMessageButtonText(button);
-    if (onComplete)
-        MessageHasClosed.Subscribe(lifetime.Token(), std::move(onComplete));
+    if (!onComplete)
+        return;
+    // Each completion leaves before it runs, so it runs once even when it closes the box itself,
+    // and one added while others run (a message that leads to the next) waits for the next close.
+    auto id = std::make_shared<Engine::SubscriptionId>(0);
+    *id = MessageHasClosed.Subscribe(lifetime.Token(), [this, id, done = std::move(onComplete)] {
+        MessageHasClosed.Unsubscribe(*id);
+        done();
+    });
 }
 
 std::vector<MetaDataStorageNodeChangelog*> BasicTemplateGameManager::OverlayPanel::Rows() const {

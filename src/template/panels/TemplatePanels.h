@@ -87,7 +87,8 @@ public:
     void SetBannerBackgroundColour(const Engine::Colour& colour);
     void ResetBannerBackgroundColour();
     void SetDebugBannerVisible(bool visible);
-    /// Hiding runs the completions added since the box was shown, each once.
+    /// Hiding runs the completions added before it, each once; one added while they run is kept for
+    /// the next close.
     void SetMessageVisible(bool visible);
     [[nodiscard]] bool MessageVisible() const { return messageVisible; }
     void SetMessageTitle(const std::string& key);
@@ -108,6 +109,7 @@ public:
         changelog = Engine::Ref<MetaDataStorageChangelog>(value);
     }
 
+    /// Raised when the box is hidden; the completions of `ShowMessage` are its one-time listeners.
     Engine::Event<> MessageHasClosed;
     UiDataPanelOverlay* PanelData = nullptr;
 
