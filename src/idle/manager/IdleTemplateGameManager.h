@@ -9,6 +9,7 @@
 #include "idle/initialiser/IdleExperiment.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "template/bounce/UiDataStorageNodeSelectorSupport.h"
 #include "template/manager/BasicTemplateGameManager.h"
 #include "template/wallet/PurchaseManager.h"
 
@@ -90,7 +91,7 @@ private:
 ///
 /// Economy queries are computed afresh on every call from the stored levels, the tables built once
 /// at initialisation and the modifier chain; events are raised before the operation returns.
-class IdleTemplateGameManager : public BasicTemplateGameManager {
+class IdleTemplateGameManager : public BasicTemplateGameManager, public ITemplateFeatureSupport {
     VANTREL_TYPE(IdleTemplateGameManager, BasicTemplateGameManager)
 public:
     // Nested types.
@@ -287,6 +288,12 @@ public:
     [[nodiscard]] virtual bool SupportsEarnEffect() const { return true; }
     [[nodiscard]] virtual bool UseZonesMenu() const { return true; }
     [[nodiscard]] virtual bool SupportsCampaign() const { return false; }
+    // Features that screens show or hide by the answers of the Supports... members above.
+    /// Hired managers that run buildings on their own: the template has none.
+    [[nodiscard]] virtual bool SupportsManager() const { return false; }
+    /// The second, bought currency: the template keeps one.
+    [[nodiscard]] virtual bool SupportsHardCurrency() const { return true; }
+    [[nodiscard]] bool IsTemplateFeatureSupported(SupportFeature feature) const override;
     /// The runtime configuration has both a survey address and a survey key.
     [[nodiscard]] virtual bool SupportsSurvey();
     [[nodiscard]] virtual bool UsingDailyRewards() const { return !dailyRewardList.empty(); }
