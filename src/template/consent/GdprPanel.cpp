@@ -120,9 +120,13 @@ void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGame
             (*button)->pressedActionShared.Subscribe(
                 owner, [this](UiDataStorageNodeButton& pressed) { OnUrl(pressed); });
     if (nodes.ageSwitch)
-        nodes.ageSwitch->toggledAction.Subscribe(owner, [this](bool value) { OnAgeToggled(value); });
+        nodes.ageSwitch->toggledActionShared.Subscribe(
+            owner,
+            [this](Torvane::Ui::UiDataStorageNodeSwitch& flipped) { OnAgeToggled(flipped.state.Value()); });
     if (nodes.adsSwitch)
-        nodes.adsSwitch->toggledAction.Subscribe(owner, [this](bool value) { OnAdsToggled(value); });
+        nodes.adsSwitch->toggledActionShared.Subscribe(
+            owner,
+            [this](Torvane::Ui::UiDataStorageNodeSwitch& flipped) { OnAdsToggled(flipped.state.Value()); });
     if (nodes.nameButton)
         nodes.nameButton->changedActionWithValue.Subscribe(
             owner, [this](const std::string& text) { OnNameChanged(text); });

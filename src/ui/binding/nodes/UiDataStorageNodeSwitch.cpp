@@ -8,12 +8,25 @@ namespace Torvane::Ui {
 
 void UiDataStorageNodeSwitch::Describe(Engine::TypeBuilder<UiDataStorageNodeSwitch>& type) {
     type.Field("state", &UiDataStorageNodeSwitch::state)
-        .Field("pressEnabled", &UiDataStorageNodeSwitch::pressEnabled);
+        .Field("defaultState", &UiDataStorageNodeSwitch::defaultState);
 }
 
-void UiDataStorageNodeSwitch::OnToggled(bool value) {
-    state.SetValue(value);
-    toggledAction.Invoke(value);
+void UiDataStorageNodeSwitch::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNodeInteractable::OnInitialise(original);
+    state.SetValue(defaultState);
+}
+
+void UiDataStorageNodeSwitch::OnPressed(const Engine::PointerEventData* data) {
+    state.SetValue(!(state.Assigned() && state.Value()));
+    toggledAction.Invoke();
+    toggledActionShared.Invoke(*this);
+    toggledActionWithData.Invoke(data);
+}
+
+void UiDataStorageNodeSwitch::ClearAllActions() {
+    toggledAction.Clear();
+    toggledActionShared.Clear();
+    toggledActionWithData.Clear();
 }
 
 void UiDataStorageNodeTextEntryButton::Describe(Engine::TypeBuilder<UiDataStorageNodeTextEntryButton>& type) {

@@ -7,20 +7,27 @@
 
 namespace Torvane::Ui {
 
-/// An on-off switch of a screen. Game code sets `state`; a flip by the player sets it too and then
-/// raises `toggledAction` with the new state.
-class UiDataStorageNodeSwitch : public UiDataStorageNode {
-    VANTREL_TYPE(UiDataStorageNodeSwitch, UiDataStorageNode)
+/// An on-off switch of a screen with a sliding knob. Game code sets `state`; a press by the player
+/// flips it and then raises the toggled events. The switch starts in `defaultState`.
+class UiDataStorageNodeSwitch : public UiDataStorageNodeInteractable {
+    VANTREL_TYPE(UiDataStorageNodeSwitch, UiDataStorageNodeInteractable)
 public:
-    /// The player's flip.
-    void OnToggled(bool value);
+    void OnInitialise(UiDataStorageNode* original) override;
+    /// The player's press, with the pointer that made it or none.
+    virtual void OnPressed(const Engine::PointerEventData* data);
+    [[nodiscard]] bool DefaultState() const { return defaultState; }
+    void ClearPressedActionList() { ClearAllActions(); }
+    void ClearAllActions();
 
     BooleanValue state;
-    BooleanValue pressEnabled;
-    Engine::Event<bool> toggledAction;
+    Engine::Event<> toggledAction;
+    Engine::Event<UiDataStorageNodeSwitch&> toggledActionShared;
+    Engine::Event<const Engine::PointerEventData*> toggledActionWithData;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeSwitch>& type);
+
+    bool defaultState = false;
 };
 
 /// A field the player types into: every change of its text is raised with the new text.

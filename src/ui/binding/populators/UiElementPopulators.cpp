@@ -13,7 +13,6 @@
 
 VANTREL_REGISTER(Torvane::Ui::UiCanvasPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiImagePopulator)
-VANTREL_REGISTER(Torvane::Ui::UiSwitchPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiTextEntryPopulator)
 
 namespace Torvane::Ui {
@@ -135,50 +134,6 @@ void UiImagePopulator::Refresh() {
     target->SetColour(colourValue->Value());
     target->SetEnabled(!disabledValue->Value());
     target->SetFillAmount(fillAmountValue->Value());
-}
-
-// Switch.
-
-void UiSwitchPopulator::Describe(Engine::TypeBuilder<UiSwitchPopulator>& type) {
-    type.Field("switchData", &UiSwitchPopulator::switchData).Field("toggle", &UiSwitchPopulator::toggle);
-}
-
-void UiSwitchPopulator::Register(UiDataStorageNode& node) {
-    RegisterNode(switchData, node);
-    if (stateValue)
-        MakeValues(stateValue->Default(), pressEnabledValue->Default());
-}
-
-bool UiSwitchPopulator::Setup() {
-    if (!switchData || !Target(toggle))
-        return false;
-    MakeValues(toggle->IsOn(), toggle->Interactable());
-    toggledSubscription = toggle->onValueChanged.Subscribe(Token(), [this](bool isOn) {
-        if (UiDataStorageNodeSwitch* node = switchData.Get())
-            node->OnToggled(isOn);
-    });
-    return true;
-}
-
-void UiSwitchPopulator::MakeValues(bool isOn, bool interactable) {
-    stateValue = std::make_unique<BooleanValue>(&switchData->state, switchData.Get(), isOn);
-    pressEnabledValue =
-        std::make_unique<BooleanValue>(&switchData->pressEnabled, switchData.Get(), interactable);
-}
-
-void UiSwitchPopulator::Refresh() {
-    Engine::Toggle* target = toggle.Get();
-    if (!target)
-        return;
-    if (stateValue->AcquireDataChanged())
-        target->SetIsOnWithoutNotify(stateValue->Value());
-    if (pressEnabledValue->AcquireDataChanged())
-        target->SetInteractable(pressEnabledValue->Value());
-}
-
-void UiSwitchPopulator::Shutdown() {
-    if (Engine::Toggle* target = toggle.Get())
-        target->onValueChanged.Unsubscribe(toggledSubscription);
 }
 
 // Text entry.

@@ -69,29 +69,6 @@ private:
     bool authoredShown = true;
 };
 
-/// Binds a switch node to the toggle on its object, both ways.
-class UiSwitchPopulator : public UiPopulator {
-    VANTREL_TYPE(UiSwitchPopulator, UiPopulator)
-public:
-    [[nodiscard]] UiDataStorageNode* Node() const override { return switchData.Get(); }
-    void Register(UiDataStorageNode& node) override;
-    void Refresh() override;
-
-protected:
-    bool Setup() override;
-    void Shutdown() override;
-
-private:
-    static void Describe(Engine::TypeBuilder<UiSwitchPopulator>& type);
-    void MakeValues(bool isOn, bool interactable);
-
-    Engine::Ref<UiDataStorageNodeSwitch> switchData;
-    Engine::Ref<Engine::Toggle> toggle;
-    std::unique_ptr<BooleanValue> stateValue;
-    std::unique_ptr<BooleanValue> pressEnabledValue;
-    Engine::SubscriptionId toggledSubscription = 0;
-};
-
 /// Binds a text-entry node to the input field on its object: the node's text shows in the field,
 /// and the player's edits reach the node.
 class UiTextEntryPopulator : public UiPopulator {
