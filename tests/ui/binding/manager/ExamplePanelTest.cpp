@@ -52,7 +52,7 @@ TEST_F(ExamplePanel, AddsSquadsAndHiresThemThroughTouches) {
     EXPECT_EQ(TextOf(Find("Card/Title")), "Squads");
     for (int press = 0; press < 3; ++press)
         Tap(CentreOf(Find("Card/Add")));
-    Frame(); // layout of the new rows
+    Frames(2); // the last row: copied at the end of its press, laid out and written the frames after
     const auto& rows = Find("Card/List").GetComponent<Torvane::Ui::UiListPopulator>()->Elements();
     ASSERT_EQ(rows.size(), 3u);
     Engine::SceneObject& second = rows[1].second->GetSceneObject();
