@@ -73,7 +73,7 @@ std::shared_ptr<UiSoundManager::ISound> UiSoundManager::Play(ButtonSound sound, 
     const auto found = buttonClipMap.find(sound);
     if (found == buttonClipMap.end() || found->second->Clips().empty())
         return std::make_shared<Sound>(*this);
-    return Play(found->second->Pick(App().GetRandom()), soundVolume);
+    return Play(found->second->Pick(variety), soundVolume);
 }
 
 std::shared_ptr<UiSoundManager::ISound> UiSoundManager::Play(std::shared_ptr<const Engine::AudioClip> clip,

@@ -4,6 +4,7 @@
 #include "core/managers/Manager.h"
 #include "engine/audio/AudioListenerComponent.h"
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/math/Random.h"
 #include "engine/object/Ref.h"
 #include "engine/types/Codecs.h"
 #include "engine/ui/controls/Selectable.h"
@@ -88,6 +89,9 @@ private:
     // In creation order, which is the order free sources are looked for in.
     std::vector<std::pair<Engine::Ref<Engine::AudioSourceComponent>, std::shared_ptr<Sound>>> audioSourceMap;
     std::map<ButtonSound, Engine::SoundAsset*> buttonClipMap; // assets live for the run
+    // Chooses among a sound's clips. It is the manager's own, so that how many presses sounded
+    // never changes what the game draws from the application's chance.
+    Engine::Random variety{0x5EEDC11C};
     float volume = 1;
     bool enabled = true;
 };

@@ -104,6 +104,16 @@ TEST_F(UiSounds, PressesShareAPoolOfSourcesAndAnOldHandleCannotTouchTheSoundThat
     EXPECT_FALSE(third->Playing());
 }
 
+TEST_F(UiSounds, PressesThatSoundLeaveTheGamesChanceAlone) {
+    UiSoundManager& sounds = Start(true);
+    Engine::Random& chance = app.GetRandom();
+    const Engine::Random before = chance;
+    (void)sounds.Play(ButtonSound::Click, 1);
+    (void)sounds.Play(ButtonSound::Open, 1);
+    Engine::Random untouched = before;
+    EXPECT_EQ(chance.NextUInt(), untouched.NextUInt());
+}
+
 TEST_F(UiSounds, TheManagerVolumeScalesEverySoundAndADisabledManagerMakesNothing) {
     UiSoundManager& sounds = Start(true);
     const auto loud = sounds.Play(ButtonSound::Click, 1);
