@@ -8,6 +8,8 @@
 #include "engine/world/ModelAsset.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialPhase.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
@@ -229,6 +231,21 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             },
             false);
         return Number(count);
+    }
+    // The tutorial's step: "PHASE.N" (the phase's name and its step, counted from 1), `none` while no
+    // phase runs, `done` once every phase is complete.
+    if (what == "tutorial") {
+        Needs(question, 1);
+        const auto all = app.FindAll<Game::Tutorial::TutorialController>(true);
+        if (all.empty() || !all.back()->IsSetUp())
+            return std::nullopt;
+        const Game::Tutorial::TutorialController& tutorial = *all.back();
+        if (tutorial.AllTutorialsDone())
+            return "done";
+        const Game::Tutorial::TutorialPhase* phase = tutorial.CurrentPhase();
+        if (!phase || !tutorial.Enabled() || !phase->CurrentState())
+            return "none";
+        return fmt::format("{}.{}", phase->name, phase->StateIndex() + 1);
     }
     throw QueryError(fmt::format("'{}' is not something the game can be asked", what));
 }

@@ -98,8 +98,18 @@ private:
     static void Describe(Engine::TypeBuilder<TutorialActionAddMoneyForUpgrade>& type);
 };
 
-/// Points at one element of the screen and masks the rest. `focusOn` is found at run time by the
-/// kinds below; the canvas is the element's own unless one is given.
+/// Where the hand goes beside a hole, and its turn in degrees: above an element low on the screen,
+/// else at its lower left. `screenHeight` is in the rectangle's units.
+struct HandPlacement {
+    glm::vec2 position;
+    float rotation;
+};
+[[nodiscard]] HandPlacement PlaceHand(const Engine::Rect& rect, float screenHeight);
+
+/// Points at one element of the screen and masks the rest. The kinds below find `focusOn` at run
+/// time, on its own canvas. What is pointed at may not be there yet, or may still slide in: until it
+/// is found the whole screen is masked, and the hole follows it until it stands still (see
+/// TutorialController::FollowFocus).
 class TutorialActionFocusOnButton : public TutorialAction {
     VANTREL_TYPE(TutorialActionFocusOnButton, TutorialAction)
 public:
@@ -109,10 +119,18 @@ public:
     bool arrow = false;
 
     void Execute(TutorialController& controller) override;
+    /// Looks for the element and measures where it is now (`focusOn`, `canvas`, `screenRect`);
+    /// false while there is nothing to point at.
+    bool Measure(TutorialController& controller);
+    /// The hole over the measured rectangle and the hand beside it.
+    void Show(TutorialController& controller);
 
 protected:
-    /// The hole over `focusOn` and the hand beside it; false when there is nothing to point at.
-    bool Focus(TutorialController& controller);
+    /// What to point at now; null while it is not on the screen.
+    virtual Engine::RectTransform* FindTarget(TutorialController& controller);
+    /// The hole's rectangle, in the canvas's units.
+    virtual Engine::Rect TargetRect(Engine::RectTransform& element, Engine::Canvas& on);
+    virtual HandPlacement Hand(const Engine::Rect& rect, float screenHeight);
 
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionFocusOnButton>& type);
@@ -124,6 +142,9 @@ public:
     std::string arrowOnTag;
     void Execute(TutorialController& controller) override;
 
+protected:
+    Engine::RectTransform* FindTarget(TutorialController& controller) override;
+
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionArrowOnButtonByTag>& type);
 };
@@ -132,7 +153,9 @@ class TutorialActionFocusOnButtonByTag : public TutorialActionFocusOnButton {
     VANTREL_TYPE(TutorialActionFocusOnButtonByTag, TutorialActionFocusOnButton)
 public:
     std::string buttonTag;
-    void Execute(TutorialController& controller) override;
+
+protected:
+    Engine::RectTransform* FindTarget(TutorialController& controller) override;
 
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionFocusOnButtonByTag>& type);
@@ -143,7 +166,11 @@ class TutorialActionFocusOnAreaButton : public TutorialActionFocusOnButton {
     VANTREL_TYPE(TutorialActionFocusOnAreaButton, TutorialActionFocusOnButton)
 public:
     Template::AreaId focusUIOn = Template::AreaId::Area_Null;
-    void Execute(TutorialController& controller) override;
+
+protected:
+    Engine::RectTransform* FindTarget(TutorialController& controller) override;
+    Engine::Rect TargetRect(Engine::RectTransform& element, Engine::Canvas& on) override;
+    HandPlacement Hand(const Engine::Rect& rect, float screenHeight) override;
 
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionFocusOnAreaButton>& type);
@@ -154,7 +181,9 @@ class TutorialActionFocusOnUpgradeButton : public TutorialActionFocusOnButton {
     VANTREL_TYPE(TutorialActionFocusOnUpgradeButton, TutorialActionFocusOnButton)
 public:
     Template::IdleUpgrade focusUIOn = Template::IdleUpgrade::Product;
-    void Execute(TutorialController& controller) override;
+
+protected:
+    Engine::RectTransform* FindTarget(TutorialController& controller) override;
 
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionFocusOnUpgradeButton>& type);
@@ -163,28 +192,26 @@ private:
 #define VANTREL_TUTORIAL_FOCUS_ACTION(Name)                                                                  \
     class Name : public TutorialActionFocusOnButton {                                                        \
         VANTREL_TYPE(Name, TutorialActionFocusOnButton)                                                      \
-    public:                                                                                                  \
-        void Execute(TutorialController& controller) override;                                               \
+    protected:                                                                                               \
+        Engine::RectTransform* FindTarget(TutorialController& controller) override;                          \
     };
 
 VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnBattleButton)
 VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnCloseButton)
 VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnFirstWarButton)
 VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnSecondWarButton)
-/// The HUD's war button (tagged "WarButton"), with the hand at its lower right.
-VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnWarButton)
 
 #undef VANTREL_TUTORIAL_FOCUS_ACTION
 
+/// The HUD's war button (tagged "WarButton"), with the hand at its lower right.
+class TutorialActionFocusOnWarButton : public TutorialActionFocusOnButton {
+    VANTREL_TYPE(TutorialActionFocusOnWarButton, TutorialActionFocusOnButton)
+protected:
+    Engine::RectTransform* FindTarget(TutorialController& controller) override;
+    HandPlacement Hand(const Engine::Rect& rect, float screenHeight) override;
+};
+
 /// The tutorial's place of that path below its own object; null for an empty path or none found.
 [[nodiscard]] Engine::Transform* TutorialPoint(TutorialController& controller, const std::string& path);
-
-/// Where the hand goes beside a hole, and its turn in degrees: above an element low on the screen,
-/// else at its lower left. `screenHeight` is in the rectangle's units.
-struct HandPlacement {
-    glm::vec2 position;
-    float rotation;
-};
-[[nodiscard]] HandPlacement PlaceHand(const Engine::Rect& rect, float screenHeight);
 
 } // namespace Game::Tutorial

@@ -6,10 +6,12 @@
 #include "engine/object/Transform.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/input/Input.h"
 #include "engine/world/SplinePath.h"
 #include "game/tutorial/IdleTutorialGame.h"
+#include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
@@ -19,6 +21,9 @@
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
 #include "game/world/manager/IdleGameManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 VANTREL_REGISTER(Game::Tutorial::TutorialController)
 
@@ -30,6 +35,18 @@ namespace {
 
 constexpr double NextPhaseDelay = 2.0; // game seconds between two phases
 constexpr glm::vec2 HandOutOfSight{20000, 20000};
+constexpr float GuideBottomMargin = 260; // clear of the HUD's bottom row, in the guide's canvas units
+constexpr float StillTolerance = 0.01f;  // canvas units a still element may seem to move
+
+bool SameRect(const Engine::Rect& a, const Engine::Rect& b) {
+    return std::abs(a.x - b.x) <= StillTolerance && std::abs(a.y - b.y) <= StillTolerance &&
+           std::abs(a.width - b.width) <= StillTolerance && std::abs(a.height - b.height) <= StillTolerance;
+}
+
+/// How far two spans [low, high] overlap; 0 when apart.
+float Overlap(float lowA, float highA, float lowB, float highB) {
+    return std::max(0.0f, std::min(highA, highB) - std::max(lowA, lowB));
+}
 
 } // namespace
 
@@ -152,10 +169,12 @@ void TutorialController::UpdateTutorialState() {
         now - stateTime > TAP_TIME)
         if (TutorialCanvasListener* listener = canvasListener.Get())
             listener->Hide();
+    UpdateFollowedFocus();
     TutorialPhase* phase = currentPhase.Get();
     const bool running = phase && phase->UpdatePhase();
     SetEnabled(running);
     if (!running) {
+        StopFollowingFocus();
         game->SetInputEnabled(true);
         if (Engine::SceneObject* pointer = arrow.Get())
             pointer->SetActive(false);
@@ -251,6 +270,12 @@ Engine::Canvas* TutorialController::NodeCanvas() const {
 }
 
 void TutorialController::ShowBlocker() {
+    StopFollowingFocus();
+    MaskScreen();
+}
+
+void TutorialController::MaskScreen() {
+    PlaceGuide(nullptr, {}, {});
     UIBlocker* blocker = uiBlocker.Get();
     Engine::Canvas* canvas = NodeCanvas();
     if (!blocker || !canvas)
@@ -265,6 +290,7 @@ void TutorialController::ShowBlocker(Engine::Canvas& canvas, Engine::Rect screen
                                      float handRotation, bool showArrow) {
     if (UIBlocker* blocker = uiBlocker.Get())
         blocker->Show(canvas, screenRect, handPosition, handRotation, showArrow);
+    PlaceGuide(&canvas, screenRect, handPosition);
 }
 
 void TutorialController::ShowBlocker(Engine::RectTransform& element, bool showArrow) {
@@ -278,9 +304,87 @@ void TutorialController::ShowBlocker(Engine::Canvas& canvas, bool showArrow) {
 }
 
 void TutorialController::HideBlocker() {
+    StopFollowingFocus();
+    PlaceGuide(nullptr, {}, {});
     blockerSuspended = false;
     if (UIBlocker* blocker = uiBlocker.Get())
         blocker->Hide();
+}
+
+void TutorialController::FollowFocus(TutorialActionFocusOnButton& focus) {
+    followed = &focus;
+    followedElapsed = 0;
+    followedStillFrames = 0;
+    followedFound = focus.focusOn.Get() != nullptr && focus.canvas.Get() != nullptr;
+    followedRect = focus.screenRect;
+}
+
+void TutorialController::StopFollowingFocus() { followed = nullptr; }
+
+void TutorialController::UpdateFollowedFocus() {
+    TutorialActionFocusOnButton* focus = followed.Get();
+    if (!focus)
+        return;
+    followedElapsed += App().GetTime().deltaTime;
+    const bool found = focus->Measure(*this);
+    if (!found) {
+        if (followedFound)
+            MaskScreen(); // it went away: nothing may be touched where it was
+        followedFound = false;
+        followedStillFrames = 0;
+        if (followedElapsed > FocusGiveUpSeconds)
+            HideBlocker(); // there is nothing to point at: the player is let go rather than held
+        return;
+    }
+    if (followedFound && SameRect(focus->screenRect, followedRect)) {
+        ++followedStillFrames;
+    } else {
+        followedStillFrames = 0;
+        focus->Show(*this);
+    }
+    followedFound = true;
+    followedRect = focus->screenRect;
+    if (followedStillFrames >= FocusStillFrames || followedElapsed > FocusGiveUpSeconds)
+        StopFollowingFocus();
+}
+
+void TutorialController::PlaceGuide(Engine::Canvas* canvas, Engine::Rect hole, glm::vec2 hand) {
+    Engine::SceneObject* node = tutorialNode.Get();
+    auto* panel = node ? dynamic_cast<Engine::RectTransform*>(&node->GetTransform()) : nullptr;
+    if (!panel)
+        return;
+    if (!guideLayoutKept) {
+        guideLayoutKept = true;
+        guideAnchorMin = panel->AnchorMin();
+        guideAnchorMax = panel->AnchorMax();
+        guidePivot = panel->Pivot();
+        guidePosition = panel->AnchoredPosition();
+        guideSize = panel->SizeDelta();
+    }
+    const auto place = [&](bool bottom) {
+        panel->SetAnchors({guideAnchorMin.x, bottom ? 0.0f : guideAnchorMin.y},
+                          {guideAnchorMax.x, bottom ? 0.0f : guideAnchorMax.y});
+        panel->SetPivot({guidePivot.x, bottom ? 0.0f : guidePivot.y});
+        panel->SetAnchoredPosition({guidePosition.x, bottom ? GuideBottomMargin : guidePosition.y});
+        panel->SetSizeDelta(guideSize);
+    };
+    Engine::Canvas* own = NodeCanvas();
+    if (!canvas || !own || guideAnchorMin.y != guideAnchorMax.y) {
+        place(false);
+        return;
+    }
+    // The hole and the hand's reach round its tip, from the hole's canvas into the guide's.
+    UIBlocker* blocker = uiBlocker.Get();
+    const float reach = blocker && blocker->hand.Get() ? blocker->hand.Get()->SizeDelta().y : 0;
+    const float from = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    const float to = own->ScaleFactor() > 0 ? own->ScaleFactor() : 1;
+    const float low = std::min(hole.y, hand.y - reach) * from / to;
+    const float high = std::max(hole.y + hole.height, hand.y + reach) * from / to;
+    const float height = own->PixelRect().height / to;
+    const float topBottom = guideAnchorMin.y * height + guidePosition.y - guidePivot.y * guideSize.y;
+    const float atTop = Overlap(low, high, topBottom, topBottom + guideSize.y);
+    const float atBottom = Overlap(low, high, GuideBottomMargin, GuideBottomMargin + guideSize.y);
+    place(atTop > 0 && atBottom < atTop);
 }
 
 void TutorialController::SetHandPositionAndRotation(glm::vec2 position, float rotation) {

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/core/UiGeometry.h"
+#include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialCharacter.h"
 
 #include <glm/vec2.hpp>
@@ -93,6 +94,14 @@ public:
     void ChangeHandRotation(float rotation);
     /// The arrow over a point of the world, or none.
     void ShowWorld3DArrow(Engine::Transform* point);
+    /// Keeps the focus's hole on what it points at, frame by frame, until that has stood still for
+    /// a few frames: a menu may still be sliding in, or its rows may not be there yet. What is not
+    /// found within `FocusGiveUpSeconds` lifts the mask, so that the player can go on. Any other
+    /// change of the mask ends the following.
+    void FollowFocus(TutorialActionFocusOnButton& focus);
+    [[nodiscard]] bool FollowingFocus() const { return followed.Get() != nullptr; }
+    static constexpr double FocusGiveUpSeconds = 3.0;
+    static constexpr int FocusStillFrames = 3;
 
     /// The game is closing: a first war left half way gives back what it took, and the game is
     /// written again.
@@ -107,6 +116,13 @@ private:
     static void Describe(Engine::TypeBuilder<TutorialController>& type);
     void CheckUI();
     void ScheduleNextPhase();
+    void UpdateFollowedFocus();
+    void StopFollowingFocus();
+    /// The whole screen masked, keeping any focus that is being followed.
+    void MaskScreen();
+    /// The guide and her bubble stay clear of the hole (and the hand beside it): at the top of the
+    /// screen, or at its bottom when the hole is up there. `hole` is in `canvas`'s units.
+    void PlaceGuide(Engine::Canvas* canvas, Engine::Rect hole, glm::vec2 hand);
     [[nodiscard]] Engine::Canvas* NodeCanvas() const;
 
     std::unique_ptr<TutorialGame> ownGame;
@@ -118,6 +134,14 @@ private:
     float stateTime = 0;
     Engine::DelayedCallId nextPhaseCall = 0;
     bool blockerSuspended = false; // hidden while a HUD popup shows
+    Engine::Ref<TutorialActionFocusOnButton> followed;
+    double followedElapsed = 0; // game seconds it has been followed while the tutorial ran
+    Engine::Rect followedRect;
+    int followedStillFrames = 0;
+    bool followedFound = false;
+    // The guide's place as the content gives it (the top of the screen).
+    bool guideLayoutKept = false;
+    glm::vec2 guideAnchorMin{}, guideAnchorMax{}, guidePivot{}, guidePosition{}, guideSize{};
 };
 
 } // namespace Game::Tutorial

@@ -57,119 +57,110 @@ void TutorialActionFocusOnButton::Describe(Engine::TypeBuilder<TutorialActionFoc
     type.Field("arrow", &TutorialActionFocusOnButton::arrow);
 }
 
-bool TutorialActionFocusOnButton::Focus(TutorialController& controller) {
-    Engine::RectTransform* element = focusOn.Get();
-    if (!element)
+Engine::RectTransform* TutorialActionFocusOnButton::FindTarget(TutorialController&) { return focusOn.Get(); }
+
+Engine::Rect TutorialActionFocusOnButton::TargetRect(Engine::RectTransform& element, Engine::Canvas& on) {
+    return CanvasRectangle(element, on);
+}
+
+HandPlacement TutorialActionFocusOnButton::Hand(const Engine::Rect& rect, float screenHeight) {
+    return PlaceHand(rect, screenHeight);
+}
+
+bool TutorialActionFocusOnButton::Measure(TutorialController& controller) {
+    Engine::RectTransform* element = FindTarget(controller);
+    if (!element || !element->GetSceneObject().ActiveInHierarchy())
         return false;
-    if (!canvas)
-        canvas = OwnCanvas(*element);
-    Engine::Canvas* on = canvas.Get();
+    Engine::Canvas* on = OwnCanvas(*element);
     if (!on)
         return false;
-    screenRect = CanvasRectangle(*element, *on);
-    const HandPlacement hand = PlaceHand(screenRect, ScreenHeight(*on));
-    controller.ShowBlocker(*on, screenRect, hand.position, hand.rotation, arrow);
+    focusOn = element;
+    canvas = on;
+    screenRect = TargetRect(*element, *on);
     return true;
 }
 
-void TutorialActionFocusOnButton::Execute(TutorialController& controller) { Focus(controller); }
+void TutorialActionFocusOnButton::Show(TutorialController& controller) {
+    Engine::Canvas* on = canvas.Get();
+    if (!on)
+        return;
+    const HandPlacement hand = Hand(screenRect, ScreenHeight(*on));
+    controller.ShowBlocker(*on, screenRect, hand.position, hand.rotation, arrow);
+}
+
+void TutorialActionFocusOnButton::Execute(TutorialController& controller) {
+    if (Measure(controller))
+        Show(controller);
+    else
+        controller.ShowBlocker();
+    controller.FollowFocus(*this);
+}
 
 void TutorialActionArrowOnButtonByTag::Describe(Engine::TypeBuilder<TutorialActionArrowOnButtonByTag>& type) {
     type.Field("arrowOnTag", &TutorialActionArrowOnButtonByTag::arrowOnTag);
 }
 void TutorialActionArrowOnButtonByTag::Execute(TutorialController& controller) {
-    Engine::RectTransform* tagged = controller.Game().TaggedElement(arrowOnTag);
-    if (!tagged)
-        return;
-    focusOn = tagged;
     arrow = true;
-    Focus(controller);
+    TutorialActionFocusOnButton::Execute(controller);
+}
+Engine::RectTransform* TutorialActionArrowOnButtonByTag::FindTarget(TutorialController& controller) {
+    return controller.Game().TaggedElement(arrowOnTag);
 }
 
 void TutorialActionFocusOnButtonByTag::Describe(Engine::TypeBuilder<TutorialActionFocusOnButtonByTag>& type) {
     type.Field("buttonTag", &TutorialActionFocusOnButtonByTag::buttonTag);
 }
-void TutorialActionFocusOnButtonByTag::Execute(TutorialController& controller) {
-    Engine::RectTransform* tagged = controller.Game().TaggedElement(buttonTag);
-    if (!tagged)
-        return;
-    focusOn = tagged;
-    Focus(controller);
+Engine::RectTransform* TutorialActionFocusOnButtonByTag::FindTarget(TutorialController& controller) {
+    return controller.Game().TaggedElement(buttonTag);
 }
 
 void TutorialActionFocusOnUpgradeButton::Describe(
     Engine::TypeBuilder<TutorialActionFocusOnUpgradeButton>& type) {
     type.Field("focusUIOn", &TutorialActionFocusOnUpgradeButton::focusUIOn);
 }
-void TutorialActionFocusOnUpgradeButton::Execute(TutorialController& controller) {
-    if (Engine::RectTransform* button = controller.Game().UpgradeButton(focusUIOn)) {
-        focusOn = button;
-        canvas = OwnCanvas(*button);
-    }
-    Focus(controller);
+Engine::RectTransform* TutorialActionFocusOnUpgradeButton::FindTarget(TutorialController& controller) {
+    return controller.Game().UpgradeButton(focusUIOn);
 }
 
-void TutorialActionFocusOnCloseButton::Execute(TutorialController& controller) {
-    Engine::RectTransform* button = controller.Game().CloseButton();
-    if (!button)
-        return;
-    focusOn = button;
-    canvas = OwnCanvas(*button);
-    Focus(controller);
+Engine::RectTransform* TutorialActionFocusOnCloseButton::FindTarget(TutorialController& controller) {
+    return controller.Game().CloseButton();
 }
 
-void TutorialActionFocusOnBattleButton::Execute(TutorialController& controller) {
+Engine::RectTransform* TutorialActionFocusOnBattleButton::FindTarget(TutorialController& controller) {
     TutorialWar* war = controller.War();
-    if (Engine::RectTransform* button = war ? war->BattleButton() : nullptr) {
-        focusOn = button;
-        Focus(controller);
-    }
+    return war ? war->BattleButton() : nullptr;
 }
 
-void TutorialActionFocusOnFirstWarButton::Execute(TutorialController& controller) {
+Engine::RectTransform* TutorialActionFocusOnFirstWarButton::FindTarget(TutorialController& controller) {
     TutorialWar* war = controller.War();
-    if (Engine::RectTransform* button = war ? war->FirstWarButton() : nullptr) {
-        focusOn = button;
-        Focus(controller);
-    }
+    return war ? war->FirstWarButton() : nullptr;
 }
 
-void TutorialActionFocusOnSecondWarButton::Execute(TutorialController& controller) {
+Engine::RectTransform* TutorialActionFocusOnSecondWarButton::FindTarget(TutorialController& controller) {
     TutorialWar* war = controller.War();
-    if (Engine::RectTransform* button = war ? war->SecondWarButton() : nullptr) {
-        focusOn = button;
-        Focus(controller);
-    }
+    return war ? war->SecondWarButton() : nullptr;
 }
 
-void TutorialActionFocusOnWarButton::Execute(TutorialController& controller) {
-    Engine::RectTransform* button = controller.Game().TaggedElement("WarButton");
-    if (!button)
-        return;
-    focusOn = button;
-    if (Focus(controller))
-        controller.SetHandPositionAndRotation(
-            {screenRect.x + screenRect.width - HandInset, screenRect.y + HandInset}, 45);
+Engine::RectTransform* TutorialActionFocusOnWarButton::FindTarget(TutorialController& controller) {
+    return controller.Game().TaggedElement("WarButton");
+}
+HandPlacement TutorialActionFocusOnWarButton::Hand(const Engine::Rect& rect, float) {
+    return {{rect.x + rect.width - HandInset, rect.y + HandInset}, 45};
 }
 
 void TutorialActionFocusOnAreaButton::Describe(Engine::TypeBuilder<TutorialActionFocusOnAreaButton>& type) {
     type.Field("focusUIOn", &TutorialActionFocusOnAreaButton::focusUIOn);
 }
+Engine::RectTransform* TutorialActionFocusOnAreaButton::FindTarget(TutorialController& controller) {
+    return controller.Game().AreaButton(focusUIOn);
+}
 
 // A row scrolled out of the list's view is pointed at inside the list's frame instead.
-void TutorialActionFocusOnAreaButton::Execute(TutorialController& controller) {
-    Engine::RectTransform* button = controller.Game().AreaButton(focusUIOn);
-    if (!button)
-        return;
-    focusOn = button;
-    canvas = OwnCanvas(*button);
-    Engine::Canvas* on = canvas.Get();
-    if (!on)
-        return;
-    Engine::Rect rect = CanvasRectangle(*button, *on);
-    if (rect.y < 0 || rect.y > ScreenHeight(*on)) {
-        auto* group = button->GetSceneObject().GetComponentInParent<Engine::VerticalLayoutGroup>(true);
-        auto* element = button->GetSceneObject().GetComponentInParent<Engine::LayoutElement>(true);
+Engine::Rect TutorialActionFocusOnAreaButton::TargetRect(Engine::RectTransform& button, Engine::Canvas& on) {
+    Engine::Rect rect = CanvasRectangle(button, on);
+    if (rect.y < 0 || rect.y > ScreenHeight(on)) {
+        auto* group = button.GetSceneObject().GetComponentInParent<Engine::VerticalLayoutGroup>(true);
+        auto* element = button.GetSceneObject().GetComponentInParent<Engine::LayoutElement>(true);
         if (group) {
             const auto& groupRect = static_cast<Engine::RectTransform&>(group->GetTransform()).GetRect();
             rect.x += static_cast<float>(group->GetPadding().left);
@@ -177,8 +168,10 @@ void TutorialActionFocusOnAreaButton::Execute(TutorialController& controller) {
                      group->Spacing() - (element ? element->PreferredHeight() : 0);
         }
     }
-    screenRect = rect;
-    controller.ShowBlocker(*on, rect, {rect.x + HandInset, rect.y + HandInset}, -45, false);
+    return rect;
+}
+HandPlacement TutorialActionFocusOnAreaButton::Hand(const Engine::Rect& rect, float) {
+    return {{rect.x + HandInset, rect.y + HandInset}, -45};
 }
 
 } // namespace Game::Tutorial

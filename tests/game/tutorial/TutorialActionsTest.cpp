@@ -190,8 +190,26 @@ protected:
         Frame();
     }
     [[nodiscard]] glm::vec2 Size(int piece) const { return blocker->blockers[piece]->SizeDelta(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    /// A phase that runs, with its mask on the tutorial's own canvas.
+    void Running() {
+        if (!controller->tutorialNode.Get())
+            controller->tutorialNode = &AddRect("Panel").GetSceneObject();
+        auto& phase = controller->GetSceneObject().AddComponent<TutorialPhase>();
+        phase.name = "Base";
+        auto& step = Engine::DataAsset::Create<TutorialState>();
+        step.conditions.emplace_back(&Engine::DataAsset::Create<TutorialConditionWaitForMenuOpen>());
+        phase.states.emplace_back(&step);
+        controller->SetWar(&war);
+        controller->Setup(game);
+        ASSERT_TRUE(controller->Enabled());
+    }
 
     FakeGame game;
+    FakeWar war;
     TutorialController* controller = nullptr;
     UIBlocker* blocker = nullptr;
     Engine::RectTransform* button = nullptr;
@@ -229,14 +247,85 @@ TEST_F(TutorialFocus, TheWarButtonGetsTheHandAtItsLowerRight) {
     EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(495, 905));
 }
 
-TEST_F(TutorialFocus, NothingToPointAtShowsNoMask) {
-    Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>().Execute(*controller);
-    Engine::DataAsset::Create<TutorialActionFocusOnUpgradeButton>().Execute(*controller);
-    Engine::DataAsset::Create<TutorialActionFocusOnCloseButton>().Execute(*controller);
-    Engine::DataAsset::Create<TutorialActionFocusOnAreaButton>().Execute(*controller);
+// What is not on the screen yet is waited for under a full mask; what never comes lifts the mask, so
+// that the player is let go rather than held.
+TEST_F(TutorialFocus, NothingToPointAtYetMasksTheScreenUntilItComesOrTheWaitEnds) {
+    Running();
     Engine::DataAsset::Create<TutorialActionFocusOnBattleButton>().Execute(*controller);
-    Engine::DataAsset::Create<TutorialActionFocusOnWarButton>().Execute(*controller);
-    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Size(0), glm::vec2(1080, 1920));
+    Frames(30);
+    war.battleButton = button;
+    Frames(1);
+    EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+
+    for (auto* focus : std::vector<TutorialActionFocusOnButton*>{
+             &Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>(),
+             &Engine::DataAsset::Create<TutorialActionFocusOnUpgradeButton>(),
+             &Engine::DataAsset::Create<TutorialActionFocusOnCloseButton>(),
+             &Engine::DataAsset::Create<TutorialActionFocusOnAreaButton>(),
+             &Engine::DataAsset::Create<TutorialActionFocusOnFirstWarButton>(),
+             &Engine::DataAsset::Create<TutorialActionFocusOnWarButton>()}) {
+        focus->Execute(*controller);
+        EXPECT_EQ(Size(0), glm::vec2(1080, 1920)) << focus->Type().Name();
+        Frames(static_cast<int>(TutorialController::FocusGiveUpSeconds * 60) + 2);
+        EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf()) << focus->Type().Name();
+    }
+}
+
+// A menu that slides in: the hole keeps on its button until it stands still, then stays put.
+TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
+    Running();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    button->SetAnchoredPosition({300, 600});
+    focus.Execute(*controller);
+    for (float y = 650; y <= 900; y += 50) {
+        button->SetAnchoredPosition({300, y});
+        Frames(1);
+        EXPECT_EQ(Size(0), glm::vec2(1080, y));
+        EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(305, y + 5));
+    }
+    EXPECT_TRUE(controller->FollowingFocus());
+    Frames(TutorialController::FocusStillFrames + 1);
+    EXPECT_FALSE(controller->FollowingFocus());
+    button->SetAnchoredPosition({300, 1000});
+    Frames(2);
+    EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+}
+
+// The guide's bubble stands at the top, and goes to the bottom when the hole or the hand's reach round
+// its tip is up there.
+TEST_F(TutorialFocus, TheGuideKeepsClearOfTheHole) {
+    Engine::RectTransform& panel = AddRect("Panel");
+    panel.SetAnchors({0, 1}, {1, 1});
+    panel.SetPivot({0.5f, 1});
+    panel.SetAnchoredPosition({0, -196});
+    panel.SetSizeDelta({-40, 330});
+    controller->tutorialNode = &panel.GetSceneObject();
+    blocker->hand->SetSizeDelta({170, 170});
+    Running();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    struct Case {
+        float y;
+        bool bottom;
+    };
+    for (const Case each : {Case{1500, true}, Case{900, false}, Case{1760, true}, Case{1240, true},
+                            Case{1100, false}, Case{40, false}}) {
+        button->SetAnchoredPosition({300, each.y});
+        focus.Execute(*controller);
+        EXPECT_EQ(panel.AnchorMin().y, each.bottom ? 0 : 1) << each.y;
+        EXPECT_EQ(panel.AnchoredPosition().y, each.bottom ? 260 : -196) << each.y;
+        EXPECT_EQ(panel.SizeDelta(), glm::vec2(-40, 330)) << each.y;
+    }
+    button->SetAnchoredPosition({300, 1500});
+    focus.Execute(*controller);
+    Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
+    EXPECT_EQ(panel.AnchorMin().y, 1);
+    EXPECT_EQ(panel.AnchoredPosition().y, -196);
 }
 
 // Blocking after a focus leaves no hole where the focus was.
