@@ -45,8 +45,9 @@ void ExpectAt(const Engine::Transform& transform, const glm::vec3& at) {
         EXPECT_NEAR(transform.Position()[i], at[i], 1e-4f) << "axis " << i;
 }
 
-// A move marks the parts below only down to a part stale already. Every watcher of a part below must
-// still see each move above it, whether or not it read the pose in between, and the pose must follow.
+// Watchers of a part (colliders, walkers, screens) must see each move above it, whether or not they
+// read the pose in between, through new parents and a transform put in another's place, and the pose
+// must follow.
 TEST(TransformTest, EveryMoveAboveReachesThePartsBelow) {
     Engine::Application app{std::make_unique<Engine::ManualClock>()};
     Engine::Transform& root = Engine::SceneObject::Create("Root").GetTransform();
