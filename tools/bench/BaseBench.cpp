@@ -12,6 +12,7 @@
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderItem.h"
 #include "engine/space/NavCrowd.h"
@@ -20,13 +21,22 @@
 #include "engine/world/ModelRenderer.h"
 #include "engine/world/Navigation.h"
 #include "engine/world/ViewCamera.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
+#include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/rows/AreaId.h"
+#include "idle/upgrades/IdleUpgrade.h"
+#include "template/save/TemplateSaveGameManager.h"
 
+#include <GLES3/gl3.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -51,12 +61,18 @@ App::LaunchSettings Settings(const std::filesystem::path& folder) {
     return settings;
 }
 
-/// The game on a fresh save, with every area built and upgraded, and no drawing.
+/// The game on a fresh save, with every area built and its upgrades raised by `raise` of the way to
+/// the top (all the way unless told otherwise), and no drawing.
 class Base {
 public:
-    Base()
-        : folder(std::filesystem::temp_directory_path() / ("vantrel-base-bench-" + std::to_string(getpid()))),
+    explicit Base(const char* raise = "1", Engine::GraphicsDevice* device = nullptr)
+        : screen(device),
+          folder(std::filesystem::temp_directory_path() / ("vantrel-base-bench-" + std::to_string(getpid()))),
           host(Settings(folder)) {
+        if (screen) {
+            host.SetGraphics(screen);
+            host.SetScreenSize(540, 960);
+        }
         host.Launch(std::make_unique<Engine::ManualClock>());
         Run(6);
         Cheat("Skip Tutorial", ""); // a returning player's base: the tutorial holds nobody
@@ -65,7 +81,7 @@ public:
             if (building)
                 building->FinishBuilding();
         Run(1);
-        Cheat("UpgradeAllAreas", "1");
+        Cheat("UpgradeAllAreas", raise);
         Run(20); // the first buses have come, the queues have filled
     }
     ~Base() {
@@ -78,7 +94,17 @@ public:
     Engine::Application& App() { return host.App(); }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += Frame)
-            App().RunFrame(Frame);
+            Step();
+    }
+    /// One frame, drawn to the end when the base has a screen.
+    void Step() {
+        if (screen) {
+            screen->BeginFrame();
+            screen->Bind(nullptr);
+        }
+        App().RunFrame(Frame);
+        if (screen)
+            glFinish();
     }
 
     Game::BuildingsController& Controller() {
@@ -131,25 +157,55 @@ public:
         }
     }
 
-private:
-    Engine::RenderList list;
-
     void Cheat(const std::string& option, const std::string& value) {
         const auto debug = App().FindAll<Torvane::DebugManager>(true);
         if (debug.empty() || !debug.back()->SetOption(option, value))
             throw std::runtime_error("the game has no debug switch " + option);
-        App().RunFrame(Frame);
+        Step();
     }
+
+private:
+    Engine::RenderList list;
+    Engine::GraphicsDevice* screen;
 
     std::filesystem::path folder;
     App::GameHost host;
 };
 
-void Record(benchmark::State& state, const char* what, std::chrono::steady_clock::duration spent,
-            std::int64_t steps) {
-    const double ms = std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(steps);
-    Results()[{what, static_cast<int>(state.range(0))}] = ms;
-    state.counters["ms_per_step"] = ms;
+/// Processor time of this thread, which other programs on a loaded machine do not inflate as they do
+/// the wall clock.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// Wall and processor time of the timed steps.
+struct Spent {
+    std::chrono::steady_clock::duration wall{};
+    std::chrono::nanoseconds processor{};
+    std::int64_t steps = 0;
+
+    template <typename Step>
+    void Time(Step&& step) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const auto processorStart = ThreadTime();
+        step();
+        processor += ThreadTime() - processorStart;
+        wall += std::chrono::steady_clock::now() - wallStart;
+        ++steps;
+    }
+};
+
+void Record(benchmark::State& state, const std::string& what, const Spent& spent) {
+    const auto perStep = [&](auto duration) {
+        return std::chrono::duration<double, std::milli>(duration).count() / static_cast<double>(spent.steps);
+    };
+    const int size = static_cast<int>(state.range(0));
+    Results()[{what, size}] = perStep(spent.wall);
+    Results()[{what + " cpu", size}] = perStep(spent.processor);
+    state.counters["ms_per_step"] = perStep(spent.wall);
+    state.counters["cpu_ms_per_step"] = perStep(spent.processor);
 }
 
 // The whole step of the base: characters, queues, stations, the bus, meters, walking; no drawing. The
@@ -160,25 +216,21 @@ void BM_BaseStep(benchmark::State& state) {
     Base base;
     base.FillTo(size);
     base.Run(3);
-    std::chrono::steady_clock::duration spent{};
-    std::int64_t steps = 0;
+    Spent spent;
     double people = 0;
     for (auto _ : state) {
-        if (steps % 60 == 0) {
+        if (spent.steps % 60 == 0) {
             state.PauseTiming();
             base.FillTo(size);
             people += base.People();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        base.App().RunFrame(Frame);
-        spent += std::chrono::steady_clock::now() - start;
+        spent.Time([&] { base.App().RunFrame(Frame); });
         if (!allSeen)
             base.SeeAsTheCamera();
-        ++steps;
     }
-    Record(state, allSeen ? "all seen" : "base", spent, steps);
-    state.counters["people"] = people / static_cast<double>((steps + 59) / 60);
+    Record(state, allSeen ? "all seen" : "base", spent);
+    state.counters["people"] = people / static_cast<double>((spent.steps + 59) / 60);
 }
 
 // As many walkers on the base's own walking surface, each walking to a random place of the base and on
@@ -203,18 +255,107 @@ void BM_BareCrowd(benchmark::State& state) {
     }
     for (int i = 0; i < 180; ++i)
         crowd.Step(static_cast<float>(Frame));
-    std::chrono::steady_clock::duration spent{};
-    std::int64_t steps = 0;
+    Spent spent;
+    for (auto _ : state)
+        spent.Time([&] {
+            crowd.Step(static_cast<float>(Frame));
+            for (Engine::NavAgent* agent : walkers)
+                if (!agent->PathPending() && agent->RemainingDistance() <= settings.stoppingDistance)
+                    agent->SetDestination(controller.GetRandomPointOnNavmesh());
+        });
+    Record(state, "crowd", spent);
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Buys the first area upgrade the player can afford; false when there is none.
+bool BuyAnUpgrade(Template::IdleTemplateGameManager& economy, Game::BuildingsController& controller) {
+    using Template::IdleUpgrade;
+    for (const auto& building : controller.BuiltBuildings())
+        if (building)
+            for (IdleUpgrade kind : {IdleUpgrade::ProcessingRate, IdleUpgrade::ProcessingCapacity1,
+                                     IdleUpgrade::ProcessingCapacity2, IdleUpgrade::InputRate,
+                                     IdleUpgrade::InputCapacity1, IdleUpgrade::Product})
+                if (economy.CanUpgrade(kind, building->GetAreaId(), false)) {
+                    economy.Upgrade(kind, Template::Name(building->GetAreaId()));
+                    return true;
+                }
+    return false;
+}
+
+// The worst frame of the base, all but drawing, around what a player does: the frame of the action and
+// the half second after it, each iteration once; "nothing" is the same half second with no action.
+// The base is built and its upgrades raised nine tenths of the way, with money, so that every tap buys
+// something, and as many people as a filled base holds. A menu is built the first time it opens: "first_ms"
+// is the worst frame of the first time. Target: 16 ms.
+void BM_BaseWorstFrame(benchmark::State& state) {
+    enum Action { Nothing, Save, Buy, Menu };
+    const auto action = static_cast<Action>(state.range(0));
+    static const char* const Names[] = {"nothing", "saving", "buying", "opening a menu"};
+    state.SetLabel(Names[action]);
+    Base base("0.9");
+    base.Cheat("Money", "1e15");
+    base.FillTo(180); // as many as a filled base holds
+    base.Run(3);
+    const auto menus = base.App().FindAll<Game::GameMenuController>();
+    if (menus.empty() || !menus.front()->GameManager())
+        throw std::runtime_error("the game scene has no menus or economy");
+    Game::GameMenuController& menu = *menus.front();
+    Template::IdleTemplateGameManager& economy = *menu.GameManager();
+    const char* const menuIds[] = {"Academy", "Management"};
+    std::vector<double> worst;
+    int bought = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        crowd.Step(static_cast<float>(Frame));
-        for (Engine::NavAgent* agent : walkers)
-            if (!agent->PathPending() && agent->RemainingDistance() <= settings.stoppingDistance)
-                agent->SetDestination(controller.GetRandomPointOnNavmesh());
-        spent += std::chrono::steady_clock::now() - start;
-        ++steps;
+        double worstMs = 0;
+        for (int frame = 0; frame < 31; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            if (frame == 0 && action == Save)
+                economy.SaveGameManager().Save();
+            else if (frame == 0 && action == Buy)
+                bought += BuyAnUpgrade(economy, base.Controller());
+            else if (frame == 0 && action == Menu && !menu.OpenMenu(menuIds[worst.size() % 2]))
+                throw std::runtime_error("a menu would not open");
+            base.App().RunFrame(Frame);
+            worstMs = std::max(worstMs, MsSince(start));
+        }
+        worst.push_back(worstMs);
+        state.PauseTiming();
+        if (action == Menu)
+            menu.ForceCloseMenu();
+        base.Run(0.5);
+        state.ResumeTiming();
     }
-    Record(state, "crowd", spent, steps);
+    if (action == Buy && bought < static_cast<int>(worst.size()))
+        throw std::runtime_error("some taps bought nothing");
+    state.counters["first_ms"] = worst.front();
+    state.counters["people"] = base.People();
+    std::sort(worst.begin(), worst.end());
+    state.counters["worst_ms"] = worst.back();
+    state.counters["median_worst_ms"] = worst[worst.size() / 2];
+}
+
+// A whole frame of the filled base at the default view, 540 x 960, drawing finished by the software
+// rasteriser, with as many people as a filled base holds. Target: 30 frames a second (33 ms).
+void BM_BaseFrameDrawn(benchmark::State& state) {
+    Engine::GraphicsOptions options;
+    options.headless = true;
+    options.vsync = false;
+    Engine::GraphicsDevice device(options);
+    {
+        Base base("1", &device);
+        base.FillTo(180);
+        base.Run(3);
+        Spent spent;
+        for (auto _ : state)
+            spent.Time([&] { base.Step(); });
+        state.counters["ms_per_frame"] =
+            std::chrono::duration<double, std::milli>(spent.wall).count() / static_cast<double>(spent.steps);
+        state.counters["draw_calls"] = device.Stats().drawCalls;
+        state.counters["triangles"] = static_cast<double>(device.Stats().triangles);
+        state.counters["people"] = base.People();
+    }
 }
 
 void Sizes3(benchmark::internal::Benchmark* bench) {
@@ -230,34 +371,42 @@ void SizesSeen(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_BaseStep)->Apply(SizesSeen)->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCrowd)->Apply(Sizes3)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseWorstFrame)->DenseRange(0, 3)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 namespace Bench {
 
-/// The base against the bare crowd, once both have run at every size.
+/// The base against the bare crowd, once both have run at every size: by the wall clock and by this
+/// thread's processor time, the steadier of the two on a loaded machine.
 void PrintBaseRatios() {
     const auto& results = Results();
-    const auto get = [&](const char* what, int size) {
+    const auto get = [&](const std::string& what, int size) {
         const auto found = results.find({what, size});
         return found == results.end() ? 0.0 : found->second;
     };
     for (int size : Sizes)
         if (get("base", size) <= 0 || get("crowd", size) <= 0)
             return;
-    std::printf("\nThe base against a bare crowd (ms a step):\n");
-    std::printf("%8s %10s %10s %8s %10s %8s\n", "people", "base", "crowd", "ratio", "all seen", "ratio");
-    for (int size : Sizes)
-        std::printf("%8d %10.3f %10.3f %8.2f %10.3f %8.2f\n", size, get("base", size), get("crowd", size),
-                    get("base", size) / get("crowd", size), get("all seen", size),
-                    get("all seen", size) / get("crowd", size));
-    const double at600 = get("base", 600) / get("crowd", 600);
-    const double doubling = get("base", 1200) / get("base", 600);
-    std::printf("at 600 people: %.2fx the bare crowd (target at most 2): %s\n", at600,
-                at600 <= 2 ? "met" : "missed");
-    std::printf("600 to 1,200 people: %.2fx the cost (target at most 2.3): %s\n", doubling,
-                doubling <= 2.3 ? "met" : "missed");
-    std::printf("300 to 600 people: %.2fx the cost\n", get("base", 600) / get("base", 300));
+    for (const std::string clock : {"", " cpu"}) {
+        std::printf("\nThe base against a bare crowd (ms a step, %s):\n",
+                    clock.empty() ? "wall clock" : "processor time");
+        std::printf("%8s %10s %10s %8s %10s %8s\n", "people", "base", "crowd", "ratio", "all seen", "ratio");
+        const auto base = [&](int size) { return get("base" + clock, size); };
+        const auto crowd = [&](int size) { return get("crowd" + clock, size); };
+        const auto seen = [&](int size) { return get("all seen" + clock, size); };
+        for (int size : Sizes)
+            std::printf("%8d %10.3f %10.3f %8.2f %10.3f %8.2f\n", size, base(size), crowd(size),
+                        base(size) / crowd(size), seen(size), seen(size) / crowd(size));
+        const double at600 = base(600) / crowd(600);
+        const double doubling = base(1200) / base(600);
+        std::printf("at 600 people: %.2fx the bare crowd (target at most 2): %s\n", at600,
+                    at600 <= 2 ? "met" : "missed");
+        std::printf("600 to 1,200 people: %.2fx the cost (target at most 2.3): %s\n", doubling,
+                    doubling <= 2.3 ? "met" : "missed");
+        std::printf("300 to 600 people: %.2fx the cost\n", base(600) / base(300));
+    }
 }
 
 } // namespace Bench
