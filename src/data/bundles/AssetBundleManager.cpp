@@ -136,17 +136,24 @@ AssetBundle::AssetBundle(const Bytes& archive, const std::filesystem::path& fold
     Files parsed = Parse(archive);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder);
-    for (auto& [name, bytes] : parsed) {
-        const std::filesystem::path path = folder / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw Engine::IoError("Could not unpack " + name);
-        files[name] = std::move(bytes);
+    try {
+        std::filesystem::create_directories(folder);
+        for (auto& [name, bytes] : parsed) {
+            const std::filesystem::path path = folder / name;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out)
+                throw Engine::IoError("Could not unpack " + name);
+            files[name] = std::move(bytes);
+        }
+        resources = std::make_unique<Engine::Resources>(Engine::Application::Current(), folder);
+    } catch (...) {
+        std::filesystem::remove_all(folder, ignored); // no half-unpacked bundle is left behind
+        throw;
     }
-    resources = std::make_unique<Engine::Resources>(Engine::Application::Current(), folder);
 }
 
 AssetBundle::~AssetBundle() = default;
@@ -237,31 +244,23 @@ public:
     void Finish(const Bytes& bytes, bool store) {
         if (!Unregister())
             return;
+        std::shared_ptr<AssetBundle> bundle;
         try {
             const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             if (hash && LowerHex(Md5::Digest(view)) != *hash)
                 throw Engine::FormatError("The bundle from " + url + " does not match its hash");
             if (crc && crc32(0, bytes.data(), static_cast<uInt>(bytes.size())) != *crc)
                 throw Engine::FormatError("The bundle from " + url + " does not match its checksum");
-            auto bundle = std::make_shared<AssetBundle>(bytes, std::filesystem::path(cacheFile).concat(".d"));
-            if (store) {
-                const std::filesystem::path temporary = std::filesystem::path(cacheFile).concat(".part");
-                {
-                    std::ofstream out(temporary, std::ios::binary);
-                    out.write(reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<std::streamsize>(bytes.size()));
-                }
-                std::error_code failed;
-                std::filesystem::rename(temporary, cacheFile, failed);
-                if (failed)
-                    std::filesystem::remove(temporary, failed);
-            }
-            std::exchange(operation, {}).OnComplete(std::move(bundle));
+            bundle = std::make_shared<AssetBundle>(bytes, std::filesystem::path(cacheFile).concat(".d"));
+            if (store)
+                Store(bytes);
         } catch (const std::exception& error) {
             std::error_code ignored;
             std::filesystem::remove(cacheFile, ignored);
             std::exchange(operation, {}).OnFailed(Error(error.what()));
+            return;
         }
+        std::exchange(operation, {}).OnComplete(std::move(bundle));
     }
     void Fail(const std::string& message) {
         if (Unregister())
@@ -272,6 +271,24 @@ public:
     std::shared_ptr<IHandle> request;
 
 private:
+    /// Keeps the bytes for the next run only once they are written whole; a failed write just
+    /// leaves the bundle to be fetched again.
+    void Store(const Bytes& bytes) const {
+        const std::filesystem::path temporary = std::filesystem::path(cacheFile).concat(".part");
+        std::error_code failed;
+        bool written = false;
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            written = static_cast<bool>(out);
+        }
+        if (written)
+            std::filesystem::rename(temporary, cacheFile, failed);
+        if (!written || failed)
+            std::filesystem::remove(temporary, failed);
+    }
     bool Unregister() {
         const auto found = downloader.downloadMap.find(url);
         if (found == downloader.downloadMap.end() || found->second.get() != this)

@@ -17,10 +17,22 @@ namespace {
 
 constexpr const char* LogCategory = "Torvane.HttpDownloader";
 
+/// The body as it comes, up to its limit.
+struct Reception {
+    Bytes& body;
+    std::size_t maximumBytes;
+    bool oversized = false;
+};
+
 std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* target) {
-    auto& body = *static_cast<Bytes*>(target);
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    auto& reception = *static_cast<Reception*>(target);
+    const std::size_t bytes = size * count;
+    if (reception.maximumBytes > 0 && reception.body.size() + bytes > reception.maximumBytes) {
+        reception.oversized = true;
+        return 0; // ends the transfer as a write error
+    }
+    reception.body.insert(reception.body.end(), data, data + bytes);
+    return bytes;
 }
 
 int WatchCancel(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -34,12 +46,14 @@ void InitialiseCurlOnce() {
 
 } // namespace
 
-/// One fetch: the worker reads only `url`, `timeoutSeconds` and `cancelled`; the receiver and
+/// One fetch: the worker reads only `url`, `timeoutSeconds`, `maximumBytes` and `cancelled`; the receiver and
 /// `reported` belong to the main thread.
 class HttpDownloader::Transfer final : public IHandle {
 public:
-    Transfer(std::string address, double timeout, DefaultAsynchronousOperationOf<HttpResponse> receiver)
-        : url(std::move(address)), timeoutSeconds(timeout), receiver(std::move(receiver)) {}
+    Transfer(std::string address, double timeout, std::size_t maximum,
+             DefaultAsynchronousOperationOf<HttpResponse> receiver)
+        : url(std::move(address)), timeoutSeconds(timeout), maximumBytes(maximum),
+          receiver(std::move(receiver)) {}
 
     bool Cancel() override {
         if (reported)
@@ -61,6 +75,7 @@ public:
 
     const std::string url;
     const double timeoutSeconds;
+    const std::size_t maximumBytes;
     std::atomic<bool> cancelled = false;
 
 private:
@@ -99,7 +114,7 @@ std::shared_ptr<IHandle> HttpDownloader::Download(const std::string& url,
     if (!queue)
         throw Engine::InvalidOperationError(
             "HttpDownloader has no ExecutionManager: it is used before registration");
-    auto transfer = std::make_shared<Transfer>(url, timeoutSeconds, std::move(receiver));
+    auto transfer = std::make_shared<Transfer>(url, timeoutSeconds, maximumBytes, std::move(receiver));
     std::erase_if(transfers, [](const std::weak_ptr<Transfer>& each) { return each.expired(); });
     transfers.push_back(transfer);
     if (!workers)
@@ -112,6 +127,7 @@ void HttpDownloader::Run(const std::shared_ptr<Transfer>& transfer,
                          const std::shared_ptr<ExecutionQueue>& queue) {
     InitialiseCurlOnce();
     HttpResponse response;
+    Reception reception{response.body, transfer->maximumBytes};
     CURLcode result = CURLE_FAILED_INIT;
     if (!transfer->cancelled)
         if (CURL* curl = curl_easy_init()) {
@@ -127,7 +143,7 @@ void HttpDownloader::Run(const std::shared_ptr<Transfer>& transfer,
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
             curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->timeoutSeconds * 1000));
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &TakeBody);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reception);
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WatchCancel);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer->cancelled);
@@ -144,7 +160,9 @@ void HttpDownloader::Run(const std::shared_ptr<Transfer>& transfer,
             }));
     else
         queue->Enqueue(std::make_shared<ExecutionManager::ExecutableAction>(
-            [transfer, message = std::string(curl_easy_strerror(result))] {
+            [transfer, message = reception.oversized ? "the reply is longer than " +
+                                                           std::to_string(transfer->maximumBytes) + " bytes"
+                                                     : std::string(curl_easy_strerror(result))] {
                 transfer->Fail("Could not fetch " + transfer->url + ": " + message);
             }));
 }

@@ -19,7 +19,8 @@ class FileWorkers;
 /// Fetches addresses over HTTP and HTTPS on worker threads; each outcome comes back on the main
 /// thread, on a later frame, through the execution queue. Any reply the server gave completes, an
 /// error status included: its status says what it was. Only a fetch that got no reply fails:
-/// no connection, a certificate that does not verify, a scheme other than http or https, a timeout.
+/// no connection, a certificate that does not verify, a scheme other than http or https, a timeout,
+/// a reply cut off before its end or one longer than the limit.
 class HttpDownloader final : public Manager, public CacheManager::IDownloader {
     VANTREL_TYPE(HttpDownloader, Manager)
 public:
@@ -31,6 +32,9 @@ public:
     /// Seconds a fetch may take in all before it fails; 0 means no limit.
     [[nodiscard]] double TimeoutSeconds() const { return timeoutSeconds; }
     void SetTimeoutSeconds(double seconds) { timeoutSeconds = seconds; }
+    /// Bytes a reply body may hold; a longer one fails without being kept. 0 means no limit.
+    [[nodiscard]] std::size_t MaximumBytes() const { return maximumBytes; }
+    void SetMaximumBytes(std::size_t bytes) { maximumBytes = bytes; }
 
     void OnRegister() override;
     /// Cancels every fetch still running and waits for the workers.
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<FileWorkers> workers;
     std::vector<std::weak_ptr<Transfer>> transfers;
     double timeoutSeconds = 60;
+    std::size_t maximumBytes = 256u << 20;
 };
 
 } // namespace Torvane

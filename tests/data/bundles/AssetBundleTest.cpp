@@ -271,6 +271,39 @@ TEST_F(AssetBundleTest, AKeptBundleIsFoundAgainWithoutTheNetworkButNeverInsideTh
     EXPECT_EQ(bundles.Requests("base"), 1);
 }
 
+TEST_F(AssetBundleTest, AFailedUnpackOrCacheWriteLeavesNothingHalfDone) {
+    AssetBundleManager::DefaultDownloader downloader(*manager->GetInitialiser()->GetManager<HttpDownloader>(),
+                                                     Cache());
+    // "a" is a file, so "a/b.yaml" cannot be unpacked beside it.
+    bundles.bundles["clash"] = AssetBundle::Write({{"a", Text("x")}, {"a/b.yaml", Text("y")}});
+    std::vector<std::string> events;
+    const auto fetch = [&](const std::string& name) {
+        AssetBundleManager::BundleOperation operation(
+            [&events, name](const std::shared_ptr<AssetBundle>&) { events.push_back(name + " got"); });
+        operation.failedAction.Add([&events, name](const IError&) { events.push_back(name + " failed"); });
+        downloader.Download(server.Url(), name, Md5Hex(bundles.bundles[name]), std::move(operation));
+    };
+    fetch("clash");
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"clash failed"});
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Cache()))
+        EXPECT_EQ(file.path().string().find("clash"), std::string::npos) << file.path();
+
+    // The cache file cannot be written (its temporary name is taken by a folder): the bundle still
+    // comes, but nothing is put in place to be read back on the next run.
+    const std::filesystem::path kept = Cache() / ("base-" + Md5Hex(bundles.bundles["base"]) + ".bundle");
+    std::filesystem::create_directories(std::filesystem::path(kept).concat(".part") / "taken");
+    for (int round = 1; round <= 2; ++round) {
+        events.clear();
+        fetch("base");
+        downloader.Update();
+        ASSERT_TRUE(RunUntil([&] { return !events.empty(); })) << round;
+        EXPECT_EQ(events, std::vector<std::string>{"base got"}) << round;
+        EXPECT_FALSE(std::filesystem::exists(kept)) << round;
+        EXPECT_EQ(bundles.Requests("base"), round) << "fetched again, as nothing was kept";
+    }
+}
+
 TEST(AssetBundleArchiveTest, NamesThatCouldLeaveTheirFolderOrCutShortArchivesAreRefused) {
     const Bytes good = AssetBundle::Write({{"a/b.yaml", Text("x")}});
     EXPECT_EQ(AssetBundle::Parse(good).front().first, "a/b.yaml");

@@ -13,7 +13,8 @@ namespace Torvane {
 namespace {
 
 /// A web server on 127.0.0.1 that answers "/ok" with 200, "/missing" with 404, "/broken" with 500,
-/// "/moved" with a redirect to "/ok" and "/hold" only once it is released.
+/// "/moved" with a redirect to "/ok" and "/hold" only once it is released; "/slow" answers late,
+/// "/cut" ends before its length and "/large" sends 5000 bytes.
 class LocalServer {
 public:
     LocalServer() {
@@ -75,7 +76,15 @@ private:
             reply = Reply("500 Internal Server Error", "");
         else if (line.starts_with("GET /moved "))
             reply = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        else if (line.starts_with("GET /hold ")) {
+        else if (line.starts_with("GET /cut "))
+            reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nstart";
+        else if (line.starts_with("GET /large "))
+            reply = Reply("200 OK", std::string(5000, 'x'));
+        else if (line.starts_with("GET /slow ")) {
+            for (int waited = 0; waited < 600 && !stopping; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            reply = Reply("200 OK", "late");
+        } else if (line.starts_with("GET /hold ")) {
             ::send(client, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nstart", 43, MSG_NOSIGNAL);
             while (!released)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -171,6 +180,33 @@ TEST_F(HttpDownloaderTest, NoReplyFailsAndOnlyTheWebIsReached) {
     }
     EXPECT_EQ(server.requests, 1)
         << "only the secure attempt reached the server, and got no reply it accepted";
+}
+
+TEST_F(HttpDownloaderTest, ATimeOutACutOffOrAnOversizedReplyFails) {
+    downloader->SetMaximumBytes(4000);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"/cut", "partial"},
+        {"/large", "longer than 4000 bytes"},
+        {"/slow", "Timeout"}, // last: the server is busy with it for a while
+    };
+    for (const auto& each : cases) {
+        downloader->SetTimeoutSeconds(each.path == "/slow" ? 0.2 : 60);
+        Outcome outcome;
+        downloader->Download(server.Url(each.path), Receiver(outcome));
+        ASSERT_TRUE(RunUntil([&] { return !outcome.events.empty(); })) << each.path;
+        EXPECT_EQ(outcome.events, std::vector<std::string>{"failed"}) << each.path;
+        EXPECT_NE(outcome.error.find(each.reason), std::string::npos) << outcome.error;
+    }
+    downloader->SetTimeoutSeconds(60);
+    downloader->SetMaximumBytes(5000);
+    Outcome fits;
+    downloader->Download(server.Url("/large"), Receiver(fits));
+    ASSERT_TRUE(RunUntil([&] { return !fits.events.empty(); }));
+    EXPECT_EQ(fits.events, std::vector<std::string>{"complete 200"}) << "a reply of just the limit is whole";
+    EXPECT_EQ(fits.response.body.size(), 5000u);
 }
 
 TEST_F(HttpDownloaderTest, ACancelledFetchIsToldOnceAndNeverCompletes) {

@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "ui/binding/manager/UiManager.h"
 
+#include <filesystem>
+
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeImageUrl)
 
 namespace Torvane::Ui {
@@ -89,10 +91,19 @@ void UiDataStorageNodeImageUrl::OnPath(std::uint64_t request, const std::string&
         bytes = File::ReadAllBytes(path->Path());
     } catch (const Engine::Error&) {
     }
+    std::shared_ptr<Engine::UiTexture> picture = Decode(bytes);
+    if (!picture) {
+        // A damaged copy would be read back for ever: it goes, and the picture is fetched again
+        // while the path is still held.
+        std::error_code ignored;
+        std::filesystem::remove(path->Path().ToFilesystem(), ignored);
+        Download(request, url, true);
+        return;
+    }
     held.reset();
     path->Dispose();
     current = 0;
-    Show(bytes);
+    texture.SetValue(picture);
 }
 
 void UiDataStorageNodeImageUrl::Download(std::uint64_t request, const std::string& url, bool write) {
@@ -149,11 +160,6 @@ void UiDataStorageNodeImageUrl::OnFailed(std::uint64_t request) {
     current = 0;
     if (const std::shared_ptr<CacheManager::IFilePath> path = std::exchange(held, nullptr))
         path->Dispose();
-}
-
-void UiDataStorageNodeImageUrl::Show(const Bytes& bytes) {
-    if (std::shared_ptr<Engine::UiTexture> picture = Decode(bytes))
-        texture.SetValue(picture);
 }
 
 std::shared_ptr<Engine::UiTexture> UiDataStorageNodeImageUrl::Decode(const Bytes& bytes) {

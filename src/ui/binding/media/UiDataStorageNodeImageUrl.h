@@ -38,7 +38,6 @@ private:
     void Download(std::uint64_t request, const std::string& url, bool write);
     void OnDownloaded(std::uint64_t request, const HttpResponse& response, bool write);
     void OnFailed(std::uint64_t request);
-    void Show(const Bytes& bytes);
     [[nodiscard]] static std::shared_ptr<Engine::UiTexture> Decode(const Bytes& bytes);
     [[nodiscard]] Initialiser* FindInitialiser() const;
 

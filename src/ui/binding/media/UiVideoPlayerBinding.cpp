@@ -4,6 +4,7 @@
 #include "data/files/File.h"
 #include "engine/types/Register.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/binding/manager/UiManager.h"
 
@@ -187,17 +188,30 @@ void UiVideoPlayerPopulator::OnDownloaded(std::uint64_t request, const CacheUrl&
     OnDownloadEnded(request);
     if (!current || !response.Succeeded())
         return; // an aborted request, or an error status: nothing plays
+    if (!Decodes(response.body))
+        return; // an error page or a damaged clip would be played from the cache for ever
+    const std::filesystem::path partial = descriptor.DownloadPath().ToFilesystem();
     try {
-        const std::filesystem::path partial = descriptor.DownloadPath().ToFilesystem();
         std::filesystem::create_directories(partial.parent_path());
         File::WriteAllBytes(descriptor.DownloadPath(), response.body);
-    } catch (const Engine::Error&) {
-        return; // the partial file is cleared by the next request of the descriptor
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
         return;
     }
     if (descriptor.MarkComplete())
         PlayFile(descriptor);
+}
+
+bool UiVideoPlayerPopulator::Decodes(const Bytes& bytes) {
+    try {
+        Engine::VideoDecoder decoder(std::make_shared<const Bytes>(bytes));
+        Engine::Bitmap picture;
+        decoder.Next(picture);
+        return true;
+    } catch (const Engine::FormatError&) {
+        return false;
+    }
 }
 
 void UiVideoPlayerPopulator::OnDownloadEnded(std::uint64_t request) {

@@ -92,6 +92,8 @@ private:
     void StartDownload(const CacheUrl& descriptor);
     void OnDownloaded(std::uint64_t request, const CacheUrl& descriptor, const HttpResponse& response);
     void OnDownloadEnded(std::uint64_t request);
+    /// Whether the bytes open as a clip and give their first picture.
+    static bool Decodes(const Bytes& bytes);
     [[nodiscard]] CacheManager::IDownloader* FindDownloader() const;
 
     Engine::Ref<Engine::VideoPlayer> videoPlayer;

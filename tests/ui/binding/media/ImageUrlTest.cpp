@@ -160,6 +160,24 @@ TEST_F(ImageUrl, WhatIsNoPictureIsNeitherShownNorKept) {
     }
 }
 
+TEST_F(ImageUrl, ADamagedKeptCopyIsDroppedAndFetchedAgain) {
+    const std::filesystem::path kept = CacheManager::GetPath("pictures", url).ToFilesystem();
+    std::filesystem::create_directories(kept.parent_path());
+    Torvane::File::WriteAllBytes(CacheManager::GetPath("pictures", url),
+                                 Torvane::Bytes(png.begin(), png.begin() + 20));
+    Node("Kept").Url(url);
+    ASSERT_TRUE(FramesUntil([&] { return !fetches.requests.empty(); })) << "the cut-off copy is no picture";
+    EXPECT_EQ(fetches.requests[0]->url, url);
+    EXPECT_FALSE(Cached()) << "the damaged copy is gone";
+    fetches.Answer(0, 200, png);
+    EXPECT_EQ(Width(Node("Kept")), 3);
+    ASSERT_TRUE(FramesUntil([&] { return !Node("Kept").Busy() && Cached(); }));
+    Node("AlsoKept").Url(url);
+    EXPECT_TRUE(FramesUntil([&] { return !Node("AlsoKept").Busy(); }));
+    EXPECT_EQ(fetches.requests.size(), 1u) << "the fresh copy is read from its file";
+    EXPECT_EQ(Width(Node("AlsoKept")), 3);
+}
+
 TEST_F(ImageUrl, UnsetCancelsTheTransferAndLetsGoOfThePath) {
     Node("Kept").Url(url);
     Node("Kept").Unset();

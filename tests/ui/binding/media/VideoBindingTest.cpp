@@ -175,6 +175,29 @@ TEST_F(VideoBinding, AFailedOrRefusedDownloadPlaysNothingAndWritesNothing) {
     }
 }
 
+TEST_F(VideoBinding, ADownloadThatIsNoClipIsNeverKept) {
+    std::vector<std::uint8_t> cut = Clip();
+    cut.resize(cut.size() / 8);
+    const std::vector<std::uint8_t> replies[] = {{'<', 'h', 't', 'm', 'l', '>'}, {}, cut};
+    for (const auto& body : replies) {
+        node->cacheUrl.SetValue(CacheUrl());
+        node->cacheUrl.SetValue(flight);
+        downloader.Answer(downloader.requests.size() - 1, 200, body);
+        Seconds(0.5);
+        EXPECT_FALSE(populator->Downloading()) << body.size();
+        EXPECT_EQ(ready, 0) << body.size();
+        EXPECT_FALSE(flight.Complete()) << body.size();
+        EXPECT_FALSE(std::filesystem::exists(flight.DownloadPath().ToFilesystem())) << body.size();
+    }
+    node->cacheUrl.SetValue(CacheUrl());
+    node->cacheUrl.SetValue(flight);
+    EXPECT_EQ(downloader.requests.size(), 4u) << "nothing kept, so it is fetched again";
+    downloader.Answer(3, 200, Clip());
+    Frame();
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(flight.Complete());
+}
+
 TEST_F(VideoBinding, ANewValueAbortsTheRunningDownload) {
     node->cacheUrl.SetValue(flight);
     const CacheUrl other("https://clips.example/other.ogv");
