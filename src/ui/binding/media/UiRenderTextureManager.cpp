@@ -33,6 +33,10 @@ RenderTexture::~RenderTexture() = default;
 
 void UiRenderTextureManager::Describe(Engine::TypeBuilder<UiRenderTextureManager>&) {}
 
+Engine::ViewCamera* UiRenderTextureManager::RenderCamera() const { return renderCamera.Get(); }
+
+Engine::Canvas* UiRenderTextureManager::RenderCanvas() const { return renderCanvas.Get(); }
+
 void UiRenderTextureManager::PrepareScene() {
     Engine::Application& app = App();
     const int layer = Engine::LayerNames::Of(app).NameToLayer(RenderLayerName);

@@ -3,6 +3,7 @@
 #include "core/managers/ManagedObject.h"
 #include "core/managers/Manager.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/graphics/RawImage.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -13,7 +14,6 @@
 namespace Engine {
 class Canvas;
 class RenderTarget;
-class SceneObject;
 class ViewCamera;
 } // namespace Engine
 
@@ -53,8 +53,8 @@ public:
     static constexpr const char* RenderLayerName = "RenderTexture";
 
     [[nodiscard]] bool Prepared() const { return static_cast<bool>(scene); }
-    [[nodiscard]] Engine::ViewCamera* RenderCamera() const { return renderCamera.Get(); }
-    [[nodiscard]] Engine::Canvas* RenderCanvas() const { return renderCanvas.Get(); }
+    [[nodiscard]] Engine::ViewCamera* RenderCamera() const;
+    [[nodiscard]] Engine::Canvas* RenderCanvas() const;
     [[nodiscard]] int RenderLayer() const { return renderLayer; }
 
     /// A new inactive target in the private scene, made first when needed; `ui` stretches it over
