@@ -12,6 +12,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
+#include "engine/world/CameraCapture.h"
 #include "engine/world/RenderSystem.h"
 #include "platform/adverts/AdvertisingIdentifierService.h"
 #include "platform/adverts/LocalAdvertMediation.h"
@@ -98,6 +99,8 @@ void GameHost::AttachGraphics() {
     renderSystem.reset();
     app->SetHasGraphics(graphics != nullptr);
     SetScreenSize(settings.screenWidth, settings.screenHeight);
+    app->GetServices().Set<Engine::CameraCapture>(
+        graphics ? std::make_shared<Engine::CameraCapture>(*app, *graphics) : nullptr);
     if (!graphics)
         return;
     app->GetServices().Set<Torvane::IScreenSource>(std::make_shared<DeviceScreen>(*graphics));

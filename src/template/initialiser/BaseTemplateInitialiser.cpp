@@ -37,6 +37,7 @@
 #include "template/ui/TemplateUiManager.h"
 #include "template/wallet/PurchaseManager.h"
 #include "ui/binding/manager/UiSoundManager.h"
+#include "ui/binding/media/UiRenderTextureManager.h"
 
 #include <cmath>
 
@@ -93,6 +94,9 @@ Torvane::ScreenCaptureManager* BaseTemplateInitialiser::GetScreenCaptureManager(
 }
 Torvane::KeyboardManager* BaseTemplateInitialiser::GetKeyboardManager() const {
     return keyboardManager.Get();
+}
+Torvane::Ui::UiRenderTextureManager* BaseTemplateInitialiser::RenderTextureManager() const {
+    return renderTextureManager.Get();
 }
 Torvane::Utilities::Adverts::AdvertManager* BaseTemplateInitialiser::AdvertManager() const {
     return advertManager.Get();
@@ -195,6 +199,7 @@ void BaseTemplateInitialiser::OnInitialise() {
     socialManager = AcquireManager<Torvane::Social::SocialManager>();
     screenCaptureManager = AcquireManager<Torvane::ScreenCaptureManager>();
     keyboardManager = AcquireManager<Torvane::KeyboardManager>();
+    renderTextureManager = AcquireManager<Torvane::Ui::UiRenderTextureManager>();
     advertManager = Engine::Ref(AcquireAdvertManager());
     uiSoundManager = AcquireManager<Torvane::Ui::UiSoundManager>();
     uiManager->SetSoundPlayer(uiSoundManager.Get());

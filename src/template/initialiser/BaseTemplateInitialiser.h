@@ -31,8 +31,9 @@ namespace Torvane::Social {
 class SocialManager;
 }
 namespace Torvane::Ui {
+class UiRenderTextureManager;
 class UiSoundManager;
-}
+} // namespace Torvane::Ui
 namespace Engine {
 class SceneObject;
 }
@@ -86,6 +87,7 @@ public:
     [[nodiscard]] Torvane::Social::SocialManager* GetSocialManager() const;
     [[nodiscard]] Torvane::ScreenCaptureManager* GetScreenCaptureManager() const;
     [[nodiscard]] Torvane::KeyboardManager* GetKeyboardManager() const;
+    [[nodiscard]] Torvane::Ui::UiRenderTextureManager* RenderTextureManager() const;
     [[nodiscard]] Torvane::Utilities::Adverts::AdvertManager* AdvertManager() const;
     /// Null unless the template's rows hold piggy-bank rows.
     [[nodiscard]] TemplatePiggyBankManager* PiggyBankManager() const;
@@ -201,6 +203,7 @@ private:
     Engine::Ref<Torvane::Social::SocialManager> socialManager;
     Engine::Ref<Torvane::ScreenCaptureManager> screenCaptureManager;
     Engine::Ref<Torvane::KeyboardManager> keyboardManager;
+    Engine::Ref<Torvane::Ui::UiRenderTextureManager> renderTextureManager;
     Engine::Ref<Torvane::Utilities::Adverts::AdvertManager> advertManager;
     Engine::Ref<Torvane::Ui::UiSoundManager> uiSoundManager;
     Engine::Ref<TemplatePiggyBankManager> piggyBankManager;

@@ -83,6 +83,7 @@ TEST_F(StartTest, TheTemplateAcquiresItsManagersInItsOrderWithTheWalletLast) {
                                                "SocialManager",
                                                "ScreenCaptureManager",
                                                "KeyboardManager",
+                                               "UiRenderTextureManager",
                                                "TemplateAdvertManager",
                                                "UiSoundManager",
                                                "FirebaseCrashlyticsManager",
