@@ -226,19 +226,20 @@ void AchievementsManager::UpdateAchievementSelector() {
 }
 
 void AchievementsManager::SortCurrentAchievements() {
-    // A rank per slot makes a strict weak order: completed base goals by reward and id, then a
-    // completed war goal, then the incomplete ones (equal, so they keep their order), then empty slots.
+    // Only the base slots are ordered: the war trackers read slot 3, so the war goal never moves.
+    // A rank per slot makes a strict weak order: completed goals by reward and id, then the
+    // incomplete ones (equal, so they keep their order), then empty slots.
     const auto rank = [this](const CurrentAchievement& slot) {
         const AchievementRow* row = GetAnyAchievement(slot.id);
-        int group = 3;
+        int group = 2;
         if (row)
-            group = slot.progress < row->amount ? 2 : (IsWar(slot.id) ? 1 : 0);
+            group = slot.progress < row->amount ? 1 : 0;
         const double reward = group == 0 ? -row->rewardSoftCurrency : 0.0;
         const std::string& id = group == 0 ? slot.id : std::string();
         return std::make_tuple(group, reward, id);
     };
     std::stable_sort(
-        CurrentAchievements.begin(), CurrentAchievements.end(),
+        CurrentAchievements.begin(), CurrentAchievements.begin() + WarSlot,
         [&](const CurrentAchievement& a, const CurrentAchievement& b) { return rank(a) < rank(b); });
 }
 

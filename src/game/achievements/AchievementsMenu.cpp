@@ -135,10 +135,18 @@ void AchievementsMenu::UpdateCell(UpgradeCell& cell, int index) {
     auto* card = dynamic_cast<AchievementsCell*>(&cell);
     if (!manager || !card)
         return;
-    // The sort puts empty slots last: card i shows slot i.
-    if (index < 0 || index >= AchievementsManager::SlotCount)
+    // Card i shows the i-th slot that holds an achievement: an empty base slot sorts last among the
+    // base slots, but the war goal keeps slot 3 behind it.
+    const CurrentAchievement* filled = nullptr;
+    int seen = 0;
+    for (const CurrentAchievement& each : manager->CurrentAchievements)
+        if (!each.id.empty() && seen++ == index) {
+            filled = &each;
+            break;
+        }
+    if (!filled)
         return;
-    const CurrentAchievement& slot = manager->CurrentAchievements[static_cast<std::size_t>(index)];
+    const CurrentAchievement& slot = *filled;
     const AchievementRow* row = manager->GetAnyAchievement(slot.id);
     if (!row)
         return;
