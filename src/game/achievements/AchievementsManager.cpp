@@ -243,6 +243,22 @@ void AchievementsManager::SortCurrentAchievements() {
         [&](const CurrentAchievement& a, const CurrentAchievement& b) { return rank(a) < rank(b); });
 }
 
+std::vector<int> AchievementsManager::DisplayOrder() const {
+    const auto rank = [this](int index) {
+        const CurrentAchievement& slot = CurrentAchievements[static_cast<std::size_t>(index)];
+        const AchievementRow* row = GetAnyAchievement(slot.id);
+        const int group = slot.progress < row->amount ? 2 : (index == WarSlot ? 1 : 0);
+        return std::make_tuple(group, group == 0 ? -row->rewardSoftCurrency : 0.0,
+                               group == 0 ? slot.id : std::string());
+    };
+    std::vector<int> order;
+    for (int index = 0; index < SlotCount; ++index)
+        if (GetAnyAchievement(CurrentAchievements[static_cast<std::size_t>(index)].id))
+            order.push_back(index);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    return order;
+}
+
 bool AchievementsManager::ClaimAchievementReward(const std::string& id, glm::vec3 position) {
     const AchievementRow* row = GetAnyAchievement(id);
     const auto slot = std::find_if(CurrentAchievements.begin(), CurrentAchievements.end(),

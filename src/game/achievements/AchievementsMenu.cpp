@@ -135,18 +135,11 @@ void AchievementsMenu::UpdateCell(UpgradeCell& cell, int index) {
     auto* card = dynamic_cast<AchievementsCell*>(&cell);
     if (!manager || !card)
         return;
-    // Card i shows the i-th slot that holds an achievement: an empty base slot sorts last among the
-    // base slots, but the war goal keeps slot 3 behind it.
-    const CurrentAchievement* filled = nullptr;
-    int seen = 0;
-    for (const CurrentAchievement& each : manager->CurrentAchievements)
-        if (!each.id.empty() && seen++ == index) {
-            filled = &each;
-            break;
-        }
-    if (!filled)
+    // Card i shows the i-th goal in display order; the war goal keeps slot 3 whatever the cards show.
+    const std::vector<int> order = manager->DisplayOrder();
+    if (index < 0 || index >= static_cast<int>(order.size()))
         return;
-    const CurrentAchievement& slot = *filled;
+    const CurrentAchievement& slot = manager->CurrentAchievements[static_cast<std::size_t>(order[index])];
     const AchievementRow* row = manager->GetAnyAchievement(slot.id);
     if (!row)
         return;

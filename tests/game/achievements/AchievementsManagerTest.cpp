@@ -168,6 +168,8 @@ TEST_F(Achievements, ACompletedWarGoalStaysInTheWarSlotWhenSortedAndKeepsItsRewa
     goals.SortCurrentAchievements();
     EXPECT_EQ(Ids(goals),
               (std::vector<std::string>{"build_range", "build_gym", "product_gym_5", "win_first"}));
+    EXPECT_EQ(goals.DisplayOrder(), (std::vector<int>{0, 3, 1, 2}))
+        << "the cards show it after the base goal";
     EXPECT_TRUE(goals.ClaimAchievementReward("build_range", {}));
     EXPECT_EQ(Ids(goals),
               (std::vector<std::string>{"build_gym", "product_gym_5", "product_gym_10", "win_first"}));
