@@ -226,20 +226,37 @@ void AchievementsManager::UpdateAchievementSelector() {
 }
 
 void AchievementsManager::SortCurrentAchievements() {
-    // A rank per slot makes a strict weak order: completed base goals by reward and id, then a
-    // completed war goal, then the incomplete ones (equal, so they keep their order), then empty slots.
+    // Only the base slots are ordered: the war trackers read slot 3, so the war goal never moves.
+    // A rank per slot makes a strict weak order: completed goals by reward and id, then the
+    // incomplete ones (equal, so they keep their order), then empty slots.
     const auto rank = [this](const CurrentAchievement& slot) {
         const AchievementRow* row = GetAnyAchievement(slot.id);
-        int group = 3;
+        int group = 2;
         if (row)
-            group = slot.progress < row->amount ? 2 : (IsWar(slot.id) ? 1 : 0);
+            group = slot.progress < row->amount ? 1 : 0;
         const double reward = group == 0 ? -row->rewardSoftCurrency : 0.0;
         const std::string& id = group == 0 ? slot.id : std::string();
         return std::make_tuple(group, reward, id);
     };
     std::stable_sort(
-        CurrentAchievements.begin(), CurrentAchievements.end(),
+        CurrentAchievements.begin(), CurrentAchievements.begin() + WarSlot,
         [&](const CurrentAchievement& a, const CurrentAchievement& b) { return rank(a) < rank(b); });
+}
+
+std::vector<int> AchievementsManager::DisplayOrder() const {
+    const auto rank = [this](int index) {
+        const CurrentAchievement& slot = CurrentAchievements[static_cast<std::size_t>(index)];
+        const AchievementRow* row = GetAnyAchievement(slot.id);
+        const int group = slot.progress < row->amount ? 2 : (index == WarSlot ? 1 : 0);
+        return std::make_tuple(group, group == 0 ? -row->rewardSoftCurrency : 0.0,
+                               group == 0 ? slot.id : std::string());
+    };
+    std::vector<int> order;
+    for (int index = 0; index < SlotCount; ++index)
+        if (GetAnyAchievement(CurrentAchievements[static_cast<std::size_t>(index)].id))
+            order.push_back(index);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    return order;
 }
 
 bool AchievementsManager::ClaimAchievementReward(const std::string& id, glm::vec3 position) {

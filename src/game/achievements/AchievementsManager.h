@@ -87,9 +87,12 @@ public:
     void CheckAchievementStartingProgress(int slot);
     void UpdateCurrentAchievements();
     void UpdateAchievementSelector();
-    /// Completed goals first, base before war, the larger soft reward first; then the incomplete
-    /// ones in their order; empty slots last.
+    /// Orders the base slots: completed goals first, the larger soft reward first; then the
+    /// incomplete ones in their order; empty slots last. The war goal keeps slot 3.
     void SortCurrentAchievements();
+    /// The filled slots in the order the cards show them: as the sort, but a completed war goal
+    /// comes after the completed base goals without leaving its slot.
+    [[nodiscard]] std::vector<int> DisplayOrder() const;
     /// Pays a completed, unclaimed goal of a current slot once; false for anything else.
     bool ClaimAchievementReward(const std::string& id, glm::vec3 position);
 

@@ -135,10 +135,11 @@ void AchievementsMenu::UpdateCell(UpgradeCell& cell, int index) {
     auto* card = dynamic_cast<AchievementsCell*>(&cell);
     if (!manager || !card)
         return;
-    // The sort puts empty slots last: card i shows slot i.
-    if (index < 0 || index >= AchievementsManager::SlotCount)
+    // Card i shows the i-th goal in display order; the war goal keeps slot 3 whatever the cards show.
+    const std::vector<int> order = manager->DisplayOrder();
+    if (index < 0 || index >= static_cast<int>(order.size()))
         return;
-    const CurrentAchievement& slot = manager->CurrentAchievements[static_cast<std::size_t>(index)];
+    const CurrentAchievement& slot = manager->CurrentAchievements[static_cast<std::size_t>(order[index])];
     const AchievementRow* row = manager->GetAnyAchievement(slot.id);
     if (!row)
         return;

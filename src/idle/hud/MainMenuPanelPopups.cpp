@@ -226,7 +226,7 @@ void IdleTemplateGameManager::MainMenuPanel::SetAcceptedReview(bool value) {
 }
 
 bool IdleTemplateGameManager::MainMenuPanel::ShowJoinDiscord() {
-    if (CurrentMenuState() != MenuState::None)
+    if (CurrentMenuState() != MenuState::None || GameManager().RuntimeConfiguration().discordUrl.empty())
         return false;
     SetCurrentMenuState(MenuState::Discord);
     return true;

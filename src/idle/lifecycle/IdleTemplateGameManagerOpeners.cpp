@@ -6,6 +6,7 @@
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/Colliders.h"
 #include "game/menus/GameMenu.h"
@@ -78,11 +79,13 @@ void IdleTemplateGameManager::FocusOnBuilding(AreaId area, bool showReview, std:
         return;
     std::vector<Engine::BoxCollider*> colliders;
     building->GetSceneObject().GetComponentsInChildren(colliders, true);
-    // The review prompt comes with the social prompts; until then only `complete` follows a flight.
-    (void)showReview;
+    // Once the camera has arrived, a building bought from a menu is a moment to try the prompts.
+    const Engine::Ref<IdleTemplateGameManager> self(*this);
     for (Engine::BoxCollider* collider : colliders)
         if (collider->GetSceneObject().Layer() == FocusLayer)
-            camera->PanToTarget(collider->GetTransform(), FocusDuration, [complete] {
+            camera->PanToTarget(collider->GetTransform(), FocusDuration, [self, showReview, complete] {
+                if (IdleTemplateGameManager* live = self.Get(); live && showReview)
+                    live->ShowSocialDialog();
                 if (complete)
                     complete();
             });

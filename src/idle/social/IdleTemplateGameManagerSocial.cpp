@@ -87,7 +87,10 @@ void IdleTemplateGameManager::ShowSocialDialog() {
         return; // every prompt is a state of the HUD
     if (ShowSurveyDialog())
         return;
-    if (SeenJoinDiscord() || !HasBeenOffline()) {
+    // The community invitation needs an address to open: without one the review takes its turn.
+    const bool inviteToCommunity =
+        !RuntimeConfiguration().discordUrl.empty() && HasBeenOffline() && !SeenJoinDiscord();
+    if (!inviteToCommunity) {
         if (ReviewLastSeenDay() != CurrentDay() && mainMenuPanel && mainMenuPanel->ShowReview())
             SetReviewLastSeenDay(CurrentDay());
     } else if (ShowJoinDiscord()) {

@@ -158,7 +158,7 @@ TEST_F(Achievements, AWarGoalCountsOnlyItsOwnWar) {
     EXPECT_EQ(goals.CurrentAchievements[3].progress, 1) << "its war was already won";
 }
 
-TEST_F(Achievements, ACompletedWarGoalSortedForwardKeepsItsSlotAndItsReward) {
+TEST_F(Achievements, ACompletedWarGoalStaysInTheWarSlotWhenSortedAndKeepsItsReward) {
     AchievementsManager& goals = Make();
     world.wars.insert("war_01");
     goals.TrackWarAchievementWarWon("war_01");
@@ -167,7 +167,9 @@ TEST_F(Achievements, ACompletedWarGoalSortedForwardKeepsItsSlotAndItsReward) {
 
     goals.SortCurrentAchievements();
     EXPECT_EQ(Ids(goals),
-              (std::vector<std::string>{"build_range", "win_first", "build_gym", "product_gym_5"}));
+              (std::vector<std::string>{"build_range", "build_gym", "product_gym_5", "win_first"}));
+    EXPECT_EQ(goals.DisplayOrder(), (std::vector<int>{0, 3, 1, 2}))
+        << "the cards show it after the base goal";
     EXPECT_TRUE(goals.ClaimAchievementReward("build_range", {}));
     EXPECT_EQ(Ids(goals),
               (std::vector<std::string>{"build_gym", "product_gym_5", "product_gym_10", "win_first"}));
@@ -175,7 +177,7 @@ TEST_F(Achievements, ACompletedWarGoalSortedForwardKeepsItsSlotAndItsReward) {
     EXPECT_EQ(world.paid, (std::vector<std::string>{"build_range", "win_first"}));
 }
 
-TEST_F(Achievements, AUsedUpTableLeavesItsSlotEmptyAndTheSortPutsItLast) {
+TEST_F(Achievements, AUsedUpTableLeavesItsSlotEmptyAndTheSortKeepsTheWarGoalCounting) {
     AchievementsManager& goals = Make();
     world.unlocked = {"Area_Gym", "Area_PistolRange"};
     goals.TrackAchievementAreaUnlock("Area_Gym");
@@ -190,7 +192,11 @@ TEST_F(Achievements, AUsedUpTableLeavesItsSlotEmptyAndTheSortPutsItLast) {
     EXPECT_EQ(Ids(goals), (std::vector<std::string>{"product_gym_5", "product_gym_10", "", "win_first"}));
 
     goals.SortCurrentAchievements();
-    EXPECT_EQ(goals.CurrentAchievements[3].id, "");
+    EXPECT_EQ(Ids(goals), (std::vector<std::string>{"product_gym_5", "product_gym_10", "", "win_first"}))
+        << "the empty base slot sorts last among the base slots; the unfinished war goal keeps slot 3";
+    world.wars.insert("war_01");
+    goals.TrackWarAchievementWarWon("war_01");
+    EXPECT_EQ(goals.CurrentAchievements[3].progress, 1) << "the war goal still counts after a sort";
     goals.UpdateCurrentAchievements();
     EXPECT_EQ(Ids(goals), (std::vector<std::string>{"product_gym_5", "product_gym_10", "", "win_first"}));
 }

@@ -17,13 +17,13 @@ constexpr const char* Key = "0123456789abcdef0123456789abcdef";
 class SurveyRewardTest : public IdleTest::IdleManagerFixture {
 protected:
     /// The settings with this survey key and an address to open.
-    void Configure(const std::string& key) const {
+    void Configure(const std::string& key, const std::string& community = "") const {
         const std::filesystem::path path = folder.Path() / "content/configuration/runtimeconfiguration.yaml";
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << "class: RuntimeConfiguration\ndeepLinkSchemePrefix: vantrel\n"
                                "deepLinkIdentifier: base\nsurveyUrl: \"https://survey.example.org/s\"\n"
                                "surveyKey: \""
-                            << key << "\"\n";
+                            << key << "\"\ndiscordUrl: \"" << community << "\"\n";
     }
 
     [[nodiscard]] std::string Link(const std::string& token,
@@ -109,6 +109,24 @@ TEST_F(SurveyRewardTest, BalancesFirstReachingAPowerOfAThousandTryThePrompts) {
         manager->OnCurrencyChangedReview(each.from, each.to);
         EXPECT_EQ(manager->ReviewLastSeenDay() == manager->CurrentDay(), each.tries)
             << each.from << " to " << each.to;
+    }
+}
+
+TEST_F(SurveyRewardTest, TheCommunityInvitationNeedsAnAddressAndOtherwiseLeavesTheTurnToTheReview) {
+    for (const std::string& community : {std::string(), std::string("https://community.example.org/join")}) {
+        Configure("", community);
+        Launch();
+        manager->SetHasBeenOffline(true);
+        manager->SetReviewLastSeenDay(manager->CurrentDay() - 1);
+        manager->MainMenu()->CloseAll();
+        manager->ShowSocialDialog();
+        const bool invited = !community.empty();
+        EXPECT_EQ(manager->MainMenu()->CurrentMenuState() == Manager::MenuState::Discord, invited)
+            << community;
+        EXPECT_EQ(manager->SeenJoinDiscord(), invited) << community;
+        EXPECT_EQ(manager->MainMenu()->CurrentMenuState() == Manager::MenuState::Review, !invited)
+            << community;
+        Quit();
     }
 }
 
