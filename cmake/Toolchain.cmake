@@ -5,6 +5,12 @@ if(CCACHE_PROGRAM)
     set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# A program of the sanitizer builds takes gigabytes to link: only a few link at once, however many
+# files compile, so that a build from a warm cache does not run out of memory.
+set(VANTREL_LINK_JOBS 4 CACHE STRING "How many programs link at once")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS vantrel_link=${VANTREL_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK vantrel_link)
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
