@@ -12,6 +12,7 @@ VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorCurve)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorAlpha)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorScale)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorShaderFloatProperty)
+VANTREL_REGISTER(Torvane::Ui::Ui3dAnimatePopulatorShaderFloatProperty)
 
 namespace Torvane::Ui {
 
@@ -213,6 +214,21 @@ void UiAnimatePopulatorShaderFloatProperty::OnDestroyed() {
 void UiAnimatePopulatorShaderFloatProperty::RefreshAnimate() {
     if (material)
         material->SetFloat(shaderPropertyName, CurveValue());
+}
+
+void Ui3dAnimatePopulatorShaderFloatProperty::Describe(
+    Engine::TypeBuilder<Ui3dAnimatePopulatorShaderFloatProperty>& type) {
+    type.Field("meshRenderer", &Ui3dAnimatePopulatorShaderFloatProperty::meshRenderer)
+        .Field("shaderPropertyName", &Ui3dAnimatePopulatorShaderFloatProperty::shaderPropertyName);
+}
+
+bool Ui3dAnimatePopulatorShaderFloatProperty::Setup() {
+    return Target(meshRenderer) && UiAnimatePopulatorCurve::Setup();
+}
+
+void Ui3dAnimatePopulatorShaderFloatProperty::RefreshAnimate() {
+    if (Engine::ModelRenderer* renderer = meshRenderer.Get())
+        renderer->GetMaterial().SetFloat(shaderPropertyName, CurveValue());
 }
 
 } // namespace Torvane::Ui

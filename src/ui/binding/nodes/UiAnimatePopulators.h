@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/world/ModelRenderer.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiPopulator.h"
 
@@ -128,6 +129,21 @@ private:
 
     Engine::Ref<Engine::Graphic> maskableGraphic;
     std::shared_ptr<Engine::Material> material;
+    std::string shaderPropertyName;
+};
+
+/// The curve's value as a named number of a model renderer's own material, which its shader reads
+/// ("Emission" makes the model glow).
+class Ui3dAnimatePopulatorShaderFloatProperty : public UiAnimatePopulatorCurve {
+    VANTREL_TYPE(Ui3dAnimatePopulatorShaderFloatProperty, UiAnimatePopulatorCurve)
+protected:
+    bool Setup() override;
+    void RefreshAnimate() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<Ui3dAnimatePopulatorShaderFloatProperty>& type);
+
+    Engine::Ref<Engine::ModelRenderer> meshRenderer;
     std::string shaderPropertyName;
 };
 

@@ -23,6 +23,7 @@ constexpr const char* AnimatePanel = R"(nodes:
   Pop: UiDataStorageNodeAnimate
   Sheet: UiDataStorageNodeAnimate
   Glow: UiDataStorageNodeAnimate
+  Beam: UiDataStorageNodeAnimate
 objects:
   - name: Fade
     components:
@@ -44,6 +45,16 @@ objects:
       RectTransform: {}
       UiImage: {}
       UiAnimatePopulatorShaderFloatProperty: { animationData: Glow, shaderPropertyName: Glow, curve: { keys: [[0, 0], [1, 3]], tangents: Linear } }
+  - name: Beacon
+    components:
+      ModelRenderer: {}
+      Ui3dAnimatePopulatorShaderFloatProperty: { animationData: Beam, shaderPropertyName: Emission, curve: { keys: [[0, 0], [1, 0.8]], tangents: Linear } }
+  - name: Lamp
+    components:
+      ModelRenderer: {}
+  - name: Unlit
+    components:
+      Ui3dAnimatePopulatorShaderFloatProperty: { animationData: Beam, shaderPropertyName: Emission, curve: { keys: [[0, 0], [1, 0.8]] } }
 )";
 
 class AnimatePopulators : public BindingFixture {
@@ -132,6 +143,21 @@ TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheGraphicsOwnMaterial) {
     Node("Glow").SetAnimateState(State::End);
     Frame();
     EXPECT_FLOAT_EQ(glow->MaterialCopy()->Float("Glow"), 3);
+}
+
+// The 3D kind writes into the model renderer's own material, which the lit shader reads, and leaves
+// every other renderer's alone; without a renderer it switches itself off.
+TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheModelRenderersOwnMaterial) {
+    const auto* beacon = Find("Beacon").GetComponent<Engine::ModelRenderer>();
+    ASSERT_NE(beacon->OwnMaterial(), nullptr);
+    EXPECT_FLOAT_EQ(beacon->OwnMaterial()->Float("Emission", -1), 0);
+    Node("Beam").SetAnimateState(State::Forward);
+    Run(0.5);
+    EXPECT_NEAR(beacon->OwnMaterial()->Float("Emission"), 0.4f, 0.03f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(beacon->OwnMaterial()->Float("Emission"), 0.8f);
+    EXPECT_EQ(Find("Lamp").GetComponent<Engine::ModelRenderer>()->OwnMaterial(), nullptr);
+    EXPECT_FALSE(Find("Unlit").GetComponent<Ui3dAnimatePopulatorShaderFloatProperty>()->Enabled());
 }
 
 } // namespace BindingTest
