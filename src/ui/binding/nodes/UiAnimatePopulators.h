@@ -8,6 +8,7 @@
 #include "engine/world/ModelRenderer.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiPopulator.h"
+#include "ui/widgets/screen/UiAdjustGeneric.h"
 
 #include <memory>
 #include <string>
@@ -148,3 +149,30 @@ private:
 };
 
 } // namespace Torvane::Ui
+
+namespace Torvane::Ui::UiAdjust {
+
+/// Gives the clip player of an animate populator another clip for a display type and orientation,
+/// posed at once where the populator's node stands.
+class UiAdjustAnimation : public UiAdjustGeneric<Engine::Ref<Engine::AnimationClip>> {
+    VANTREL_TYPE(UiAdjustAnimation, UiAdjustGeneric<Engine::Ref<Engine::AnimationClip>>)
+public:
+    using AdjustInfoAnimationClip = AdjustInfo;
+    std::vector<AdjustInfoAnimationClip> adjustInfos;
+
+protected:
+    [[nodiscard]] const std::vector<AdjustInfo>& AdjustInfos() const override { return adjustInfos; }
+    void CacheUiComponent() override;
+    [[nodiscard]] Engine::Ref<Engine::AnimationClip> CurrentUiValue() const override;
+    void SetUiValue(Engine::Ref<Engine::AnimationClip> setValue) override { ShowClip(setValue); }
+    void ApplyAdjustDelta(Engine::Ref<Engine::AnimationClip> deltaAdjust) override { ShowClip(deltaAdjust); }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiAdjustAnimation>& type);
+    void ShowClip(const Engine::Ref<Engine::AnimationClip>& clip);
+
+    Engine::Ref<Engine::ClipPlayer> animationComponent;
+    Engine::Ref<UiAnimatePopulator> uiAnimatePopulator;
+};
+
+} // namespace Torvane::Ui::UiAdjust

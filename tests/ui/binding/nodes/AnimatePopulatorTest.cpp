@@ -18,12 +18,20 @@ loop: false
 parts: {.: {position: {0: [0, 0, 0], 0.5: [0, 400, 0], tangents: linear}}}
 )";
 
+// The same sheet falls instead.
+constexpr const char* Fall = R"(class: AnimationClip
+length: 0.5
+loop: false
+parts: {.: {position: {0: [0, 0, 0], 0.5: [0, -400, 0], tangents: linear}}}
+)";
+
 constexpr const char* AnimatePanel = R"(nodes:
   Fade: UiDataStorageNodeAnimate
   Pop: UiDataStorageNodeAnimate
   Sheet: UiDataStorageNodeAnimate
   Glow: UiDataStorageNodeAnimate
   Beam: UiDataStorageNodeAnimate
+  Swing: UiDataStorageNodeAnimate
 objects:
   - name: Fade
     components:
@@ -45,6 +53,12 @@ objects:
       RectTransform: {}
       UiImage: {}
       UiAnimatePopulatorShaderFloatProperty: { animationData: Glow, shaderPropertyName: Glow, curve: { keys: [[0, 0], [1, 3]], tangents: Linear } }
+  - name: Swing
+    components:
+      RectTransform: {}
+      ClipPlayer: { clip: clips/Rise, playOnEnable: false }
+      UiAnimatePopulatorSingleClip: { animationData: Swing }
+      UiAdjustAnimation: { adjustInfos: [{ adjustType: iPhoneX, screenOrientation: Portrait, adjustDelta: clips/Fall }] }
   - name: Beacon
     components:
       ModelRenderer: {}
@@ -61,6 +75,7 @@ class AnimatePopulators : public BindingFixture {
 protected:
     AnimatePopulators() {
         folder.Write("clips/Rise.yaml", Rise);
+        folder.Write("clips/Fall.yaml", Fall);
         folder.Write("panels/animate.yaml", AnimatePanel);
         app.UseContent(folder.root);
         manager = &StartManager();
@@ -143,6 +158,27 @@ TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheGraphicsOwnMaterial) {
     Node("Glow").SetAnimateState(State::End);
     Frame();
     EXPECT_FLOAT_EQ(glow->MaterialCopy()->Float("Glow"), 3);
+}
+
+// A display with its own adjustments swaps the clip and poses it where the node stands; on a plain
+// display the authored clip comes back, posed the same way.
+TEST_F(AnimatePopulators, AnAdjustedDisplaySwapsTheClipAtTheNodesPosition) {
+    Node("Swing").SetAnimateState(State::End);
+    Frame();
+    auto& adjust = *Find("Swing").GetComponent<UiAdjust::UiAdjustAnimation>();
+    const Engine::ClipPlayer& player = *Find("Swing").GetComponent<Engine::ClipPlayer>();
+    const Engine::Transform& transform = Find("Swing").GetTransform();
+    const Engine::AnimationClip* rise = player.Clip();
+    ASSERT_NE(rise, nullptr);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 400);
+    adjust.AdjustUi(UiAdjust::UiAdjustDisplayType::iPhoneX, ScreenOrientation::Portrait);
+    EXPECT_EQ(player.Clip(), adjust.adjustInfos.front().adjustDelta.Get());
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, -400);
+    Frames(2);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, -400) << "the populator leaves the pose at rest";
+    adjust.AdjustUi(UiAdjust::UiAdjustDisplayType::None, ScreenOrientation::Portrait);
+    EXPECT_EQ(player.Clip(), rise);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 400);
 }
 
 // The 3D kind writes into the model renderer's own material, which the lit shader reads, and leaves
