@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/world/ModelAsset.h"
+#include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/tutorial/TutorialController.h"
@@ -23,6 +24,7 @@
 #include "idle/upgrades/IdleUpgrade.h"
 #include "platform/device/Haptics.h"
 #include "ui/binding/populators/UiProgressPopulator.h"
+#include "ui/widgets/camera/MainCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +263,17 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             },
             false);
         return Number(count);
+    }
+    // What the world is seen through: the main camera's object, by its path from the top.
+    if (what == "camera") {
+        Needs(question, 1);
+        const Engine::ViewCamera* camera = Torvane::MainCamera(app);
+        if (!camera)
+            return "none";
+        std::string path = camera->GetSceneObject().Name();
+        for (const Engine::Transform* at = camera->GetTransform().Parent(); at; at = at->Parent())
+            path = at->GetSceneObject().Name() + "/" + path;
+        return path;
     }
     // The tutorial's step: "PHASE.N" (the phase's name and its step, counted from 1), `none` while no
     // phase runs, `done` once every phase is complete.
