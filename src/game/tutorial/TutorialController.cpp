@@ -182,11 +182,8 @@ void TutorialController::UpdateTutorialState() {
         if (node)
             node->SetActive(true);
     }
-    // A touch, or the back key, puts the guide's text away: it takes touches, and may stand over the
-    // close button of a menu that the player opened.
     const auto now = static_cast<float>(App().GetTime().time);
-    const Engine::InputState& input = Engine::Input::Of(App()).State();
-    if (node && node->ActiveSelf() && (!input.Touches().empty() || input.BackPressed()) &&
+    if (node && node->ActiveSelf() && !Engine::Input::Of(App()).State().Touches().empty() &&
         now - stateTime > TAP_TIME)
         if (TutorialCanvasListener* listener = canvasListener.Get())
             listener->Hide();

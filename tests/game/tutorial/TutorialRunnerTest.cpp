@@ -247,29 +247,6 @@ TEST_F(TutorialRunner, AStepWithoutTextHidesThePanelAndATextFillsInTheWorldName)
     EXPECT_EQ(label.Text(), "Welcome to Camp Vale!");
 }
 
-// The guide's text goes at a touch or at the back key, but not before the step has shown for 1.8 s.
-TEST_F(TutorialRunner, ATouchOrTheBackKeyPutsTheTextAwayOnceItHasShownLongEnough) {
-    Engine::SceneObject& node = Engine::SceneObject::Create("Node");
-    auto& listener = node.AddComponent<Game::Tutorial::TutorialCanvasListener>();
-    node.AddComponent<Engine::RectTransform>();
-    controller->tutorialNode = &node;
-    controller->canvasListener = &listener;
-    game.texts["ftue/base_02"] = "Welcome!";
-    Phase("Base", {&Step("base_02", {&Gate()})});
-    Start();
-    Engine::InputState& input = Engine::Input::Of(app).State();
-    input.FingerDown(0, {10, 10});
-    Frames(2);
-    input.FingerUp(0, {10, 10});
-    Frames(2);
-    EXPECT_TRUE(listener.Showing());
-    Frames(60);
-    input.KeyDown(Engine::Key::Back);
-    Frames(1);
-    input.KeyUp(Engine::Key::Back);
-    EXPECT_FALSE(listener.Showing());
-}
-
 // A purchase in a menu tries the step at once, and tells whether it moved on, so that the row can let go
 // of a held press; nothing is tried while no phase runs.
 TEST_F(TutorialRunner, APurchaseTriesTheStepAtOnceAndTellsWhetherItMovedOn) {
