@@ -9,11 +9,12 @@ from pathlib import Path
 
 # Each phase: its steps in order, as (seconds to wait for it, stray touches once it shows, the touches
 # that finish it). Stray touches come at once, before a tap step takes a touch: off the target, on its
-# neighbours, on the guide and her bubble (which hide buttons of the HUD), and on the mask. Steps that
-# end as they start (TRANSIENT) take none.
+# neighbours, on the guide and her bubble (which stand over buttons of the HUD: the guide keeps hers
+# from being pressed), and on the mask. Steps that end as they start (TRANSIENT) take none.
 BASE = [
     (10, ["tap 400 500", "tap 117 891"], []),
-    (10, ["tap 100 500", "tap 450 820", "tap 80 200", "tap 489 141"], ["wait 2", "tap 270 600"]),
+    (10, ["tap 100 500", "tap 450 820", "tap 80 200", "expect menu != DailyRVMenu", "tap 489 141"],
+     ["wait 2", "tap 270 600"]),
     (10, ["tap 400 400", "tap 300 180"], []),
     (30, ["tap 100 700", "tap 130 250"], ["wait 2", "tap 270 600"]),
     (10, ["tap 300 500", "tap 80 200"], []),
