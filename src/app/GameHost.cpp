@@ -110,6 +110,9 @@ void GameHost::AttachGraphics() {
 }
 
 void GameHost::SetScreenSize(int width, int height) {
+    // A minimised window has no drawable area: the screens keep the last size they were laid out at.
+    if (width <= 0 || height <= 0)
+        return;
     settings.screenWidth = width;
     settings.screenHeight = height;
     if (!app)
