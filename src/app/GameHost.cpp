@@ -22,6 +22,7 @@
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/Opener.h"
+#include "platform/device/RatePrompt.h"
 #include "platform/social/SocialNetwork.h"
 #include "template/analytics/AttributionService.h"
 #include "template/initialiser/BaseTemplateInitialiser.h"
@@ -80,6 +81,9 @@ private:
     Engine::GraphicsDevice& device;
 };
 
+/// The package's name: its desktop entry and the name its store page goes by.
+constexpr const char* PackageIdentifier = "vantrel";
+
 /// "1.2.3" as 10203: the build's number for the version code.
 std::int64_t VersionCode(std::string_view version) {
     std::int64_t code = 0;
@@ -110,6 +114,9 @@ void GameHost::AttachGraphics() {
 }
 
 void GameHost::SetScreenSize(int width, int height) {
+    // A minimised window has no drawable area: the screens keep the last size they were laid out at.
+    if (width <= 0 || height <= 0)
+        return;
     settings.screenWidth = width;
     settings.screenHeight = height;
     if (!app)
@@ -123,10 +130,13 @@ void GameHost::SetScreenSize(int width, int height) {
 
 void GameHost::InstallServices() {
     Engine::Services& services = app->GetServices();
-    services.Set(std::make_shared<Torvane::PackageInfo>(Torvane::PackageInfo{VersionCode(Engine::Version)}));
+    services.Set(std::make_shared<Torvane::PackageInfo>(
+        Torvane::PackageInfo{VersionCode(Engine::Version), PackageIdentifier}));
     services.Set(preferences);
     services.Set(std::make_shared<Platform::DataFolders>(settings.folders));
-    services.Set<Platform::IOpener>(std::make_shared<Platform::DesktopOpener>());
+    auto opener = std::make_shared<Platform::DesktopOpener>();
+    services.Set<Platform::IOpener>(opener);
+    services.Set<Platform::IRatePrompt>(std::make_shared<Platform::DesktopRatePrompt>(*opener));
     services.Set<Platform::IHaptics>(std::make_shared<Platform::SilentHaptics>());
     services.Set<Platform::ICloudSavedGames>(
         std::make_shared<Platform::FolderCloudSavedGames>(*app, settings.cloudDir));

@@ -46,7 +46,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    /// The screen's size in pixels, for layout and touches; the window's drawable size.
+    /// The screen's size in pixels, for layout and touches; the window's drawable size. An empty size (a
+    /// minimised window) is ignored.
     void SetScreenSize(int width, int height);
     /// Draws every later launch on `device` (which must outlive them), or on nothing when null.
     void SetGraphics(Engine::GraphicsDevice* device);

@@ -17,8 +17,11 @@
 #include "game/menus/GameMenuController.h"
 #include "game/offers/AdsController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/world/activities/Activity.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/characters/Character.h"
 #include "game/world/entrance/Bus.h"
 #include "game/world/entrance/Entrance.h"
 #include "game/world/levels/CashUIFeedback.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr int BuildingLayer = 14;
+constexpr float StoppingDistance = 0.3f; // metres short of its destination a walker stops
 
 std::filesystem::path ContentRoot() { return std::filesystem::path(VANTREL_SOURCE_DIR) / "content"; }
 
@@ -140,6 +144,117 @@ TEST_F(BaseScene, EveryQueuePlaceIsOnTheWalkingSurfaceAndCanBeReached) {
         }
     }
     app.UnloadScene(scene);
+}
+
+/// The places walkers are sent to inside the areas: solo stations (on the ground below a raised
+/// seat), the own places of a group that walks to them, and the ways out. A group placed at once
+/// walks nowhere.
+std::vector<const Engine::Transform*> StationsAndExits(const std::vector<Game::Activity*>& stations,
+                                                       const std::vector<Game::BuildingExit*>& exits) {
+    std::vector<const Engine::Transform*> places;
+    for (const Game::Activity* station : stations) {
+        if (station->IsSolo()) {
+            places.push_back(&station->GetTransform());
+        } else if (station->WalkToIndividualActivityPositions() && station->CharacterPosition()) {
+            const Engine::Transform& spots = *station->CharacterPosition();
+            places.push_back(&spots);
+            for (std::size_t i = 0; i < spots.ChildCount(); ++i)
+                places.push_back(&spots.Child(i));
+        }
+    }
+    for (const Game::BuildingExit* exit : exits)
+        places.push_back(&exit->GetTransform());
+    return places;
+}
+
+// A walker that stops short of its station by more than the arrival tolerance never starts, so each
+// station and way out lies on the walking surface, within a stopping distance, and can be reached.
+TEST_F(BaseScene, EveryStationAndWayOutIsOnTheWalkingSurfaceAndCanBeReached) {
+    Engine::Scene& scene = app.GetResources().LoadScene("Game");
+    app.RunFrame(1.0 / 30);
+    const Engine::NavigationSurface* surface = Engine::NavigationSurface::Of(app);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->Mesh(), nullptr);
+    const Engine::NavMesh& mesh = *surface->Mesh();
+    const Game::BusStop* stop = InScene<Game::BusStop>(scene).front();
+    const auto from = mesh.SamplePosition(stop->GetTransform().Position() + glm::vec3(0, 0, 3), 2.0f);
+    ASSERT_TRUE(from.has_value());
+    const auto places = StationsAndExits(InScene<Game::Activity>(scene), InScene<Game::BuildingExit>(scene));
+    ASSERT_GE(places.size(), 26u); // a station and a way out in each of the thirteen areas
+    for (const Engine::Transform* place : places) {
+        glm::vec3 at = place->Position();
+        at.y = 0;
+        const Game::Building* building = place->GetSceneObject().GetComponentInParent<Game::Building>(true);
+        const std::string where = (building ? building->GetSceneObject().Name() + "/" : std::string()) +
+                                  place->GetSceneObject().Name();
+        const auto onMesh = mesh.SamplePosition(at, 1.0f);
+        if (!onMesh ||
+            glm::distance(glm::vec2(onMesh->x, onMesh->z), glm::vec2(at.x, at.z)) > StoppingDistance) {
+            ADD_FAILURE() << where << " at (" << at.x << ", " << at.z << ") is off the walking surface";
+            continue;
+        }
+        EXPECT_EQ(mesh.CalculatePath(*from, *onMesh).status, Engine::NavPathStatus::Complete)
+            << where << " at (" << at.x << ", " << at.z << ") cannot be reached from the bus stop";
+    }
+    app.UnloadScene(scene);
+}
+
+// Arrival counts a walker in place within twice its stopping distance of a station and just over
+// it elsewhere; the places above are checked against the same distance.
+TEST_F(BaseScene, EveryWalkerStopsWithinTheDistanceTheArrivalsAllowFor) {
+    std::size_t walkers = 0;
+    for (const Engine::Content::Resource* file : app.GetResources().Index().List("templates/game")) {
+        if (file->kind != Engine::Content::ResourceKind::Yaml)
+            continue;
+        const Engine::SceneObject* root = app.GetResources().LoadTemplate(file->name);
+        if (!root || !root->GetComponent<Game::Character>())
+            continue;
+        const auto* agent = root->GetComponent<Engine::NavigationAgent>();
+        ASSERT_NE(agent, nullptr) << file->name << " cannot walk";
+        EXPECT_NEAR(agent->StoppingDistance(), StoppingDistance, 0.05f) << file->name;
+        ++walkers;
+    }
+    EXPECT_GE(walkers, 9u); // civilians, recruits and aircrew
+}
+
+// The game switches buildings, their levels and hangars on and off itself, and takes an object it
+// finds switched off for one it switched off: each is authored switched on.
+TEST_F(BaseScene, BuildingsLevelsAndHangarsAreAuthoredActive) {
+    std::vector<std::string> names{"game/BusStop", "game/Entrance", "game/airfield/Airfield",
+                                   "game/airfield/Hangar"};
+    for (const Engine::Content::Resource* file : app.GetResources().Index().List("templates/game/areas"))
+        if (file->name.find("/Area_") != std::string::npos)
+            names.push_back(file->name);
+    const auto activeUpTo = [](const Engine::SceneObject& root, const Engine::SceneObject& object) {
+        for (const Engine::Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+            if (!at->GetSceneObject().ActiveSelf())
+                return false;
+            if (&at->GetSceneObject() == &root)
+                break;
+        }
+        return true;
+    };
+    std::size_t checked = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Engine::SceneObject* root = app.GetResources().LoadTemplate(name);
+        ASSERT_NE(root, nullptr);
+        std::vector<const Engine::SceneObject*> objects;
+        for (const auto* building : Below<Game::Building>(*root)) {
+            objects.push_back(&building->GetSceneObject());
+            for (const Game::BuildingLevel& level : building->Levels())
+                for (const auto& shown : level.enableList)
+                    if (shown)
+                        objects.push_back(shown.Get());
+        }
+        for (const auto* each : Below<Game::Hangar>(*root))
+            objects.push_back(&each->GetSceneObject());
+        for (const Engine::SceneObject* object : objects) {
+            EXPECT_TRUE(activeUpTo(*root, *object)) << object->Name() << " is authored switched off";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 13u * 2 + 8);
 }
 
 // The game finds these by type among the scene's roots, and builds money pop-ups itself.

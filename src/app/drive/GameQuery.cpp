@@ -5,10 +5,13 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/world/ModelAsset.h"
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/offers/AdsController.h"
+#include "game/offers/RVVehicle.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/war/War.h"
@@ -16,10 +19,15 @@
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
+#include "game/world/characters/Character.h"
+#include "game/world/entrance/Entrance.h"
 #include "game/world/manager/IdleGameManager.h"
+#include "game/world/queues/Queue.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
+#include "idle/rows/MetaDataStorageIdleDailyReward.h"
 #include "idle/spin/SpinWheel.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "platform/device/Haptics.h"
@@ -101,18 +109,106 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
     }
     // The gem items: the factor the economy applies for an upgrade kind or a named bonus, and what an
     // upgrade kind amounts to now (a duration in seconds or a capacity), so a purchase can be measured.
-    if (what == "gemfactor" || what == "time" || what == "capacity") {
-        Needs(question, 2);
+    // An upgrade kind may name the area, gate or hangar it is asked for: `time HangarDeliveryTime
+    // Invasion1_Para`; the price is that of its next level.
+    if (what == "gemfactor" || what == "time" || what == "capacity" || what == "price") {
+        if (question.size() != 2 && (what == "gemfactor" || question.size() != 3))
+            Needs(question, what == "gemfactor" ? 2 : 3);
         Template::IdleTemplateGameManager* economy = Economy(app);
         if (!economy)
             return std::nullopt;
         const auto upgrade = Template::ParseIdleUpgrade(question[1]);
-        if (what == "gemfactor")
-            return Number(upgrade ? economy->GetHardCurrencyMultiplier(*upgrade)
-                                  : economy->GetHardCurrencyMultiplier(question[1]));
+        if (what == "gemfactor") {
+            const auto modifier = Template::ParseIdleModifier(question[1]);
+            return Number(upgrade    ? economy->GetHardCurrencyMultiplier(*upgrade)
+                          : modifier ? economy->GetHardCurrencyMultiplier(*modifier)
+                                     : economy->GetHardCurrencyMultiplier(question[1]));
+        }
         if (!upgrade)
             throw QueryError(fmt::format("'{}' is not an upgrade", question[1]));
-        return Number(what == "time" ? economy->GetTime(*upgrade) : economy->GetCapacity(*upgrade));
+        if (question.size() == 3) {
+            const std::string& id = question[2];
+            if (what == "time")
+                return Number(economy->GetTime(*upgrade, id));
+            return Number(what == "capacity" ? economy->GetCapacity(*upgrade, id)
+                                             : economy->GetUpgradeCost(*upgrade, id));
+        }
+        if (what == "time")
+            return Number(economy->GetTime(*upgrade));
+        return Number(what == "capacity" ? economy->GetCapacity(*upgrade)
+                                         : economy->GetUpgradeCost(*upgrade));
+    }
+    // What the world itself runs on now: the seconds a recruit waits at gate N (from 1), and the
+    // seconds a hangar of an aircraft type takes to deliver one.
+    if (what == "gate") {
+        Needs(question, 2);
+        int gate = 0;
+        if (!Engine::TryParseInt(question[1], gate) || gate < 1)
+            throw QueryError(fmt::format("'{}' is not a gate", question[1]));
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        const Game::BuildingsController* buildings = economy ? economy->BuildingsController() : nullptr;
+        const Game::Entrance* entrance = buildings ? buildings->GetEntrance() : nullptr;
+        if (!entrance || static_cast<std::size_t>(gate) > entrance->Queues().size())
+            return std::nullopt;
+        const Game::Queue* queue = entrance->Queues()[static_cast<std::size_t>(gate - 1)].Get();
+        return queue ? std::optional<std::string>(Number(queue->WaitTime())) : std::nullopt;
+    }
+    if (what == "delivery") {
+        Needs(question, 2);
+        const auto type = Game::ParseAircraftId(question[1]);
+        if (!type)
+            throw QueryError(fmt::format("'{}' is not an aircraft type", question[1]));
+        for (Game::Hangar* hangar : app.FindAll<Game::Hangar>(true))
+            if (hangar->AircraftType() == *type && hangar->Initialised())
+                return Number(hangar->DeliveryTime());
+        return std::nullopt;
+    }
+    // What a trained recruit of an area pays now.
+    if (what == "worth") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return Number(economy->GetProductValue(question[1]));
+    }
+    // What a world offer's carrier brings: the ferry its recruits, the helicopter and the crate their
+    // coins at the top of their draw.
+    if (what == "offer") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy || !economy->AdsController() || !economy->AdsController()->Ferry())
+            return std::nullopt;
+        if (question[1] == "Ferry")
+            return Number(economy->AdsController()->Ferry()->Amount());
+        if (question[1] == "Helicopter")
+            return Number(Game::CarrierReward(*economy, 3, "rv_vipbonus", 1.0f));
+        if (question[1] == "Crate")
+            return Number(Game::CarrierReward(*economy, 4, "rv_cratesoft", 1.0f));
+        throw QueryError(fmt::format("'{}' is not an offer with a carrier", question[1]));
+    }
+    // How fast the base's walkers go against their own pace: the slowest factor among those not
+    // queueing at the entrance, who keep theirs.
+    if (what == "pace") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        Engine::Transform* root = Game::Character::CharactersRoot();
+        if (!economy || !root)
+            return std::nullopt;
+        const Game::BuildingsController* buildings = economy->BuildingsController();
+        const Game::Building* entrance = buildings ? buildings->GetEntrance() : nullptr;
+        std::vector<Game::Character*> walkers;
+        root->GetSceneObject().GetComponentsInChildren(walkers, false);
+        std::optional<float> slowest;
+        for (const Game::Character* walker : walkers) {
+            const Game::Queue* queue = walker->TargetQueue();
+            if (queue && queue->GetBuilding() == entrance)
+                continue;
+            const float factor = walker->AgentSpeedMultiplier();
+            slowest = std::min(slowest.value_or(factor), factor);
+        }
+        if (!slowest)
+            return std::nullopt;
+        return Number(std::round(static_cast<double>(*slowest) * 1000.0) / 1000.0); // to a thousandth
     }
     // The base's restarts, and whether any shown part of a model is painted in a colour now, so a
     // chosen flag or uniform can be seen on the base.
@@ -229,14 +325,30 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             return std::nullopt;
         return Number(economy->GetDailyVideosWatched());
     }
+    // The reward of today's rung N (from 1), by its id; `none` before the ladder is drawn.
+    if (what == "rung") {
+        Needs(question, 2);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        int rung = 0;
+        if (!Engine::TryParseInt(question[1], rung) || rung < 1)
+            throw QueryError(fmt::format("'{}' is not a rung", question[1]));
+        if (!economy)
+            return std::nullopt;
+        if (rung > economy->GetDailyRewardCount())
+            return "none";
+        const Template::MetaDataStorageIdleDailyReward* row = economy->GetDailyRewardAtIndex(rung - 1);
+        return row ? row->id : "none";
+    }
     if (what == "chestfactor") {
         Needs(question, 2);
         Template::IdleTemplateGameManager* economy = Economy(app);
         if (!economy)
             return std::nullopt;
         const auto upgrade = Template::ParseIdleUpgrade(question[1]);
-        return Number(upgrade ? economy->GetDailyRewardMultiplier(*upgrade)
-                              : economy->GetDailyRewardMultiplier(question[1]));
+        const auto modifier = Template::ParseIdleModifier(question[1]);
+        return Number(upgrade    ? economy->GetDailyRewardMultiplier(*upgrade)
+                      : modifier ? economy->GetDailyRewardMultiplier(*modifier)
+                                 : economy->GetDailyRewardMultiplier(question[1]));
     }
     if (what == "buff") {
         Needs(question, 2);
@@ -249,6 +361,21 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if ((first ? economy->ChestBuff1StartEpoch() : economy->ChestBuff2StartEpoch()) == 0)
             return "none";
         return first ? economy->ChestBuff1() : economy->ChestBuff2();
+    }
+    // How opaque the named object's picture is drawn now (its colour's alpha), such as a shade that
+    // fades as a list scrolls.
+    if (what == "alpha") {
+        Needs(question, 2);
+        std::optional<std::string> answer;
+        app.ForEachSceneObject(
+            [&](Engine::SceneObject& object) {
+                if (answer || object.Name() != question[1])
+                    return;
+                if (const auto* graphic = object.GetComponent<Engine::Graphic>())
+                    answer = Number(graphic->GetColour().a);
+            },
+            false);
+        return answer;
     }
     if (what == "count") {
         Needs(question, 2);

@@ -10,17 +10,57 @@
 #include "engine/world/ViewCamera.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace App {
 
 namespace {
 
-/// The centre of an object's rectangle, in screenshot pixels; none when it has no rectangle.
-std::optional<glm::vec2> CentreOf(const Engine::SceneObject& object, glm::vec2 screenSize) {
+const Engine::ViewCamera* MainCamera(Engine::Application& app) {
+    const auto& world = app.GetServices().FindOrCreate<Engine::WorldRenderables>();
+    return world.cameras.empty() ? nullptr : world.cameras.front();
+}
+
+/// Where the main camera sees a world point, in screenshot pixels from the top left; none behind it.
+std::optional<glm::vec2> SeenAt(const Engine::ViewCamera& camera, glm::vec3 world, glm::vec2 screenSize) {
+    const glm::vec3 point = camera.WorldToScreenPoint(world, screenSize);
+    if (point.z <= 0)
+        return std::nullopt;
+    return glm::vec2(point.x, screenSize.y - point.y);
+}
+
+/// The centre of a rectangle on a canvas in the world, as the main camera sees it; none when it is
+/// behind the camera or outside the screen.
+std::optional<glm::vec2> WorldRectCentre(Engine::Application& app, const Engine::RectTransform& rect,
+                                         glm::vec2 screenSize) {
+    const Engine::ViewCamera* camera = MainCamera(app);
+    if (!camera)
+        return std::nullopt;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : rect.GetWorldCorners()) {
+        const auto point = SeenAt(*camera, corner, screenSize);
+        if (!point)
+            return std::nullopt;
+        low = glm::min(low, *point);
+        high = glm::max(high, *point);
+    }
+    const glm::vec2 centre = (low + high) * 0.5f;
+    if (centre.x < 0 || centre.y < 0 || centre.x > screenSize.x || centre.y > screenSize.y)
+        return std::nullopt;
+    return centre;
+}
+
+/// The centre of an object's rectangle, in screenshot pixels; none when it has no rectangle, or when
+/// it stands in the world out of view.
+std::optional<glm::vec2> CentreOf(Engine::Application& app, const Engine::SceneObject& object,
+                                  glm::vec2 screenSize) {
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
     if (!rect)
         return std::nullopt;
     const Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>();
+    // A canvas in the world without a camera of its own is drawn through the main camera.
+    if (canvas && canvas->GetRenderMode() == Engine::RenderMode::WorldSpace && !canvas->EventCamera())
+        return WorldRectCentre(app, *rect, screenSize);
     const Engine::Rect area =
         Engine::RectTransformUtility::ScreenRect(*rect, canvas ? canvas->EventCamera() : nullptr);
     return glm::vec2(area.x + area.width * 0.5f, screenSize.y - (area.y + area.height * 0.5f));
@@ -29,16 +69,8 @@ std::optional<glm::vec2> CentreOf(const Engine::SceneObject& object, glm::vec2 s
 /// Where the main camera sees a world object, in screenshot pixels.
 std::optional<glm::vec2> WorldCentreOf(Engine::Application& app, const Engine::SceneObject& object,
                                        glm::vec2 screenSize) {
-    const auto& world = app.GetServices().FindOrCreate<Engine::WorldRenderables>();
-    if (world.cameras.empty())
-        return std::nullopt;
-    const Engine::Camera camera = world.cameras.front()->ToCamera();
-    const glm::vec4 clip = camera.Projection(screenSize.x / screenSize.y) * camera.View() *
-                           glm::vec4(object.GetTransform().Position(), 1.0f);
-    if (clip.w <= 0)
-        return std::nullopt;
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return glm::vec2((ndc.x + 1) * 0.5f * screenSize.x, (1 - (ndc.y + 1) * 0.5f) * screenSize.y);
+    const Engine::ViewCamera* camera = MainCamera(app);
+    return camera ? SeenAt(*camera, object.GetTransform().Position(), screenSize) : std::nullopt;
 }
 
 int SortingOrderOf(const Engine::SceneObject& object) {
@@ -62,7 +94,7 @@ std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSiz
     std::vector<ScreenItem> items;
     app.ForEachSceneObject(
         [&](Engine::SceneObject& object) {
-            const auto centre = CentreOf(object, screenSize);
+            const auto centre = CentreOf(app, object, screenSize);
             if (!centre)
                 return;
             const auto* label = object.GetComponent<Engine::TextLabel>();

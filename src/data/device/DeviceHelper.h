@@ -18,6 +18,7 @@ using DeviceValue = std::variant<std::string, float, bool, int>;
 /// What the host knows of the installed build; installed among the application's services.
 struct PackageInfo {
     std::optional<std::int64_t> versionCode; // none when the build has none
+    std::string identifier;                  // the package's name, as its store knows it
 };
 
 /// Facts about the device for analytics and layout. The game plays as the phone build does, so the

@@ -9,8 +9,11 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/types/Register.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/SplinePath.h"
 #include "game/menus/MenuText.h"
@@ -248,7 +251,10 @@ void DailyRVMenu::Describe(Engine::TypeBuilder<DailyRVMenu>& type) {
         .Field("complete", &DailyRVMenu::complete)
         .Field("chest5", &DailyRVMenu::chest5)
         .Field("chest10", &DailyRVMenu::chest10)
-        .Field("popupButton", &DailyRVMenu::popupButton);
+        .Field("popupButton", &DailyRVMenu::popupButton)
+        .Field("list", &DailyRVMenu::list)
+        .Field("scrollbar", &DailyRVMenu::scrollbar)
+        .Field("fadeImage", &DailyRVMenu::fadeImage);
 }
 
 void DailyRVMenu::Setup(Template::IdleTemplateGameManager& manager) {
@@ -257,6 +263,8 @@ void DailyRVMenu::Setup(Template::IdleTemplateGameManager& manager) {
     GameMenu::Setup(manager);
     if (manager.GetDailyDaySaved() != manager.DayOfYear())
         manager.ResetDailyRewards();
+    if (Engine::Graphic* fade = fadeImage.Get())
+        fadeColour = fade->GetColour();
     BuildCells();
     if (titleText)
         titleText->SetText(Localise("daily_title", Sheet));
@@ -276,7 +284,23 @@ void DailyRVMenu::Setup(Template::IdleTemplateGameManager& manager) {
             if (DailyRVObject* live = cell.Get())
                 live->RefreshValue();
     });
+    // The list moves its scrollbar without a notice, so the list's own moves are followed, and the
+    // bar's value read from them: a drag of the bar moves the list too.
+    if (Engine::ScrollRect* scrolled = list.Get())
+        scrolled->onValueChanged.Subscribe(Token(), [this](glm::vec2 position) {
+            const Engine::Scrollbar* bar = scrollbar.Get();
+            OnScrollChanged(bar ? bar->Value() : position.y);
+        });
     HidePopup();
+}
+
+void DailyRVMenu::OnScrollChanged(float value) {
+    Engine::Graphic* fade = fadeImage.Get();
+    if (!fade)
+        return;
+    Engine::Colour colour = fadeColour;
+    colour.a = std::clamp(value / 0.4f, 0.0f, 1.0f);
+    fade->SetColour(colour);
 }
 
 void DailyRVMenu::BuildCells() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Colour.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "game/menus/GameMenu.h"
@@ -11,7 +12,10 @@
 namespace Engine {
 class Animator;
 class Button;
+class Graphic;
 class SceneObject;
+class Scrollbar;
+class ScrollRect;
 class TextLabel;
 } // namespace Engine
 namespace Template {
@@ -80,6 +84,9 @@ public:
     void ShowPopup(const std::string& text);
     void HidePopup();
     void SetUltraChest(bool active);
+    /// The shade over the list's lower edge: full while the list is at its top (1), gone over the last
+    /// 40 % of the way down (0), where nothing more is hidden below.
+    void OnScrollChanged(float value);
     [[nodiscard]] int Progress() const { return currProgress; }
     [[nodiscard]] const std::vector<Engine::Ref<DailyRVObject>>& Cells() const { return dailyCells; }
 
@@ -88,12 +95,16 @@ public:
     std::vector<std::string> cellPrefabs; // one template per rung type, in the types' order
     Engine::Ref<Engine::SceneObject> popup, complete, chest5, chest10;
     Engine::Ref<Engine::Button> popupButton;
+    Engine::Ref<Engine::ScrollRect> list;
+    Engine::Ref<Engine::Scrollbar> scrollbar; // the list's; its value is 1 at the top, 0 at the bottom
+    Engine::Ref<Engine::Graphic> fadeImage;
 
 private:
     static void Describe(Engine::TypeBuilder<DailyRVMenu>& type);
     void BuildCells();
     void UpdateVideoButton();
 
+    Engine::Colour fadeColour; // the fade's own colour; scrolling changes its alpha only
     int currProgress = 0;
     std::vector<Engine::Ref<DailyRVObject>> dailyCells;
     Engine::SubscriptionId availability = 0, offline = 0;

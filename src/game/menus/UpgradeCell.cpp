@@ -140,7 +140,26 @@ void UpgradeCell::UpdateState() {
     SetAnimatorBool("Locked", state == UpgradeState::locked);
 }
 
-void UpgradeCell::OnPointerUp() { SetAnimatorBool("Pressed", false); }
+// The press ends here, whatever the finger does next: a held row stops buying and no longer looks
+// pressed, and lifting the finger later buys nothing.
+void UpgradeCell::OnPointerUp() {
+    if (pressing)
+        PressEnded(false);
+    SetAnimatorBool("Pressed", false);
+    Torvane::Ui::TorvaneButton* button = buyButton.Get();
+    if (!button)
+        return;
+    if (button->IsHeld())
+        button->Release();
+    else // still inside the button's own press, which goes on once this returns
+        StartRoutine(ReleaseButtonNextFrame());
+}
+
+Engine::Routine UpgradeCell::ReleaseButtonNextFrame() {
+    co_await Engine::NextFrame();
+    if (Torvane::Ui::TorvaneButton* button = buyButton.Get(); button && button->IsHeld())
+        button->Release();
+}
 
 void UpgradeCell::TriggerBuy() {
     if (!AnimatorBool("Interactable"))
@@ -162,9 +181,11 @@ void UpgradeCell::OnPressStarted(bool startedValid) {
     endSubscription = button->PressHasEnded.Subscribe(Token(), [this](bool valid) { PressEnded(valid); });
     SetScrollingEnabled(false);
     if (canHoldBuy) {
-        PressTrigger(startedValid);
         repeatSubscription =
             button->PressHasRepeated.Subscribe(Token(), [this](bool valid) { PressTrigger(valid); });
+        PressTrigger(startedValid);
+        if (!pressing)
+            return; // the purchase itself ended the press
     }
     if (startedValid && animator && AnimatorBool("Interactable"))
         SetAnimatorTrigger("Click");

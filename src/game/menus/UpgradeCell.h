@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -52,7 +53,8 @@ public:
     void ScrollCellIndex(int index);
     /// A recycling list takes the row back.
     void CellCleared();
-    /// Drops the pressed look.
+    /// Ends the press as if the finger had lifted off the row: the pressed look goes, a held row
+    /// stops buying, and the real lift buys nothing (the tutorial moving on after a purchase).
     void OnPointerUp();
 
     [[nodiscard]] UpgradeState State() const { return state; }
@@ -109,6 +111,7 @@ private:
     static void Describe(Engine::TypeBuilder<UpgradeCell>& type);
     void PressTrigger(bool valid);
     void PressEnded(bool endedValid);
+    Engine::Routine ReleaseButtonNextFrame();
     void SetScrollingEnabled(bool enabled) const;
     void OnBuySucceeded();
     void OnBuyFailed();

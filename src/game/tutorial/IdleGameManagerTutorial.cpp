@@ -11,4 +11,9 @@ bool IdleGameManager::TutorialIsInFirstPhase() const {
     return tutorial && tutorial->IsFirstPhase();
 }
 
+bool IdleGameManager::AllTutorialsDone() const {
+    const auto* tutorial = TutorialController();
+    return !tutorial || tutorial->AllTutorialsDone();
+}
+
 } // namespace Game

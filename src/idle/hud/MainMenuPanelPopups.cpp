@@ -213,6 +213,7 @@ bool IdleTemplateGameManager::MainMenuPanel::ShowReview() {
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OnReviewAccepted() {
+    GameManager().ShowRatePrompt();
     SetAcceptedReview(true);
     SetCurrentMenuState(MenuState::None);
 }

@@ -288,7 +288,8 @@ void UiDataPanelIdleMainMenuSpin::Describe(Engine::TypeBuilder<UiDataPanelIdleMa
         .Field("buttonSelector", &Spin::buttonSelector)
         .Field("multipliedSelector", &Spin::multipliedSelector)
         .Field("collectEffect", &Spin::collectEffect)
-        .Field("collectEffectDelay", &Spin::collectEffectDelay);
+        .Field("collectEffectDelay", &Spin::collectEffectDelay)
+        .Field("curveList", &Spin::curveList);
 }
 
 } // namespace Template

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationCurve.h"
 #include "idle/hud/IdleHudSelectors.h"
 #include "idle/hud/UiDataStorageNodeIdleVersionText.h"
 #include "idle/upgrades/IdleUpgrade.h"
@@ -221,6 +222,9 @@ public:
     NodeRef<Torvane::Ui::UiDataStorageNodeSelectorToggle> buttonSelector, multipliedSelector;
     NodeRef<Torvane::Ui::UiDataStorageNodeParticlePrefab> collectEffect;
     Float collectEffectDelay; // seconds
+    /// The turn's easings, one drawn for each spin: from 0 to 1 over the turn's time as 0 to 1; a
+    /// value above 1 overshoots the prize and comes back.
+    std::vector<Engine::AnimationCurve> curveList;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataPanelIdleMainMenuSpin>& type);

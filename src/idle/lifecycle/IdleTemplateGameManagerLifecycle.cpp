@@ -63,6 +63,7 @@ void IdleTemplateGameManager::OnInitialise() {
         Token(), [this](bool available) { OnVideoRewardAvailabilityChange(available); });
     RegisterCurrencyActions();
     RegisterDebugOptions();
+    InitialiseRateApp();
     currencyReviewSubscription = CurrencyHasChanged.Subscribe(
         Token(), [this](double from, double to) { OnCurrencyChangedReview(from, to); });
 }

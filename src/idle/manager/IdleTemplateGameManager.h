@@ -769,6 +769,11 @@ public:
                                                                 const std::string& key);
     /// Pays the survey once for a link of host "survey", path "/complete" and the player's token.
     bool OnSurveyDeepLink(const std::string& link);
+    /// Sets up the device's rate-this-app prompt once: the store page, its texts, and conditions
+    /// that are all met at once, since the game decides when to ask.
+    void InitialiseRateApp();
+    /// Shows the rate-this-app prompt now, whatever its conditions: the player said yes in the game.
+    void ShowRatePrompt();
     [[nodiscard]] int ReviewLastSeenDay();
     void SetReviewLastSeenDay(int day);
     [[nodiscard]] int SurveyLastSeenDay();

@@ -1,13 +1,18 @@
-// The survey, review and community prompts: when each is due, how often it was seen, and the survey
-// reward paid when the survey service sends the player back.
+// The survey, review and community prompts: when each is due, how often it was seen, the survey
+// reward paid when the survey service sends the player back, and the device's rate-this-app prompt.
 
 #include "core/util/UriExtensions.h"
+#include "data/device/DeviceHelper.h"
+#include "data/localisation/LocalisationHelper.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/app/Application.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
+#include "platform/device/RatePrompt.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 #include "template/config/RuntimeConfiguration.h"
+#include "template/data/TemplateDataManager.h"
 #include "template/initialiser/BaseTemplateInitialiser.h"
 
 #include <cctype>
@@ -41,6 +46,17 @@ std::pair<std::string, std::string> HostAndPath(const std::string& link) {
     if (slash == std::string::npos)
         return {rest, "/"};
     return {rest.substr(0, slash), rest.substr(slash)};
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+::Platform::IRatePrompt* RatePrompt() {
+    return Engine::Application::Current().GetServices().Find<::Platform::IRatePrompt>();
 }
 
 } // namespace
@@ -156,6 +172,42 @@ bool IdleTemplateGameManager::OnSurveyDeepLink(const std::string& link) {
     AnalyticsManager().LogDesignEvent(static_cast<float>(CurrentDay() - FirstLaunchDay()),
                                       {"Survey", "Complete"});
     return true;
+}
+
+void IdleTemplateGameManager::InitialiseRateApp() {
+    ::Platform::IRatePrompt* prompt = RatePrompt();
+    if (!prompt)
+        return;
+    const auto text = [this](const char* key) {
+        return Trimmed(
+            DataManager().ConvertLocalisationText(Torvane::LocalisationHelper::FormatLocalisationKey(key)));
+    };
+    ::Platform::RatePromptSettings settings;
+    settings.storePage = RuntimeConfiguration().storePageUrl;
+    if (const std::size_t at = settings.storePage.find("{id}"); at != std::string::npos) {
+        const auto* package = Engine::Application::Current().GetServices().Find<Torvane::PackageInfo>();
+        settings.storePage.replace(at, 4, package ? package->identifier : std::string());
+    }
+    settings.title = text("idle_rate_title");
+    settings.message = text("idle_rate_message");
+    settings.rateButton = text("idle_rate_ok");
+    settings.postponeButton = text("idle_rate_postpone");
+    settings.rejectButton = text("idle_rate_reject");
+    // The game decides when to ask, so the prompt's own conditions are met at once.
+    settings.minimumSessions = 0;
+    settings.minimumCustomEvents = 0;
+    settings.secondsAfterInstall = 0;
+    settings.secondsAfterLaunch = 0;
+    settings.secondsAfterPostpone = 0;
+    settings.requiresInternet = true;
+    settings.useSystemReview = false;
+    settings.debug = false;
+    prompt->Configure(settings);
+}
+
+void IdleTemplateGameManager::ShowRatePrompt() {
+    if (::Platform::IRatePrompt* prompt = RatePrompt())
+        prompt->Show(true);
 }
 
 void IdleTemplateGameManager::SetupSurveyReward() {

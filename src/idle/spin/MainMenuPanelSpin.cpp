@@ -73,6 +73,9 @@ void MenuPanel::SetupSpin() {
     spin->wheel =
         std::make_unique<SpinWheel>(manager, [this](MenuState state) { SetCurrentMenuState(state); });
     SpinWheel& wheel = *spin->wheel;
+    for (const Engine::AnimationCurve& curve : data->curveList)
+        if (!curve.Empty())
+            wheel.curves.emplace_back([curve](float t) { return curve.Evaluate(t); });
 
     // The segments: cell i sits i segments clockwise from the pointer, so that turning the wheel by
     // i / n of a turn brings it under the pointer.

@@ -78,6 +78,7 @@ void RuntimeConfiguration::Describe(Engine::TypeBuilder<RuntimeConfiguration>& t
         .Field("facebookReferrerKey", &R::facebookReferrerKey)
         .Field("surveyUrl", &R::surveyUrl)
         .Field("surveyKey", &R::surveyKey)
+        .Field("storePageUrl", &R::storePageUrl)
         .Field("testSurveyUrl", &R::testSurveyUrl)
         .Field("testSurveyKey", &R::testSurveyKey)
         .Field("experimentPhase", &R::experimentPhase)

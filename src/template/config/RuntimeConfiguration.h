@@ -107,6 +107,7 @@ public:
     std::string gdprRequestEmail; // the mailbox of the players' data requests
     std::string supportUrl;
     std::string facebookReferrerKey; // hexadecimal
+    std::string storePageUrl; // the game's page in its store; "{id}" stands for the package's identifier
     std::string surveyUrl;
     std::string surveyKey;
     std::string testSurveyUrl;

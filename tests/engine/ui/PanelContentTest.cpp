@@ -2,7 +2,9 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Scene.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -36,6 +38,38 @@ protected:
               LayoutElement: { preferredHeight: 120 }
               Button: { colours: { pressed: "#C0C0C0" } }
 )");
+        folder.Write("scenes/List.yaml", R"(objects:
+  - name: Screen
+    components:
+      RectTransform: {}
+      Canvas: {}
+      CanvasScaler: { referenceResolution: [1080, 1920], matchWidthOrHeight: 0 }
+      Raycaster: {}
+    children:
+      - name: List
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 0.5], sizeDelta: [0, 0] }
+          Engine.ScrollRect: { content: Viewport/Content, viewport: Viewport, verticalScrollbar: Bar, horizontal: false, movementType: clamped }
+        children:
+          - name: Viewport
+            components:
+              RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-60, 0], anchoredPosition: [-30, 0] }
+              RectMask: {}
+            children:
+              - name: Content
+                components:
+                  RectTransform: { anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 3000] }
+          - name: Bar
+            components:
+              RectTransform: { anchorMin: [1, 0], anchorMax: [1, 1], pivot: [1, 0.5], sizeDelta: [60, 0] }
+              UiImage: { colour: card }
+              Engine.Scrollbar: { handleRect: Handle, direction: bottomToTop }
+            children:
+              - name: Handle
+                components:
+                  RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
+                  UiImage: { colour: panel }
+)");
         app.UseContent(folder.root);
     }
 
@@ -68,6 +102,32 @@ TEST_F(PanelContent, PanelFromContentLaysOutAndTakesTaps) {
         (glm::vec2(second->GetWorldCorners()[0]) + glm::vec2(second->GetWorldCorners()[2])) / 2.0f;
     Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PanelContent, AScrollbarNamedInContentMovesItsListWhenDragged) {
+    Scene& scene = app.GetResources().LoadScene("List");
+    Frame();
+    Frame();
+    SceneObject& screen = *scene.Roots().at(0);
+    auto* list = screen.GetTransform().Find("List")->GetSceneObject().GetComponent<ScrollRect>();
+    auto* bar = dynamic_cast<RectTransform*>(screen.GetTransform().Find("List/Bar"));
+    ASSERT_TRUE(list && bar);
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1) << "at the top";
+    // The handle, dragged from the bar's top to its bottom, takes the list to its end.
+    const glm::vec2 top =
+        (glm::vec2(bar->GetWorldCorners()[1]) + glm::vec2(bar->GetWorldCorners()[2])) / 2.0f;
+    const glm::vec2 bottom =
+        (glm::vec2(bar->GetWorldCorners()[0]) + glm::vec2(bar->GetWorldCorners()[3])) / 2.0f;
+    const glm::vec2 from = top + glm::vec2(0, -20), to = bottom + glm::vec2(0, -100);
+    InputOf().FingerDown(0, from);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        InputOf().FingerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
+        Frame();
+    }
+    InputOf().FingerUp(0, to);
+    Frame();
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0, 0.01);
 }
 
 } // namespace Engine::Testing

@@ -41,8 +41,10 @@ public:
         Game::GameMenu::OnMenuDisabled();
         ++disabled;
     }
-    bool BuyPressed(Game::UpgradeCell&, glm::vec2, Template::IdleUpgrade) override {
+    bool BuyPressed(Game::UpgradeCell& cell, glm::vec2, Template::IdleUpgrade) override {
         ++bought;
+        if (bought == endPressAtPurchase)
+            cell.OnPointerUp();
         return true;
     }
     void UpdateCell(Game::UpgradeCell&, int index) override { updatedIndices.push_back(index); }
@@ -51,6 +53,7 @@ public:
     int enabled = 0;
     int disabled = 0;
     int bought = 0;
+    int endPressAtPurchase = 0; // the purchase after which the row's press is ended, as the tutorial does
     std::vector<int> updatedIndices;
 };
 

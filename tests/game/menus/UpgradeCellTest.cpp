@@ -75,6 +75,31 @@ TEST_F(CellTest, AHeldRowBuysAtThePressAndAtEveryRepeatAndNothingOnRelease) {
     EXPECT_EQ(failed, 0);
 }
 
+// The tutorial ends the press of the row whose purchase moved it on: the row no longer looks pressed,
+// the hold buys no more under the tutorial's mask, and the finger's lift buys nothing, for a held
+// row and for a plain one.
+TEST_F(CellTest, APressEndedByTheMenuStopsBuyingAndLooksReleased) {
+    for (const bool holdToBuy : {true, false}) {
+        SCOPED_TRACE(holdToBuy ? "held row" : "plain row");
+        menu->bought = 0;
+        menu->endPressAtPurchase = 1;
+        Prepare(holdToBuy);
+        InputOf().FingerDown(0, on);
+        Frame();
+        Hold(1.5);
+        if (holdToBuy) {
+            EXPECT_EQ(menu->bought, 1);
+            EXPECT_FALSE(cell->buyButton->IsHeld());
+        }
+        InputOf().FingerUp(0, on);
+        Frame();
+        Frame();
+        EXPECT_EQ(menu->bought, 1) << "the lift buys nothing more";
+        EXPECT_FALSE(Bool("Pressed"));
+        EXPECT_EQ(failed, 0);
+    }
+}
+
 TEST_F(CellTest, APlainRowBuysOnceOnReleaseAndOnlyOverTheButton) {
     Prepare(false);
     InputOf().FingerDown(0, on);

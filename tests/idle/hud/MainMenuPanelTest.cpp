@@ -3,6 +3,7 @@
 
 #include "idle/hud/MainMenuPanel.h"
 
+#include "data/device/DeviceHelper.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -11,12 +12,15 @@
 #include "engine/world/ViewCamera.h"
 #include "idle/hud/EarnEffect.h"
 #include "idle/support/IdleManagerFixture.h"
+#include "platform/device/RatePrompt.h"
 #include "template/data/TemplateDataManager.h"
 #include "template/pool/Pool.h"
 #include "template/ui/TemplateUiManager.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -282,17 +286,70 @@ TEST_F(MainMenuPanelTest, TheGenericPopupRunsItsCloseActionOnceForTheCloseButton
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(MainMenuPanelTest, AnAcceptedReviewIsNotAskedForAgain) {
+/// The device's rate-this-app prompt, as the game configures and shows it.
+class RecordingRatePrompt final : public Platform::IRatePrompt {
+public:
+    void Configure(const Platform::RatePromptSettings& value) override {
+        settings = value;
+        ++configured;
+    }
+    void Show(bool forced) override { shows.push_back(forced); }
+
+    Platform::RatePromptSettings settings;
+    int configured = 0;
+    std::vector<bool> shows;
+};
+
+TEST_F(MainMenuPanelTest, AnAcceptedReviewShowsTheRatePromptAtOnceAndIsNotAskedForAgain) {
+    auto prompt = std::make_shared<RecordingRatePrompt>();
+    installServices = [prompt](Engine::Services& services) { services.Set<Platform::IRatePrompt>(prompt); };
     Panel& hud = Start();
     ASSERT_TRUE(hud.ShowReview());
     Press(*Data().closeMenuButton);
+    EXPECT_TRUE(prompt->shows.empty()) << "closing the sheet does not ask";
     ASSERT_TRUE(hud.ShowReview()); // closing is not accepting
     Press(*Data().reviewButton);
+    EXPECT_EQ(prompt->shows, std::vector<bool>{true}) << "forced past the prompt's own conditions";
     EXPECT_EQ(hud.CurrentMenuState(), MenuState::None);
     EXPECT_FALSE(hud.ShowReview());
     Quit();
     ownPanel.reset();
     EXPECT_FALSE(Start().ShowReview());
+}
+
+TEST_F(MainMenuPanelTest, TheRatePromptIsConfiguredOnceWithTheStorePageItsTextsAndNoConditions) {
+    const std::filesystem::path settingsFile =
+        folder.Path() / "content/configuration/runtimeconfiguration.yaml";
+    std::stringstream settingsText;
+    settingsText << std::ifstream(settingsFile).rdbuf();
+    std::string settings = settingsText.str();
+    const std::size_t line = settings.find("storePageUrl:");
+    ASSERT_NE(line, std::string::npos);
+    settings.replace(line, settings.find('\n', line) - line,
+                     "storePageUrl: \"https://store.example.org/app/{id}\"");
+    std::ofstream(settingsFile) << settings;
+    auto prompt = std::make_shared<RecordingRatePrompt>();
+    installServices = [prompt](Engine::Services& services) {
+        services.Set<Platform::IRatePrompt>(prompt);
+        services.Set(std::make_shared<Torvane::PackageInfo>(Torvane::PackageInfo{7, "vantrel-test"}));
+    };
+    Start();
+    EXPECT_EQ(prompt->configured, 1);
+    const Platform::RatePromptSettings& configured = prompt->settings;
+    EXPECT_EQ(configured.storePage, "https://store.example.org/app/vantrel-test");
+    EXPECT_EQ(configured.title, manager->Localise("rate_title", "idle"));
+    EXPECT_EQ(configured.title, "Rate Vantrel");
+    EXPECT_EQ(configured.rateButton, "Rate now");
+    EXPECT_EQ(configured.postponeButton, "Later");
+    EXPECT_EQ(configured.rejectButton, "No, thanks");
+    EXPECT_FALSE(configured.message.empty());
+    EXPECT_EQ(configured.minimumSessions + configured.minimumCustomEvents, 0);
+    EXPECT_EQ(
+        configured.secondsAfterInstall + configured.secondsAfterLaunch + configured.secondsAfterPostpone, 0);
+    EXPECT_TRUE(configured.requiresInternet);
+    EXPECT_FALSE(configured.useSystemReview);
+    EXPECT_FALSE(configured.debug);
+    EXPECT_TRUE(prompt->shows.empty()) << "configuring shows nothing";
 }
 
 TEST_F(MainMenuPanelTest, FiveIconsStartAFifthOfASecondApartArriveAfterTwoSecondsAndAreReused) {

@@ -1,8 +1,12 @@
 #include "idle/spin/SpinWheel.h"
 
 #include "data/save/SaveGameManager.h"
+#include "idle/hud/MainMenuPanel.h"
+#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/support/IdleManagerFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -148,6 +152,44 @@ TEST_F(SpinWheelTest, WithNoSpinsLeftAndNoVideoNothingTurns) {
     spun.PressSpin();
     EXPECT_FALSE(spun.Spinning());
     EXPECT_EQ(manager->DailySpinCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's authored turns: the wheel draws among them, and each starts at rest and ends on the prize.
+TEST_F(SpinWheelTest, TheHudsTurnsStartAtRestEndOnThePrizeAndOneRunsPastItAndBack) {
+    Launch();
+    Template::IdleTemplateGameManager::MainMenuPanel* hud = manager->MainMenu();
+    ASSERT_TRUE(hud && hud->SpinData && hud->Wheel());
+    const std::vector<Engine::AnimationCurve>& authored = hud->SpinData->curveList;
+    ASSERT_GE(authored.size(), 2u);
+    ASSERT_EQ(hud->Wheel()->curves.size(), authored.size()) << "the wheel turns along the HUD's curves";
+    bool runsPast = false;
+    for (std::size_t i = 0; i < authored.size(); ++i) {
+        const auto& turn = hud->Wheel()->curves[i];
+        EXPECT_FLOAT_EQ(turn(0), 0) << i;
+        EXPECT_FLOAT_EQ(turn(1), 1) << i;
+        for (float t = 0; t <= 1; t += 0.01f) {
+            EXPECT_FLOAT_EQ(turn(t), authored[i].Evaluate(t)) << i << " at " << t;
+            runsPast |= turn(t) > 1.001f;
+        }
+    }
+    EXPECT_TRUE(runsPast);
+
+    // A turn along a curve that runs past the prize shows the wheel beyond its resting place, then
+    // brings it back there.
+    SpinWheel& spun = Wheel();
+    spun.curves = {hud->Wheel()->curves[1]};
+    spun.Open();
+    spun.PressSpin();
+    float furthest = 0;
+    for (int frame = 0; frame < 400 && spun.Spinning(); ++frame) {
+        spun.Update(1.0f / 30, 1.0f / 30);
+        furthest = std::max(furthest, std::abs(spun.Rotation()));
+    }
+    EXPECT_GT(furthest, std::abs(spun.Rotation()) + 1.0f);
 }
 
 } // namespace

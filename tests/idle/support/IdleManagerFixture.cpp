@@ -113,6 +113,8 @@ TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {
         folder.Path(), folder.Path() / "content", folder.Path() / "content", folder.Path() / "cache"});
     app->GetServices().Set(store);
     app->GetServices().Set<Platform::ISocialNetwork>(std::make_shared<Platform::LocalSocialNetwork>(*app));
+    if (installServices)
+        installServices(app->GetServices());
     app->UseContent(folder.Path() / "content");
     auto& initialiser = Engine::SceneObject::Create("Initialiser").AddComponent<TestIdleInitialiser>();
     initialiser.SetAssetSceneName("IdleAssets");

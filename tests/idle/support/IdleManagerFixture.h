@@ -9,6 +9,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -83,6 +84,8 @@ protected:
     int boots = 1;
     std::unique_ptr<Engine::Application> app;
     TestIdleGameManager* manager = nullptr;
+    /// Services a test adds to each launch, as the host installs them before the game starts.
+    std::function<void(Engine::Services&)> installServices;
 
 private:
     void WriteContent();

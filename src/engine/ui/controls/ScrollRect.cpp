@@ -281,6 +281,12 @@ void ScrollRect::UpdateScrollbars(glm::vec2 position) {
     }
 }
 
+void ScrollRect::OnCreated() {
+    UiBehaviour::OnCreated();
+    SetHorizontalScrollbar(horizontalScrollbar.Get());
+    SetVerticalScrollbar(verticalScrollbar.Get());
+}
+
 void ScrollRect::OnEnabled() { hasPrevious = false; }
 
 void ScrollRect::OnDisabled() {

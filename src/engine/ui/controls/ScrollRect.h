@@ -79,6 +79,8 @@ public:
     void OnScroll(PointerEventData& data) override;
 
     void LateUpdate() override;
+    /// Scrollbars named in content move the content as those set from code do.
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnRectTransformDimensionsChange() override;

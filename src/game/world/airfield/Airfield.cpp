@@ -345,32 +345,49 @@ void Airfield::Hangar_OnAircraftDelivered(AircraftId type) {
 void Airfield::Hangar_OnAircraftDeployed(AircraftId type, int count) {
     pendingDeployNumber = count;
     pendingDeployId = type;
+    pendingDeployReturned = false;
     for (const auto& runway : runwaysInbound)
         runway->ClearQueue(QueuePriority::Return);
 }
 
+// A take-off show cut short by the war screen (a flight's arrival opens it) plays again, from the
+// hangar, once it closes.
 void Airfield::WarMenuOpened() {
+    if (pendingDeployNumber == 0 && shownDeployId != AircraftId::Area_Null)
+        if (const Runway* outbound = GetOutboundRunway(shownDeployId)) {
+            pendingDeployNumber = outbound->GetAircraftCount(shownDeployId);
+            pendingDeployId = shownDeployId;
+        }
+    shownDeployId = AircraftId::Area_Null;
     for (const auto& runway : runwaysInbound)
         runway->ClearQueue(QueuePriority::Return);
     for (const auto& runway : runwaysOutbound)
         runway->ClearQueue(QueuePriority::Deploy);
 }
 
+// The player, back on the base, sees the aircraft sent leave their hangar one after another, taxi
+// out and take off; a sortie already back lands once they are gone.
 void Airfield::WarMenuClosed() {
     if (pendingDeployNumber > 0) {
         for (const auto& runway : runwaysOutbound)
             runway->ClearQueue(QueuePriority::Deploy);
         for (const auto& runway : runwaysInbound)
             runway->ClearQueue();
+        if (Hangar* hangar = GetHangarByType(pendingDeployId))
+            if (DragCameraController* camera = GameManager()->CameraController()) {
+                Engine::Transform* apron = hangar->GetTransform().Find(ApronName);
+                camera->PanToTarget(apron ? *apron : hangar->GetTransform(), 0);
+            }
         Runway* outbound = GetOutboundRunway(pendingDeployId);
-        if (outbound && outbound->TakeoffPoint())
-            if (DragCameraController* camera = GameManager()->CameraController())
-                camera->PanToTarget(*outbound->TakeoffPoint(), 0);
         for (int i = 0; i < pendingDeployNumber && outbound; ++i)
             if (AircraftAnimator* aircraft = TakeAircraft(pendingDeployId, QueuePriority::Deploy, false))
-                outbound->Enqueue(*aircraft, FirstTakeOffPosition - TakeOffSpacing * static_cast<float>(i));
+                outbound->Enqueue(*aircraft, 0);
+        if (pendingDeployReturned)
+            ShowReturn(pendingDeployId);
+        shownDeployId = pendingDeployId;
     }
     pendingDeployNumber = 0;
+    pendingDeployReturned = false;
 }
 
 bool Airfield::OutboundTraffic() const {
@@ -379,23 +396,37 @@ bool Airfield::OutboundTraffic() const {
 }
 
 void Airfield::ReturnAircraft(AircraftId type, int destroyed, int returned) {
-    pendingDeployNumber = 0;
+    // Aircraft that came back from a flight begun on the war screen still open are first shown
+    // leaving; those all lost, or spent on an errand, are not shown at all.
+    const WarManager* war = GameManager()->WarManager();
+    const bool showTakeOffFirst =
+        pendingDeployNumber > 0 && type == pendingDeployId && returned > 0 && war && war->WarMenuOpen();
+    if (!showTakeOffFirst)
+        pendingDeployNumber = 0;
+    pendingDeployReturned = showTakeOffFirst;
+    if (type == shownDeployId)
+        shownDeployId = AircraftId::Area_Null;
     Hangar* hangar = GetHangarByType(type);
-    Runway* inbound = GetInboundRunway(type);
-    if (inbound) {
+    if (Runway* inbound = GetInboundRunway(type)) {
         inbound->ClearQueue(QueuePriority::Return);
         if (hangar && hangar->AvailableAircrafts() == 0)
             inbound->ClearQueue(QueuePriority::Delivery);
     }
     if (returned > 0) {
-        if (AircraftAnimator* aircraft = TakeAircraft(type, QueuePriority::Return, true); aircraft && inbound)
-            inbound->Enqueue(*aircraft, 0);
+        if (!showTakeOffFirst)
+            ShowReturn(type);
         OnInventoryChanged.Invoke();
     }
     if (hangar)
         hangar->ReturnAircrafts(destroyed, returned);
     GameManager()->AnalyticsManager().LogDesignEvent({"Aircraft Returned", Game::Name(type)});
     OnInventoryChanged.Invoke();
+}
+
+void Airfield::ShowReturn(AircraftId type) {
+    Runway* inbound = GetInboundRunway(type);
+    if (AircraftAnimator* aircraft = TakeAircraft(type, QueuePriority::Return, true); aircraft && inbound)
+        inbound->Enqueue(*aircraft, 0);
 }
 
 // Construction and debugging.

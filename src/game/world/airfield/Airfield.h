@@ -66,9 +66,8 @@ public:
     static constexpr int CharacterLayer = 10;
     /// Seconds a graduate stays before it is removed.
     static constexpr float ArrivalLinger = 2;
-    /// Where the shown take-offs start along their path, and how far apart.
-    static constexpr float FirstTakeOffPosition = 0.95f;
-    static constexpr float TakeOffSpacing = 0.3f;
+    /// The child of a hangar in front of its doors, where the camera watches a take-off begin.
+    static constexpr const char* ApronName = "Apron";
 
     void Setup(Template::IdleTemplateGameManager& manager) override;
     void SetupNotifications();
@@ -129,6 +128,8 @@ public:
     /// The war screen opened or closed: the take-off show waits for the close.
     void WarMenuOpened();
     void WarMenuClosed();
+    /// A returning aircraft of `type` queued to land.
+    void ShowReturn(AircraftId type);
     [[nodiscard]] int PendingDeployNumber() const { return pendingDeployNumber; }
     /// Whether an aircraft waits for or moves on an outbound runway.
     [[nodiscard]] bool OutboundTraffic() const;
@@ -174,6 +175,10 @@ private:
     std::vector<Engine::Ref<Hangar>> activeHangars;
     std::vector<Engine::Ref<Character>> tmpCharacters;
     int pendingDeployNumber = 0;
+    // The sortie shown taking off came back while the war screen was open: its landing follows the
+    // take-off show.
+    bool pendingDeployReturned = false;
+    AircraftId shownDeployId = AircraftId::Area_Null; // the type of the take-off show under way
     AircraftId pendingDeployId = AircraftId::Area_Null;
     std::string smallConstructionNotificationIcon;
     std::string largeConstructionNotificationIcon;

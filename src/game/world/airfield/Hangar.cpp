@@ -274,6 +274,13 @@ void Hangar::OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std:
         RefreshCapacity();
 }
 
+void Hangar::OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem&, int) {
+    if (!slots)
+        return;
+    RefreshDeliveryRate();
+    RefreshCapacity();
+}
+
 // Slots.
 
 void Hangar::OrderAircraft(Airfield& airfield, int quantity, double pricePerAircraft) {

@@ -49,7 +49,8 @@ public:
     void RefreshData() override;
     void OnUpgradeLevelChanged(Template::IdleUpgrade, int) override {}
     void OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std::string& id, int level) override;
-    void OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem&, int) override {}
+    /// A gem item may shorten the deliveries or add slots: both are read again at once.
+    void OnHardCurrencyItemLevelChanged(const Template::MetaDataStorageIdleHardCurrencyItem&, int) override;
     [[nodiscard]] int Priority() const override { return 4; }
     bool Add(Character& character) override;
     bool Remove(Character&) override { return false; }

@@ -67,6 +67,10 @@ public:
     void SetAgentSpeed(float value);
     /// The authored walking speed times `value`.
     void SetAgentSpeedMultiplier(float value);
+    /// The factor it walks at against its authored speed; 1 for a character without a pace of its own.
+    [[nodiscard]] float AgentSpeedMultiplier() const {
+        return baseWalkSpeed > 0 ? AgentSpeed() / baseWalkSpeed : 1.0f;
+    }
 
     [[nodiscard]] bool InPosition() const { return inPosition; }
     [[nodiscard]] State CurrentState() const { return currentState; }

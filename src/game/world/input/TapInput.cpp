@@ -118,7 +118,8 @@ void IdleGameManager::Tap(float screenX, float screenY) {
         return;
     }
     if (tapped.GetComponentInParent<GraduationHangar>() || tapped.GetComponentInParent<AircrewBarracks>()) {
-        if (!TutorialRunning())
+        // Between two phases no phase runs, yet the tutorial is not over: the academy waits for its end.
+        if (AllTutorialsDone())
             OpenPanel(GameMenuKeys::ManagementAcademy, 1);
         return;
     }

@@ -128,12 +128,9 @@ TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
     ASSERT_EQ(hangars.size(), 8u);
     for (Hangar* hangar : hangars) {
         SCOPED_TRACE(Name(hangar->AircraftType()));
-        // As the airfield shows five aircraft of the deployed type: spread along the path, then
-        // waiting in the hangar.
+        // As the airfield shows five aircraft of the deployed type: each leaves from the hangar.
         for (int i = 0; i < 5; ++i)
-            outbound->Enqueue(Aircraft(*hangar, Priority::Deploy, false),
-                              Airfield::FirstTakeOffPosition -
-                                  Airfield::TakeOffSpacing * static_cast<float>(i));
+            outbound->Enqueue(Aircraft(*hangar, Priority::Deploy, false), 0);
         const float closest = Run(600);
         EXPECT_FALSE(outbound->HasTraffic()) << "the outbound runway emptied";
         EXPECT_GE(closest, Apart);
@@ -143,8 +140,7 @@ TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
 TEST_F(AirfieldTraffic, DeliveriesWaitWhileATakeOffShowCrossesTheirRunway) {
     ASSERT_EQ(hangars.size(), 8u);
     for (int i = 0; i < 5; ++i)
-        outbound->Enqueue(Aircraft(*hangars[7], Priority::Deploy, false),
-                          Airfield::FirstTakeOffPosition - Airfield::TakeOffSpacing * static_cast<float>(i));
+        outbound->Enqueue(Aircraft(*hangars[7], Priority::Deploy, false), 0);
     for (Hangar* hangar : hangars)
         inbound->Enqueue(Aircraft(*hangar, Priority::Delivery, true), 0);
     app.RunFrame(Step);
