@@ -80,12 +80,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-/// Bundles let go keep their content open, so that what was loaded from them lives on for the run.
-std::vector<std::shared_ptr<AssetBundle>>& RetiredBundles() {
-    static std::vector<std::shared_ptr<AssetBundle>> kept;
-    return kept;
-}
-
 } // namespace
 
 // A bundle.
@@ -742,7 +736,7 @@ void AssetBundleManager::OnShutdown() {
         handle->Cancel();
     assetBundleDownloadMap.clear();
     for (auto& [name, bundle] : std::exchange(assetBundleMap, {}))
-        RetiredBundles().push_back(std::move(bundle));
+        retiredBundles.push_back(std::move(bundle));
     downloader.reset();
     if (stepWork)
         App().RemoveFrameWork(Engine::FrameStage::Input, std::exchange(stepWork, 0));

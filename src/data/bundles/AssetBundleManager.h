@@ -204,6 +204,9 @@ private:
     std::optional<AssetBundleMapping> mapping;
     std::map<std::string, std::shared_ptr<LoadRequest>> loadRequestMap;
     std::map<std::string, std::shared_ptr<AssetBundle>> assetBundleMap;
+    // Bundles let go at shutdown keep their content open, so that what was loaded from them lives on
+    // for the run; they close with the manager, while the application they load into still stands.
+    std::vector<std::shared_ptr<AssetBundle>> retiredBundles;
     std::map<std::string, std::shared_ptr<IHandle>> assetBundleDownloadMap;
     IErrorHandler* errorHandler = nullptr;
     std::uint64_t stepWork = 0;
