@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "engine/world/ModelRenderer.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ VANTREL_REGISTER(Torvane::Ui::UiManualImageSequencePopulator)
 VANTREL_REGISTER(Torvane::Ui::UiRawImagePopulator)
 VANTREL_REGISTER(Torvane::Ui::UIMaterialPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiParticlesPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeMesh)
+VANTREL_REGISTER(Torvane::Ui::Ui3dMeshPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiSpriteAtlasUpdater)
+VANTREL_ENUM(Torvane::Ui::UiSpriteAtlasUpdater::FilterType, Sprites, Folders)
 
 namespace Torvane::Ui {
 
@@ -288,6 +293,83 @@ bool UiParticlesPopulator::Setup() {
 void UiParticlesPopulator::Refresh() {
     if (Engine::UiParticles* target = particles.Get())
         target->SetColour(colorValue->Value());
+}
+
+// Mesh.
+
+void UiDataStorageNodeMesh::Describe(Engine::TypeBuilder<UiDataStorageNodeMesh>& type) {
+    type.Field("shaderColourList", &UiDataStorageNodeMesh::shaderColourList);
+}
+
+void UiDataStorageNodeMesh::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNode::OnInitialise(original);
+    MakeShaderValues(shaderColourValue, shaderColourList);
+    cachedShaderColourMap.clear();
+    mapMade = false;
+}
+
+void UiDataStorageNodeMesh::RemapReferences(const ReferenceMap& referenceMap) {
+    UiDataStorageNode::RemapReferences(referenceMap);
+    for (const auto& each : shaderColourValue)
+        each->RemapReference(referenceMap);
+}
+
+const std::vector<std::pair<std::string, UiDataStorageNode::ColourShaderValue*>>&
+UiDataStorageNodeMesh::ShaderColourMap() {
+    if (mapMade)
+        return cachedShaderColourMap;
+    std::vector<std::pair<std::string, ColourShaderValue*>> made;
+    for (const std::unique_ptr<ColourShaderValue>& value : shaderColourValue) {
+        const std::string& property = value->ShaderName();
+        if (std::any_of(made.begin(), made.end(), [&](const auto& each) { return each.first == property; }))
+            throw Engine::DuplicateKeyError("The colour property " + property + " is named twice");
+        made.emplace_back(property, value.get());
+    }
+    cachedShaderColourMap = std::move(made);
+    mapMade = true;
+    return cachedShaderColourMap;
+}
+
+void Ui3dMeshPopulator::Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type) {
+    type.Field("meshData", &Ui3dMeshPopulator::meshData)
+        .Field("meshRenderer", &Ui3dMeshPopulator::meshRenderer);
+}
+
+void Ui3dMeshPopulator::Register(UiDataStorageNode& node) { RegisterNode(meshData, node); }
+
+bool Ui3dMeshPopulator::Setup() {
+    if (!meshData || !Target(meshRenderer))
+        return false;
+    authoredTint = meshRenderer->Tint();
+    return true;
+}
+
+void Ui3dMeshPopulator::Refresh() {
+    Engine::ModelRenderer* renderer = meshRenderer.Get();
+    UiDataStorageNodeMesh* node = meshData.Get();
+    if (!renderer || !node)
+        return;
+    for (const auto& [property, value] : node->ShaderColourMap())
+        if (property == "Tint")
+            renderer->SetTint(value->Assigned() ? value->Value() : authoredTint);
+}
+
+// Sprite atlas settings.
+
+void UiSpriteAtlasUpdater::Folder::Describe(Engine::RecordBuilder<Folder>& record) {
+    record.Field("folder", &Folder::folder)
+        .Field("filterType", &Folder::filterType)
+        .Field("filter", &Folder::filter);
+}
+
+void UiSpriteAtlasUpdater::Describe(Engine::TypeBuilder<UiSpriteAtlasUpdater>& type) {
+    type.Field("includeAllUiScenes", &UiSpriteAtlasUpdater::includeAllUiScenes)
+        .Field("spriteAtlas", &UiSpriteAtlasUpdater::spriteAtlas)
+        .Field("folderList", &UiSpriteAtlasUpdater::folderList)
+        .Field("exclusionList", &UiSpriteAtlasUpdater::exclusionList)
+        .Field("ignoreFilter", &UiSpriteAtlasUpdater::ignoreFilter)
+        .Field("ignoreList", &UiSpriteAtlasUpdater::ignoreList)
+        .Field("unusedSpriteList", &UiSpriteAtlasUpdater::unusedSpriteList);
 }
 
 } // namespace Torvane::Ui
