@@ -183,13 +183,13 @@ TEST_F(DeviceManagersTest, TheDesktopKeyboardTakesTypedTextUntilReturn) {
 
 TEST_F(DeviceManagersTest, TheDesktopKeyboardKeepsToItsLimitAndATapElsewhereIsDone) {
     Start([](DataTest::TestInitialiser&) {});
+    Engine::InputState& input = Engine::Input::Of(app).State(); // input comes first in a frame
     Torvane::IKeyboardService& service = Torvane::IKeyboardService::Current();
     EXPECT_FALSE(service.AnyVisible());
     Torvane::IKeyboard::Options options{"Ad"};
     options.characterLimit = 4;
     std::unique_ptr<Torvane::IKeyboard> keyboard = service.Open(options);
     EXPECT_TRUE(service.AnyVisible());
-    Engine::InputState& input = Engine::Input::Of(app).State();
     input.FingerDown(0, {10, 10}); // the tap that opened it
     input.TypeText("aé!x");
     Frame();
