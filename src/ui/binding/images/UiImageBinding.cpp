@@ -44,6 +44,8 @@ void ShowSprite(TImage& image, const std::string& name) {
     image.SetSprite(name.empty() ? nullptr : Engine::UiSystem::Of(image.App()).FindSprite(name));
 }
 
+glm::vec4 ToVector(const Engine::Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+
 template <typename TValue, typename TEntry>
 void MakeShaderValues(std::vector<std::unique_ptr<TValue>>& values, const std::vector<TEntry>& entries) {
     values.clear();
@@ -337,21 +339,26 @@ void Ui3dMeshPopulator::Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type) {
 
 void Ui3dMeshPopulator::Register(UiDataStorageNode& node) { RegisterNode(meshData, node); }
 
-bool Ui3dMeshPopulator::Setup() {
-    if (!meshData || !Target(meshRenderer))
-        return false;
-    authoredTint = meshRenderer->Tint();
-    return true;
-}
+bool Ui3dMeshPopulator::Setup() { return meshData && Target(meshRenderer); }
 
 void Ui3dMeshPopulator::Refresh() {
     Engine::ModelRenderer* renderer = meshRenderer.Get();
     UiDataStorageNodeMesh* node = meshData.Get();
     if (!renderer || !node)
         return;
-    for (const auto& [property, value] : node->ShaderColourMap())
-        if (property == "Tint")
-            renderer->SetTint(value->Assigned() ? value->Value() : authoredTint);
+    for (const auto& [property, value] : node->ShaderColourMap()) {
+        const glm::vec4 shown = value->Assigned() ? ToVector(value->Value()) : Authored(*renderer, property);
+        renderer->GetMaterial().SetColour(property, shown);
+    }
+}
+
+glm::vec4 Ui3dMeshPopulator::Authored(const Engine::ModelRenderer& renderer, const std::string& property) {
+    for (const auto& [name, colour] : defaults)
+        if (name == property)
+            return colour;
+    // First seen: what the renderer's material has now, or the shader's white.
+    const Engine::Material* own = renderer.OwnMaterial();
+    return defaults.emplace_back(property, own ? own->Colour(property) : glm::vec4(1)).second;
 }
 
 // Sprite atlas settings.

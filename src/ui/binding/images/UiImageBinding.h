@@ -4,6 +4,7 @@
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/populators/UiPopulator.h"
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,9 +230,9 @@ private:
     bool mapMade = false;
 };
 
-/// Writes a mesh node's colours into the model renderer on its object every frame, defaulting to the
-/// renderer's own at set-up. A model renderer's one colour property is its "Tint"; the others have
-/// nothing to change.
+/// Writes a mesh node's colours every frame into the named colours of the own material of the model
+/// renderer on its object ("Tint", "Emission"), each unassigned one as the material had it when the
+/// populator first met it.
 class Ui3dMeshPopulator : public UiPopulator {
     VANTREL_TYPE(Ui3dMeshPopulator, UiPopulator)
 public:
@@ -247,9 +248,11 @@ private:
 
     Engine::Ref<UiDataStorageNodeMesh> meshData;
     Engine::Ref<Engine::ModelRenderer> meshRenderer;
-    // The renderer's tint at set-up, shown while the node's is unassigned. The node's values are
-    // read afresh each frame, since a node bound anew brings values of its own.
-    Engine::Colour authoredTint;
+    [[nodiscard]] glm::vec4 Authored(const Engine::ModelRenderer& renderer, const std::string& property);
+
+    // The material's colour of each property when first met, shown while the node's is unassigned.
+    // The node's values are read afresh each frame, since a node bound anew brings its own.
+    std::vector<std::pair<std::string, glm::vec4>> defaults;
 };
 
 /// Settings for filling a sprite atlas from folders of sprites, kept with the content for the tool

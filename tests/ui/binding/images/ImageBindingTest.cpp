@@ -197,18 +197,23 @@ TEST_F(ImageBinding, ASpriteNamedByItsAssetLoadsOnceAndAFailedLoadCanBeTriedAgai
     EXPECT_EQ(SpriteOf<Engine::UiImage>("Icon"), "s0");
 }
 
-TEST_F(ImageBinding, AMeshNodeColoursItsModelAndKeepsTheModelsOwnForTheRest) {
+TEST_F(ImageBinding, AMeshNodeColoursItsModelsOwnMaterialAndKeepsItsColoursForTheRest) {
     auto& model = *Find("Model").GetComponent<Engine::ModelRenderer>();
-    EXPECT_EQ(model.Tint(), (Engine::Colour{1, 0, 0, 1}));
+    const auto colour = [&](const char* property) {
+        return model.OwnMaterial()->Colour(property, glm::vec4(-1));
+    };
+    ASSERT_NE(model.OwnMaterial(), nullptr);
+    EXPECT_EQ(colour("Tint"), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(colour("Emission"), glm::vec4(1)) << "unassigned: the shader's white it had";
     auto& paint = Node<UiDataStorageNodeMesh>("Paint");
     ASSERT_EQ(paint.ShaderColourMap().size(), 2u);
-    paint.ShaderColourMap()[0].second->SetValue(Engine::Colour{0, 0, 1, 1});
+    paint.ShaderColourMap()[1].second->SetValue(Engine::Colour{0, 0, 1, 1});
     Frame();
-    EXPECT_EQ(model.Tint(), (Engine::Colour{0, 0, 1, 1}));
-    paint.ShaderColourMap()[0].second->Unset();
-    paint.ShaderColourMap()[0].second->ClearConstant();
+    EXPECT_EQ(colour("Emission"), glm::vec4(0, 0, 1, 1));
+    paint.ShaderColourMap()[1].second->Unset();
     Frame();
-    EXPECT_EQ(model.Tint(), (Engine::Colour{0, 1, 0, 1})) << "the renderer's own tint at set-up";
+    EXPECT_EQ(colour("Emission"), glm::vec4(1));
+    EXPECT_EQ(model.Tint(), (Engine::Colour{0, 1, 0, 1})) << "the renderer's own tint is its own";
     EXPECT_THROW((void)Node<UiDataStorageNodeMesh>("Twice").ShaderColourMap(), Engine::DuplicateKeyError);
 }
 
