@@ -21,7 +21,9 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <random>
+#include <unistd.h>
 
 namespace App {
 
@@ -88,6 +90,14 @@ double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
+}
+
+/// The process's resident memory, in kilobytes (0 where the system does not tell).
+std::size_t ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
 } // namespace
@@ -531,9 +541,10 @@ void Driver::PrintStats(std::ostream& out) {
     const std::int64_t triangles = device->Stats().triangles;
     out << fmt::format(
         "{{\"characters\": {}, \"objects\": {}, \"draw_calls\": {}, \"triangles\": {}, \"errors\": {}, "
-        "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}}}\n",
+        "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}, \"resident_kb\": {}, \"heap_kb\": {}}}\n",
         characters, app.Objects().LiveCount(), drawCalls, triangles, app.Errors().size(),
-        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99));
+        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99), ResidentKilobytes(),
+        mallinfo2().uordblks / 1024);
     stepMilliseconds.clear();
 }
 

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <hb.h>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -35,6 +38,19 @@ Bitmap BoxField(GlyphImage& image) {
     image.left = FontCache::BaseSize / 16.0f - FontCache::Spread;
     image.top = static_cast<float>(size - FontCache::Spread);
     return field;
+}
+
+// Fields of glyphs kept for later font caches of the process, once asked for.
+struct KeptGlyphFields {
+    std::mutex mutex;
+    bool keep = false;
+    // By the font file's hash and the glyph: the field and the glyph's place before it is packed.
+    std::map<std::pair<std::size_t, std::uint32_t>, std::pair<Bitmap, GlyphImage>> byGlyph;
+};
+
+KeptGlyphFields& GlyphFields() {
+    static KeptGlyphFields fields;
+    return fields;
 }
 
 } // namespace
@@ -125,7 +141,7 @@ const GlyphImage& Font::Glyph(std::uint32_t glyph) {
         return found->second;
     }
     GlyphImage image;
-    const Bitmap field = RenderField(glyph, image);
+    const Bitmap field = KeptOrRenderedField(glyph, image);
     if (field.width > 0 && field.height > 0) {
         // One empty texel between fields, so that filtering at a quad's edge reads only "outside".
         AtlasPlace place = cache.atlas.Allocate(field.width + 1, field.height + 1);
@@ -135,6 +151,25 @@ const GlyphImage& Font::Glyph(std::uint32_t glyph) {
         image.uv = cache.atlas.Uv(image.rect);
     }
     return glyphs.emplace(glyph, image).first->second;
+}
+
+Bitmap Font::KeptOrRenderedField(std::uint32_t glyph, GlyphImage& image) const {
+    KeptGlyphFields& kept = GlyphFields();
+    std::unique_lock lock(kept.mutex);
+    if (!kept.keep) {
+        lock.unlock();
+        return RenderField(glyph, image);
+    }
+    const std::pair key{std::hash<std::string_view>()(
+                            std::string_view(reinterpret_cast<const char*>(data.data()), data.size())),
+                        glyph};
+    if (const auto found = kept.byGlyph.find(key); found != kept.byGlyph.end()) {
+        image = found->second.second;
+        return found->second.first;
+    }
+    Bitmap field = RenderField(glyph, image);
+    kept.byGlyph.emplace(key, std::pair{field, image});
+    return field;
 }
 
 Bitmap Font::RenderField(std::uint32_t glyph, GlyphImage& image) const {
@@ -154,6 +189,12 @@ Bitmap Font::RenderField(std::uint32_t glyph, GlyphImage& image) const {
     image.left = static_cast<float>(slot->bitmap_left);
     image.top = static_cast<float>(slot->bitmap_top);
     return field;
+}
+
+void FontCache::KeepGlyphFields() {
+    KeptGlyphFields& kept = GlyphFields();
+    const std::lock_guard lock(kept.mutex);
+    kept.keep = true;
 }
 
 FontCache::FontCache(int pageSize) : library(std::make_unique<Library>()), atlas(pageSize, 1) {}
