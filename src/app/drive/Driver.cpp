@@ -283,6 +283,14 @@ void Driver::WatchPayments() {
 std::optional<std::string> Driver::Ask(const std::vector<std::string>& question) {
     if (question.size() == 1 && question.front() == "paid")
         return fmt::format("{}", paidByRecruits);
+    // `memory`, `heap` and `objects`: the process's resident and in-use heap kilobytes, and the
+    // game's live objects, which a long run watches without drawing a frame.
+    if (question.size() == 1 && question.front() == "memory")
+        return fmt::format("{}", ResidentKilobytes());
+    if (question.size() == 1 && question.front() == "heap")
+        return fmt::format("{}", mallinfo2().uordblks / 1024);
+    if (question.size() == 1 && question.front() == "objects")
+        return fmt::format("{}", host.App().Objects().LiveCount());
     // `label NAME`: the text the object NAME shows on the screen, or `hidden`.
     if (question.size() == 2 && question.front() == "label") {
         for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
