@@ -57,7 +57,7 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     // The first scene takes the place of the application's empty one, so that the game knows it by
     // name when it restarts.
     Engine::Scene& untitled = app->ActiveScene();
-    app->SetActiveScene(app->GetResources().LoadScene(FirstScene));
+    app->SetActiveScene(app->GetResources().LoadScene(settings.firstScene));
     if (untitled.Roots().empty())
         app->UnloadScene(untitled);
 }

@@ -33,6 +33,7 @@ struct LaunchSettings {
     int screenWidth = 540; // pixels, until a window says otherwise
     int screenHeight = 960;
     bool verbose = false;
+    std::string firstScene = "Start"; // the engine's "Showcase" can stand in for the game
 };
 
 /// Launches the game on a data folder and ends it: by quitting (quit hooks, then the preference
@@ -57,8 +58,6 @@ public:
     [[nodiscard]] Engine::Application& App() const;
     [[nodiscard]] const LaunchSettings& Settings() const { return settings; }
 
-    /// The scene every launch starts with.
-    static constexpr const char* FirstScene = "Start";
     /// The limit of each analytics log; each keeps one older generation besides.
     static constexpr std::uintmax_t AnalyticsLogBytes = 1 << 20;
 

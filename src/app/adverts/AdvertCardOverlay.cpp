@@ -92,7 +92,8 @@ void AdvertCardOverlay::Build() {
     object.KeepAcrossScenes();
     auto& screen = object.AddComponent<RectTransform>();
     object.AddComponent<Engine::Canvas>().SetSortingOrder(SortingOrder);
-    object.AddComponent<Engine::CanvasScaler>().SetMatchWidthOrHeight(0);
+    object.AddComponent<Engine::CanvasScaler>().SetScreenMatchMode(
+        Engine::CanvasScaler::ScreenMatchMode::Expand);
     object.AddComponent<Engine::Raycaster>();
     root = object;
 

@@ -1,14 +1,13 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Errors.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <hb.h>
 #include <iterator>
@@ -62,8 +61,6 @@ struct FontCache::Library {
         if (FT_Init_FreeType(&handle) != 0) {
             throw IoError("the font library failed to start");
         }
-        FT_Int spread = Spread;
-        FT_Property_Set(handle, "sdf", "spread", &spread);
     }
     ~Library() { FT_Done_FreeType(handle); }
     Library(const Library&) = delete;
@@ -176,19 +173,21 @@ Bitmap Font::RenderField(std::uint32_t glyph, GlyphImage& image) const {
     FT_GlyphSlot slot = face->ft->glyph;
     const bool loaded = FT_Load_Glyph(face->ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
     const bool hasOutline = loaded && slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0;
-    if (!hasOutline || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+    // The outline is filled as plain coverage and the field made from that: the library's own field
+    // measures the distance to every curve and costs milliseconds a glyph, which a menu full of new
+    // labels paid in one frame.
+    if (!hasOutline || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
+        slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
         // Only glyph 0 stands for "missing"; other empty glyphs are spaces.
         return glyph == 0 ? BoxField(image) : Bitmap{};
     }
-    const FT_Bitmap& source = slot->bitmap;
-    Bitmap field(static_cast<int>(source.width), static_cast<int>(source.rows), 1);
-    for (int row = 0; row < field.height; ++row) {
-        std::memcpy(field.At(0, row), source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch,
-                    static_cast<std::size_t>(field.width));
-    }
-    image.left = static_cast<float>(slot->bitmap_left);
-    image.top = static_cast<float>(slot->bitmap_top);
-    return field;
+    const FT_Bitmap& coverage = slot->bitmap;
+    if (coverage.width == 0 || coverage.rows == 0)
+        return {};
+    image.left = static_cast<float>(slot->bitmap_left - FontCache::Spread);
+    image.top = static_cast<float>(slot->bitmap_top + FontCache::Spread);
+    return DistanceFieldFromCoverage(coverage.buffer, static_cast<int>(coverage.width),
+                                     static_cast<int>(coverage.rows), coverage.pitch, FontCache::Spread);
 }
 
 void FontCache::KeepGlyphFields() {

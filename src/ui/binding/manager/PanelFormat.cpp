@@ -303,7 +303,7 @@ private:
         resolution.Add(Scalar("1920"));
         Node scaler = Mapping();
         scaler.Add("referenceResolution", std::move(resolution));
-        scaler.Add("matchWidthOrHeight", Scalar("0"));
+        scaler.Add("screenMatchMode", Scalar("Expand"));
         Node components = Mapping();
         components.Add("RectTransform", Mapping());
         components.Add("Canvas", std::move(canvas));
