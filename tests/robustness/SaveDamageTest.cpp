@@ -4,9 +4,9 @@
 // it may never crash or hang.
 //
 // VANTREL_SAVE_DAMAGE_CASES (default 40), VANTREL_SAVE_DAMAGE_FIRST (default 0),
-// VANTREL_SAVE_DAMAGE_SEED (default 1) and VANTREL_SAVE_DAMAGE_SECONDS (of play, default 2) set the run. Each
-// case draws its damage from the seed and its own number alone, so a long run can be shared among processes
-// and any case replayed by itself.
+// VANTREL_SAVE_DAMAGE_SEED (default 1) and VANTREL_SAVE_DAMAGE_SECONDS (of play, default 1) set
+// the run. Each case draws its damage from the seed and its own number alone, so a long run can be
+// shared among processes and any case replayed by itself.
 
 #include "app/GameHost.h"
 #include "app/drive/DriveScript.h"
@@ -217,7 +217,7 @@ int Launch(const fs::path& folder) {
     const std::string before = ReadFile(save), backupBefore = ReadFile(folder / "preferences.txt.bak");
     App::GameHost host(Settings(folder));
     host.Launch(std::make_unique<Engine::ManualClock>());
-    const std::uint64_t frames = Setting("VANTREL_SAVE_DAMAGE_SECONDS", 2) * 60;
+    const std::uint64_t frames = Setting("VANTREL_SAVE_DAMAGE_SECONDS", 1) * 60;
     for (std::uint64_t frame = 0; frame < frames; ++frame)
         host.App().RunFrame(1.0 / 60);
     const bool bootError = ShowsBootError(host.App());

@@ -64,9 +64,11 @@ for target in "${targets[@]}"; do
             for folder in ${readers[$target]} fuzz; do
                 [[ $word == */"$folder"/* ]] && instrumented=1
             done
-            if [ $instrumented = 1 ]; then
-                (cd "$release" && eval "$(clang_compile "$word")")
+            # A file that clang cannot compile keeps the release build's object, uninstrumented.
+            if [ $instrumented = 1 ] && (cd "$release" && eval "$(clang_compile "$word")"); then
                 word="$fuzz/obj/${word//\//_}"
+            elif [ $instrumented = 1 ]; then
+                echo "(left uninstrumented: $word)"
             fi
             ;;
         */c++) word=clang++ ;;
