@@ -56,19 +56,38 @@ void CameraCapture::Render(const ViewCamera& viewCamera, const RenderTarget& tar
     for (const ModelRenderer* each : world.renderers)
         each->AppendItems(list); // the renderer keeps only the camera's layers
     renderer->Render(camera, list);
-
-    UiSystem& ui = UiSystem::Of(app);
-    std::vector<const UiDrawList*> lists;
-    for (const UiDrawList* each : ui.BuildDrawLists()) {
-        const int layer = each->canvas ? each->canvas->GetSceneObject().Layer() : 0;
-        if (each->canvas && layer >= 0 && layer < 32 && (camera.layerMask >> layer & 1u))
-            lists.push_back(each);
-    }
-    if (!lists.empty()) {
-        device.Bind(&target);
-        UiRenderer(app, device).Draw(lists, ui.ScreenSize());
-    }
+    DrawCanvases(viewCamera, camera, target);
     device.Bind(nullptr);
+}
+
+void CameraCapture::DrawCanvases(const ViewCamera& viewCamera, const Camera& camera,
+                                 const RenderTarget& target) {
+    UiSystem& ui = UiSystem::Of(app);
+    const glm::vec2 pixels(target.Size());
+    const auto seen = [&](const Canvas& canvas) {
+        const int layer = canvas.GetSceneObject().Layer();
+        return layer >= 0 && layer < 32 && (camera.layerMask >> layer & 1u);
+    };
+    const auto drawnHere = [&](const Canvas& canvas) {
+        return seen(canvas) &&
+               (canvas.GetRenderMode() == RenderMode::WorldSpace ||
+                (canvas.GetRenderMode() == RenderMode::Camera && canvas.RenderCamera() == &viewCamera));
+    };
+    for (Canvas* canvas : ui.SortedCanvases())
+        if (drawnHere(*canvas))
+            canvas->FitToCameraTarget(pixels);
+    // What was switched on for this drawing has not been through the frame's layout stage yet.
+    ui.Update();
+    std::vector<const UiDrawList*> lists;
+    for (const UiDrawList* each : ui.BuildDrawLists())
+        if (each->canvas && drawnHere(*each->canvas))
+            lists.push_back(each);
+    if (lists.empty())
+        return;
+    if (!screens)
+        screens = std::make_unique<UiRenderer>(app, device);
+    device.Bind(&target);
+    screens->Draw(lists, pixels, &camera);
 }
 
 } // namespace Engine

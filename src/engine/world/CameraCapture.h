@@ -11,7 +11,9 @@ class Application;
 class GraphicsDevice;
 class RenderTarget;
 class Renderer;
+class UiRenderer;
 class ViewCamera;
+struct Camera;
 
 /// The project's named layers. An object sits on a layer by index and a camera sees the layers of
 /// its mask; code that needs a layer of its own finds it by name here.
@@ -34,9 +36,9 @@ private:
 };
 
 /// Draws what a camera sees into a render target when asked, outside the frame's own drawing: the
-/// world's models on the camera's layers, then the canvases whose objects are on those layers,
-/// stretched over the target. A camera that is switched off is still drawn this way. The host
-/// installs one as a service while there is a graphics device.
+/// world's models on the camera's layers, then the world-space canvases on those layers and the
+/// camera canvases of this camera, laid out over the target. A camera that is switched off is still
+/// drawn this way. The host installs one as a service while there is a graphics device.
 class CameraCapture {
 public:
     CameraCapture(Application& app, GraphicsDevice& device);
@@ -49,9 +51,12 @@ public:
     void Render(const ViewCamera& camera, const RenderTarget& target);
 
 private:
+    void DrawCanvases(const ViewCamera& viewCamera, const Camera& camera, const RenderTarget& target);
+
     Application& app;
     GraphicsDevice& device;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiRenderer> screens; // made for the first canvas drawn
 };
 
 } // namespace Engine

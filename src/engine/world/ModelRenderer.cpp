@@ -141,8 +141,15 @@ void ModelRenderer::AppendItems(RenderList& list) const {
         const Transform* part = parts[i].Get();
         if (!node.mesh || !part || !part->GetSceneObject().ActiveInHierarchy())
             continue;
-        list.items.push_back({node.mesh, part->LocalToWorld(), nullptr, layer, colour, mode, isStatic});
+        list.items.push_back(
+            {node.mesh, part->LocalToWorld(), material.get(), layer, colour, mode, isStatic});
     }
+}
+
+Material& ModelRenderer::GetMaterial() {
+    if (!material)
+        material = std::make_unique<Material>();
+    return *material;
 }
 
 void ModelRenderer::SetSeen(bool value) {

@@ -3,9 +3,11 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderItem.h"
 #include "engine/world/ModelAsset.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ public:
     void SetModel(ModelAsset* value);
     [[nodiscard]] Colour Tint() const { return tint; }
     void SetTint(Colour value) { tint = value; }
+    /// This renderer's own material, made on first use as a copy of the plain lit one. Its named
+    /// values reach the shader ("Emission" brightens, "Tint" colours) on this renderer alone, whose
+    /// parts then no longer draw together with other renderers' copies of the same meshes.
+    [[nodiscard]] Material& GetMaterial();
+    /// Null until `GetMaterial` made one.
+    [[nodiscard]] const Material* OwnMaterial() const { return material.get(); }
 
     /// Adds one item for each part with a mesh, posed as the part objects stand now.
     void AppendItems(RenderList& list) const;
@@ -53,6 +61,7 @@ private:
     float clipTime = 0;
     const ModelClip* playing = nullptr;
     std::vector<Ref<Transform>> parts; // one per model node; node 0 is this object
+    std::unique_ptr<Material> material;
     bool seen = true;
 };
 

@@ -1,4 +1,7 @@
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
 #include "engine/base/Errors.h"
+#include "engine/object/SceneObject.h"
 #include "engine/render/ContentForTests.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshBuilder.h"
@@ -7,6 +10,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/world/ModelAsset.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <GLES3/gl3.h>
 #include <chrono>
@@ -246,6 +251,41 @@ TEST_F(RenderTest, MaterialCopiesCarryTheirOwnProperties) {
     list.items[0].material = &red;
     EXPECT_EQ(PixelAt(Draw(camera, list), centre), (Rgba8{0xFF, 0, 0, 0xFF}));
     EXPECT_EQ(flat.Colour("Tint"), glm::vec4(1.0f));
+}
+
+// A renderer's own material is a copy for that renderer: a glow set on it brightens its model and
+// not the other renderer's copy of the same model, which draws with the plain material.
+TEST_F(RenderTest, ARenderersOwnMaterialChangesItsModelAlone) {
+    Application app{std::make_unique<ManualClock>()};
+    Model box;
+    box.nodes.push_back(
+        {"box", -1, glm::vec3(0), glm::quat(1, 0, 0, 0), glm::vec3(1), Slab({2, 2, 2}, "roof")});
+    auto& asset = static_cast<ModelAsset&>(*app.Objects().Adopt(std::make_unique<ModelAsset>()));
+    asset.Set(std::move(box));
+    const auto place = [&](const char* name, glm::vec3 at) -> ModelRenderer& {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& renderer = object.AddComponent<ModelRenderer>();
+        renderer.SetModel(&asset);
+        return renderer;
+    };
+    ModelRenderer& glowing = place("Glowing", {-3, 1, 0});
+    ModelRenderer& plain = place("Plain", {3, 1, 0});
+    const Camera camera = Camera::Diorama({0, 0, 0}, 40.0f);
+    const auto draw = [&] {
+        RenderList list;
+        glowing.AppendItems(list);
+        plain.AppendItems(list);
+        return Draw(camera, list);
+    };
+    const Image before = draw();
+    glowing.GetMaterial().SetFloat("Emission", 0.6f);
+    const Image after = draw();
+    const glm::ivec2 glowingCentre = PixelOf(camera, {-3, 1, 0}), plainCentre = PixelOf(camera, {3, 1, 0});
+    EXPECT_GT(Luma(PixelAt(after, glowingCentre)), 1.3f * Luma(PixelAt(before, glowingCentre)));
+    EXPECT_EQ(PixelAt(after, plainCentre), PixelAt(before, plainCentre));
+    EXPECT_EQ(plain.OwnMaterial(), nullptr);
+    EXPECT_EQ(glowing.OwnMaterial(), &glowing.GetMaterial());
 }
 
 TEST_F(RenderTest, DrawsIntoMultisampledTargets) {

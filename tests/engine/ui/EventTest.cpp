@@ -2,6 +2,7 @@
 #include "engine/types/Register.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/SortingGroup.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "engine/ui/graphics/UiImage.h"
 
@@ -140,6 +141,37 @@ TEST_F(PointerEvents, CanvasGroupThatDoesNotBlockLetsPressesThrough) {
     group.SetBlocksRaycasts(false);
     Tap(centre);
     EXPECT_EQ(Take().at(0), "Panel:enter");
+}
+
+// A cover laid over the button later in the hierarchy is drawn over it and takes its presses,
+// until the button's panel is a sorting group of a higher order; a lower order, or the group
+// switched off, puts the cover back on top.
+TEST_F(PointerEvents, ASortingGroupDrawsAndTakesPressesInItsOrder) {
+    RectTransform& cover = AddRect("Cover", nullptr, {400, 400});
+    cover.GetSceneObject().AddComponent<UiImage>();
+    cover.GetSceneObject().AddComponent<PointerRecorder>();
+    Frame();
+    const auto onTop = [&] {
+        Take();
+        Tap(centre);
+        const Strings heard = Take();
+        const Graphic* last = canvas->Graphics().back();
+        EXPECT_EQ(heard.at(0), last->GetSceneObject().Name() + ":enter") << "presses follow the drawing";
+        return last->GetSceneObject().Name();
+    };
+    EXPECT_EQ(onTop(), "Cover");
+    auto& group = panel->GetSceneObject().AddComponent<SortingGroup>();
+    group.SetSortingOrder(1);
+    EXPECT_EQ(onTop(), "Button");
+    group.SetSortingOrder(-1);
+    EXPECT_EQ(onTop(), "Cover");
+    EXPECT_EQ(canvas->Graphics().front()->GetSceneObject().Name(), "Panel")
+        << "hierarchy order within one order";
+    group.SetSortingOrder(2);
+    group.SetEnabled(false);
+    EXPECT_EQ(onTop(), "Cover");
+    group.SetEnabled(true);
+    EXPECT_EQ(onTop(), "Button");
 }
 
 TEST_F(PointerEvents, GraphicWithNothingToDrawStillTakesPresses) {

@@ -3,11 +3,16 @@
 #include "engine/app/Application.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/SortingGroup.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/world/ViewCamera.h"
 
-VANTREL_ENUM(Engine::RenderMode, Overlay, WorldSpace)
+#include <algorithm>
+#include <utility>
+
+VANTREL_ENUM(Engine::RenderMode, Overlay, WorldSpace, Camera)
 VANTREL_REGISTER(Engine::Canvas)
 
 namespace Engine {
@@ -57,6 +62,17 @@ const Camera* Canvas::EventCamera() const {
     return renderMode == RenderMode::WorldSpace ? worldCamera : nullptr;
 }
 
+ViewCamera* Canvas::RenderCamera() const { return renderCamera.Get(); }
+
+void Canvas::SetRenderCamera(ViewCamera* camera) { renderCamera = Ref<ViewCamera>(camera); }
+
+void Canvas::FitToCameraTarget(glm::vec2 pixels) {
+    if (renderMode != RenderMode::Camera)
+        return;
+    cameraTargetSize = pixels;
+    Fit(pixels);
+}
+
 bool Canvas::IsRootCanvas() const {
     const Transform* parent = GetTransform().Parent();
     return !parent || !parent->GetSceneObject().GetComponentInParent<Canvas>(true);
@@ -73,20 +89,27 @@ Canvas& Canvas::RootCanvas() {
 Rect Canvas::PixelRect() const {
     if (renderMode == RenderMode::Overlay)
         return {0, 0, UiSystem::Of(App()).ScreenSize().x, UiSystem::Of(App()).ScreenSize().y};
+    if (renderMode == RenderMode::Camera)
+        return {0, 0, cameraTargetSize.x, cameraTargetSize.y};
     const RectTransform* rect = GetRectTransform();
     return rect ? rect->GetRect() : Rect{};
 }
 
 void Canvas::FitToScreen(glm::vec2 screen) {
+    if (renderMode == RenderMode::Overlay)
+        Fit(screen);
+}
+
+void Canvas::Fit(glm::vec2 pixels) {
     RectTransform* rect = GetRectTransform();
-    if (!rect || renderMode != RenderMode::Overlay)
+    if (!rect)
         return;
     rect->SetAnchors(glm::vec2(0), glm::vec2(0));
     rect->SetPivot(glm::vec2(0.5f));
-    rect->SetSizeDelta(screen / scaleFactor);
+    rect->SetSizeDelta(pixels / scaleFactor);
     rect->SetLocalScale(glm::vec3(scaleFactor, scaleFactor, 1));
     rect->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    rect->SetLocalPosition(glm::vec3(screen * 0.5f, 0));
+    rect->SetLocalPosition(glm::vec3(pixels * 0.5f, 0));
     rect->Refresh();
 }
 
@@ -96,10 +119,23 @@ const std::vector<Graphic*>& Canvas::Graphics() {
     graphics.clear();
     GetSceneObject().GetComponentsInChildren(graphics);
     std::erase_if(graphics, [](const Graphic* graphic) { return !graphic->IsLive(); });
+    if (UiSystem::Of(App()).AnySortingGroup())
+        SortByGroups();
     for (std::size_t i = 0; i < graphics.size(); ++i)
         graphics[i]->depth = static_cast<int>(i);
     graphicsDirty = false;
     return graphics;
+}
+
+void Canvas::SortByGroups() {
+    std::vector<std::pair<int, Graphic*>> keyed;
+    keyed.reserve(graphics.size());
+    for (Graphic* graphic : graphics)
+        keyed.emplace_back(SortingGroup::OrderAt(graphic->GetSceneObject()), graphic);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        graphics[i] = keyed[i].second;
 }
 
 void Canvas::MarkGraphicsChanged() {

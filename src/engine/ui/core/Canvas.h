@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Ref.h"
 #include "engine/ui/core/UiBehaviour.h"
 #include "engine/ui/core/UiGeometry.h"
 
@@ -15,10 +16,13 @@ struct Camera;
 class Graphic;
 class Raycaster;
 struct UiDrawList;
+class ViewCamera;
 
 /// Overlay canvases cover the screen, one unit a pixel times the scale factor, drawn over the
-/// world; world-space canvases are rectangles in the scene seen through a camera.
-enum class RenderMode : std::uint8_t { Overlay, WorldSpace };
+/// world; world-space canvases are rectangles in the scene seen through a camera; camera canvases
+/// cover what their camera draws into, one unit a pixel of its target, and are drawn only when that
+/// camera draws, never on the screen, and take no presses.
+enum class RenderMode : std::uint8_t { Overlay, WorldSpace, Camera };
 
 /// The root of a screen: the graphics below it are batched and drawn together, in the order of the
 /// hierarchy, and canvases are drawn and hit in their sort order (higher on top).
@@ -43,6 +47,11 @@ public:
     void SetWorldCamera(const Camera* camera) { worldCamera = camera; }
     /// The camera through which screen points reach this canvas: null for overlays.
     [[nodiscard]] const Camera* EventCamera() const;
+    /// The camera that draws a camera canvas; null draws it with no camera.
+    [[nodiscard]] ViewCamera* RenderCamera() const;
+    void SetRenderCamera(ViewCamera* camera);
+    /// Lays a camera canvas out over a target of `pixels`, as its camera is about to draw into it.
+    void FitToCameraTarget(glm::vec2 pixels);
 
     [[nodiscard]] bool IsRootCanvas() const;
     [[nodiscard]] Canvas& RootCanvas();
@@ -72,6 +81,8 @@ private:
     friend class UiSystem;
     static void Describe(TypeBuilder<Canvas>& type);
     void FitToScreen(glm::vec2 screen);
+    void Fit(glm::vec2 pixels);
+    void SortByGroups();
     void NotifyHierarchy();
 
     RenderMode renderMode = RenderMode::Overlay;
@@ -79,6 +90,8 @@ private:
     float scaleFactor = 1;
     float referencePixelsPerUnit = 100;
     const Camera* worldCamera = nullptr;
+    Ref<ViewCamera> renderCamera;
+    glm::vec2 cameraTargetSize{0};
     std::vector<Graphic*> graphics;
     std::unique_ptr<UiDrawList> drawList;
     bool graphicsDirty = true;

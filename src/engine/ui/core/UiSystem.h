@@ -61,6 +61,11 @@ public:
     void RemoveCanvas(Canvas& canvas);
     [[nodiscard]] std::vector<Canvas*> SortedCanvases() const;
 
+    /// Live sorting groups count themselves here, so that canvases sort their graphics only while
+    /// there are any.
+    void CountSortingGroup(int change) { sortingGroups += change; }
+    [[nodiscard]] bool AnySortingGroup() const { return sortingGroups > 0; }
+
     /// Asks for the layout that contains `rect` to be computed again at the layout stage.
     void MarkLayoutForRebuild(RectTransform& rect);
     /// Lays out the subtree of `rect` now: horizontally, then vertically.
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<TextShaper> shaper;
     std::unique_ptr<SpriteAtlas> sprites;
     const Sprite* white = nullptr;
+    int sortingGroups = 0;
     bool updating = false;
     bool layingOut = false;
     bool fontsLoaded = false;

@@ -235,7 +235,12 @@ void UiRenderSystem::Draw() {
     std::optional<Camera> camera;
     if (world && !world->cameras.empty())
         camera = world->cameras.front()->ToCamera();
-    renderer.Draw(ui.BuildDrawLists(), pixels, camera ? &*camera : nullptr);
+    std::vector<const UiDrawList*> lists = ui.BuildDrawLists();
+    // Camera canvases are drawn by their camera into its target.
+    std::erase_if(lists, [](const UiDrawList* each) {
+        return each->canvas && each->canvas->GetRenderMode() == RenderMode::Camera;
+    });
+    renderer.Draw(lists, pixels, camera ? &*camera : nullptr);
 }
 
 } // namespace Engine

@@ -20,6 +20,8 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     results.clear();
     std::vector<Canvas*> canvases = UiSystem::Of(App()).SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->GetRenderMode() == RenderMode::Camera)
+            continue; // drawn into a picture, not where a finger can reach it
         std::vector<Raycaster*> raycasters;
         (*it)->GetSceneObject().GetComponentsInChildren(raycasters);
         for (Raycaster* raycaster : raycasters)

@@ -63,7 +63,8 @@ void UiRenderTextureManager::PrepareScene() {
     camera.SetEnabled(false);
     camera.clearColour = {0, 0, 0, 0};
     camera.layerMask = std::int64_t{1} << layer;
-    canvas.SetWorldCamera(nullptr);
+    canvas.SetRenderMode(Engine::RenderMode::Camera);
+    canvas.SetRenderCamera(&camera);
     renderCamera = camera;
     renderCanvas = canvas;
 }

@@ -12,6 +12,8 @@ VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorCurve)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorAlpha)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorScale)
 VANTREL_REGISTER(Torvane::Ui::UiAnimatePopulatorShaderFloatProperty)
+VANTREL_REGISTER(Torvane::Ui::Ui3dAnimatePopulatorShaderFloatProperty)
+VANTREL_REGISTER(Torvane::Ui::UiAdjust::UiAdjustAnimation)
 
 namespace Torvane::Ui {
 
@@ -215,4 +217,48 @@ void UiAnimatePopulatorShaderFloatProperty::RefreshAnimate() {
         material->SetFloat(shaderPropertyName, CurveValue());
 }
 
+void Ui3dAnimatePopulatorShaderFloatProperty::Describe(
+    Engine::TypeBuilder<Ui3dAnimatePopulatorShaderFloatProperty>& type) {
+    type.Field("meshRenderer", &Ui3dAnimatePopulatorShaderFloatProperty::meshRenderer)
+        .Field("shaderPropertyName", &Ui3dAnimatePopulatorShaderFloatProperty::shaderPropertyName);
+}
+
+bool Ui3dAnimatePopulatorShaderFloatProperty::Setup() {
+    return Target(meshRenderer) && UiAnimatePopulatorCurve::Setup();
+}
+
+void Ui3dAnimatePopulatorShaderFloatProperty::RefreshAnimate() {
+    if (Engine::ModelRenderer* renderer = meshRenderer.Get())
+        renderer->GetMaterial().SetFloat(shaderPropertyName, CurveValue());
+}
+
 } // namespace Torvane::Ui
+
+namespace Torvane::Ui::UiAdjust {
+
+void UiAdjustAnimation::Describe(Engine::TypeBuilder<UiAdjustAnimation>& type) {
+    type.Field("adjustInfos", &UiAdjustAnimation::adjustInfos);
+}
+
+void UiAdjustAnimation::CacheUiComponent() {
+    animationComponent = Engine::Ref<Engine::ClipPlayer>(GetComponent<Engine::ClipPlayer>());
+    uiAnimatePopulator = Engine::Ref<UiAnimatePopulator>(GetComponent<UiAnimatePopulator>());
+}
+
+Engine::Ref<Engine::AnimationClip> UiAdjustAnimation::CurrentUiValue() const {
+    const Engine::ClipPlayer* player = animationComponent.Get();
+    return Engine::Ref<Engine::AnimationClip>(player ? player->Clip() : nullptr);
+}
+
+void UiAdjustAnimation::ShowClip(const Engine::Ref<Engine::AnimationClip>& clip) {
+    Engine::ClipPlayer* player = animationComponent.Get();
+    if (!player)
+        return;
+    const UiAnimatePopulator* populator = uiAnimatePopulator.Get();
+    player->SetClip(clip.Get());
+    player->Play();
+    player->SetNormalisedTime(populator ? populator->NormalizedPlaybackTime() : 0);
+    player->Sample();
+}
+
+} // namespace Torvane::Ui::UiAdjust

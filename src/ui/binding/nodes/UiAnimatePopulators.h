@@ -5,8 +5,10 @@
 #include "engine/render/Material.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/world/ModelRenderer.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiPopulator.h"
+#include "ui/widgets/screen/UiAdjustGeneric.h"
 
 #include <memory>
 #include <string>
@@ -131,4 +133,46 @@ private:
     std::string shaderPropertyName;
 };
 
+/// The curve's value as a named number of a model renderer's own material, which its shader reads
+/// ("Emission" makes the model glow).
+class Ui3dAnimatePopulatorShaderFloatProperty : public UiAnimatePopulatorCurve {
+    VANTREL_TYPE(Ui3dAnimatePopulatorShaderFloatProperty, UiAnimatePopulatorCurve)
+protected:
+    bool Setup() override;
+    void RefreshAnimate() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<Ui3dAnimatePopulatorShaderFloatProperty>& type);
+
+    Engine::Ref<Engine::ModelRenderer> meshRenderer;
+    std::string shaderPropertyName;
+};
+
 } // namespace Torvane::Ui
+
+namespace Torvane::Ui::UiAdjust {
+
+/// Gives the clip player of an animate populator another clip for a display type and orientation,
+/// posed at once where the populator's node stands.
+class UiAdjustAnimation : public UiAdjustGeneric<Engine::Ref<Engine::AnimationClip>> {
+    VANTREL_TYPE(UiAdjustAnimation, UiAdjustGeneric<Engine::Ref<Engine::AnimationClip>>)
+public:
+    using AdjustInfoAnimationClip = AdjustInfo;
+    std::vector<AdjustInfoAnimationClip> adjustInfos;
+
+protected:
+    [[nodiscard]] const std::vector<AdjustInfo>& AdjustInfos() const override { return adjustInfos; }
+    void CacheUiComponent() override;
+    [[nodiscard]] Engine::Ref<Engine::AnimationClip> CurrentUiValue() const override;
+    void SetUiValue(Engine::Ref<Engine::AnimationClip> setValue) override { ShowClip(setValue); }
+    void ApplyAdjustDelta(Engine::Ref<Engine::AnimationClip> deltaAdjust) override { ShowClip(deltaAdjust); }
+
+private:
+    static void Describe(Engine::TypeBuilder<UiAdjustAnimation>& type);
+    void ShowClip(const Engine::Ref<Engine::AnimationClip>& clip);
+
+    Engine::Ref<Engine::ClipPlayer> animationComponent;
+    Engine::Ref<UiAnimatePopulator> uiAnimatePopulator;
+};
+
+} // namespace Torvane::Ui::UiAdjust

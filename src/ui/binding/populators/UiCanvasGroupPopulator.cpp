@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "ui/binding/input/StandaloneInputModuleExtended.h"
 #include "ui/binding/manager/UiManager.h"
 
 #include <cmath>
@@ -14,6 +15,30 @@ VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCombinedCanvasGroup)
 VANTREL_REGISTER(Torvane::Ui::UiCanvasGroupCombinedPopulator)
 
 namespace Torvane::Ui {
+
+void ValidTapListener::Start(const UiDataStorageNode& node, std::function<void(Engine::SceneObject&)> heard) {
+    Stop();
+    const UiManager* manager = node.Manager();
+    StandaloneInputModuleExtended* input = manager ? manager->InputModule() : nullptr;
+    if (!input)
+        return;
+    module = input;
+    subscription = input->validTapOnUiObjectEvent.Subscribe(
+        node.Token(),
+        [heard = std::move(heard)](const StandaloneInputModuleExtended::TouchedObjectInfo& info) {
+            Engine::SceneObject* tapped =
+                info.IsPressable() ? info.relatedPressableObject.Get() : info.touchedObject.Get();
+            if (tapped)
+                heard(*tapped);
+        });
+}
+
+void ValidTapListener::Stop() {
+    if (StandaloneInputModuleExtended* input = module.Get())
+        input->validTapOnUiObjectEvent.Unsubscribe(subscription);
+    module = {};
+    subscription = 0;
+}
 
 void UiDataStorageNodeCanvasGroup::Describe(Engine::TypeBuilder<UiDataStorageNodeCanvasGroup>& type) {
     type.Field("alpha", &UiDataStorageNodeCanvasGroup::alpha)
@@ -39,7 +64,13 @@ void UiDataStorageNodeCanvasGroup::OnValidUiTap(Engine::SceneObject& tapped) {
     });
 }
 
+void UiDataStorageNodeCanvasGroup::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNode::OnInitialise(original);
+    taps.Start(*this, [this](Engine::SceneObject& tapped) { OnValidUiTap(tapped); });
+}
+
 void UiDataStorageNodeCanvasGroup::OnShutdown() {
+    taps.Stop();
     validUiTapAction.Clear();
     UiDataStorageNode::OnShutdown();
 }
@@ -146,7 +177,13 @@ void UiDataStorageNodeCombinedCanvasGroup::OnValidUiTap(bool inside) {
         onOutsideCanvasGroupClicked.Invoke();
 }
 
+void UiDataStorageNodeCombinedCanvasGroup::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNode::OnInitialise(original);
+    taps.Start(*this, [this](Engine::SceneObject& tapped) { OnValidUiTapOnObject(tapped); });
+}
+
 void UiDataStorageNodeCombinedCanvasGroup::OnShutdown() {
+    taps.Stop();
     onCanvasGroupCombinedClicked.Clear();
     onOutsideCanvasGroupClicked.Clear();
     UiDataStorageNode::OnShutdown();

@@ -11,6 +11,20 @@ class CanvasGroup;
 
 namespace Torvane::Ui {
 
+class StandaloneInputModuleExtended;
+
+/// Hears the valid taps of a node's UI manager, from the node's initialisation to its shutdown, as
+/// the object tapped: the button a touch pressed, or else the object under it.
+class ValidTapListener {
+public:
+    void Start(const UiDataStorageNode& node, std::function<void(Engine::SceneObject&)> heard);
+    void Stop();
+
+private:
+    Engine::Ref<StandaloneInputModuleExtended> module;
+    Engine::SubscriptionId subscription = 0;
+};
+
 /// A canvas group of a screen: its alpha, faded at a fixed rate when `alphaChangeDuration` (the
 /// seconds of a whole fade from 0 to 1) is set, its flags, and whether a tap landed inside it.
 class UiDataStorageNodeCanvasGroup : public UiDataStorageNode {
@@ -23,6 +37,7 @@ public:
     /// A tap that the screen took: heard through `validUiTapAction`, once per bound populator, with
     /// whether it landed inside the group. Nothing is asked while nobody listens.
     void OnValidUiTap(Engine::SceneObject& tapped);
+    void OnInitialise(UiDataStorageNode* original) override;
     void OnShutdown() override;
 
     FloatValue alpha;
@@ -35,6 +50,8 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeCanvasGroup>& type);
+
+    ValidTapListener taps;
 };
 
 /// Writes a canvas-group node into the canvas group on its object, and answers whether a tapped
@@ -82,11 +99,15 @@ public:
     }
     /// Raises `onCanvasGroupCombinedClicked` for a tap inside, `onOutsideCanvasGroupClicked` otherwise.
     void OnValidUiTap(bool inside);
+    void OnInitialise(UiDataStorageNode* original) override;
     void OnShutdown() override;
 
     Engine::Event<> onCanvasGroupCombinedClicked;
     Engine::Event<> onOutsideCanvasGroupClicked;
     Engine::Event<Engine::SceneObject&> validTapOnUiObjectEventForPopulator;
+
+private:
+    ValidTapListener taps;
 };
 
 /// Answers its combined node whether a tapped object is one of its groups' objects or lies below one.

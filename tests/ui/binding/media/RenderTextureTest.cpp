@@ -5,7 +5,10 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/TextLabel.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/world/CameraCapture.h"
 #include "engine/world/ModelAsset.h"
 #include "engine/world/ModelRenderer.h"
@@ -71,6 +74,50 @@ protected:
         child.GetTransform().SetParent(&root.GetTransform(), false);
         child.SetActive(false);
         return root; // on the default layer, which the private camera does not see
+    }
+
+    /// A piece of UI that fills what it is put in: a card with a red square of 24 units at its
+    /// lower left corner and a label along its top.
+    static Engine::SceneObject& Card() {
+        Engine::SceneObject& root = Engine::SceneObject::Create("Card");
+        auto& rect = root.AddComponent<Engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        Engine::SceneObject& square = Engine::SceneObject::Create("Square");
+        auto& place = square.AddComponent<Engine::RectTransform>();
+        place.SetParent(&rect, false);
+        place.SetAnchors({0, 0}, {0, 0});
+        place.SetPivot({0, 0});
+        place.SetSizeDelta({24, 24});
+        square.AddComponent<Engine::UiImage>().SetColour(*Engine::Colour::Parse("#E8553F"));
+        Engine::SceneObject& label = Engine::SceneObject::Create("Label");
+        auto& line = label.AddComponent<Engine::RectTransform>();
+        line.SetParent(&rect, false);
+        line.SetAnchors({0, 1}, {1, 1});
+        line.SetPivot({0.5f, 1});
+        line.SetSizeDelta({0, 40});
+        auto& text = label.AddComponent<Engine::TextLabel>();
+        text.SetText("Ready");
+        text.SetFontSize(32);
+        text.SetColour(*Engine::Colour::Parse("#22304A"));
+        return root;
+    }
+
+    /// A headless graphics device with a camera capture service, or null where there is none.
+    std::unique_ptr<Engine::GraphicsDevice> MakeDevice() {
+        Engine::GraphicsOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.headless = true;
+        options.vsync = false;
+        std::unique_ptr<Engine::GraphicsDevice> device;
+        try {
+            device = std::make_unique<Engine::GraphicsDevice>(options);
+        } catch (const Engine::IoError&) {
+            return nullptr;
+        }
+        app.GetServices().Set(std::make_shared<Engine::CameraCapture>(app, *device));
+        return device;
     }
 
     static void ExpectOnLayer(const Engine::SceneObject& copy, int layer) {
@@ -213,18 +260,9 @@ TEST_F(RenderTextures, AProjectWithoutTheLayerGetsNoScene) {
 // clear background, and nothing of a model in the game's own world. The texture outlives its
 // target when it is handed back, and a raw image shows it.
 TEST_F(RenderTextures, ARenderedModelShowsInTheTexture) {
-    Engine::GraphicsOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<Engine::GraphicsDevice> device;
-    try {
-        device = std::make_unique<Engine::GraphicsDevice>(options);
-    } catch (const Engine::IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    app.GetServices().Set(std::make_shared<Engine::CameraCapture>(app, *device));
+    const std::unique_ptr<Engine::GraphicsDevice> device = MakeDevice();
+    if (!device)
+        GTEST_SKIP() << "no graphics device";
     UiRenderTextureManager& manager = Start();
 
     // A green box in the game's world, right where the private camera looks: it must not show.
@@ -251,6 +289,52 @@ TEST_F(RenderTextures, ARenderedModelShowsInTheTexture) {
     auto& image = shown.AddComponent<Engine::RawImage>();
     image.SetTexture(texture);
     EXPECT_EQ(image.Texture()->DeviceTexture(), texture->Target()->Texture());
+    app.GetServices().Set<Engine::CameraCapture>(nullptr);
+}
+
+// A piece of UI is laid out over the texture, one unit a pixel, and drawn there the first time it
+// is asked for: the square keeps its 24 pixels in the corner, the label shows along the top, and
+// the rest stays clear. Between drawings nothing of it is on the screen or under a finger.
+TEST_F(RenderTextures, AScreenDrawnIntoATextureIsLaidOutOverIt) {
+    const std::unique_ptr<Engine::GraphicsDevice> device = MakeDevice();
+    if (!device)
+        GTEST_SKIP() << "no graphics device";
+    UiRenderTextureManager& manager = Start();
+    Engine::SceneObject& card = Card();
+    UiRenderTexture& target = manager.CreateRenderTexture(true, false);
+    target.SetupUi(160, 96, card);
+    target.Render();
+    const Engine::Image picture = device->ReadPixels(target.Texture()->Target());
+    ASSERT_EQ(picture.width, 160);
+    const auto red = [](Engine::Rgba8 c) { return c.a == 255 && c.r > 200 && c.g < 120 && c.b < 100; };
+    // Rows count from the top of the picture.
+    EXPECT_TRUE(red(picture.Pixel(12, 96 - 12))) << "the square in its corner";
+    EXPECT_TRUE(red(picture.Pixel(22, 96 - 22)));
+    EXPECT_EQ(picture.Pixel(28, 96 - 12).a, 0) << "the square is 24 pixels, not stretched";
+    EXPECT_EQ(picture.Pixel(12, 96 - 28).a, 0);
+    EXPECT_EQ(picture.Pixel(120, 60).a, 0) << "the middle stays clear";
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x)
+            inked += picture.Pixel(x, y).a > 128 ? 1 : 0;
+    EXPECT_GT(inked, 100) << "the label along the top";
+
+    Engine::Canvas& canvas = *manager.RenderCanvas();
+    EXPECT_EQ(canvas.PixelRect().width, 160);
+    EXPECT_FALSE(target.GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(canvas.Graphics().empty()) << "nothing of the card is left to draw or press";
+
+    // The same target drawn again after a change to its copy shows the change.
+    target.PrefabInstance()
+        ->GetTransform()
+        .Find("Square")
+        ->GetSceneObject()
+        .GetComponent<Engine::UiImage>()
+        ->SetColour(*Engine::Colour::Parse("#43BF4D"));
+    target.Render();
+    const Engine::Rgba8 again = device->ReadPixels(target.Texture()->Target()).Pixel(12, 96 - 12);
+    EXPECT_GT(again.g, 150);
+    EXPECT_LT(again.r, 120);
     app.GetServices().Set<Engine::CameraCapture>(nullptr);
 }
 

@@ -18,11 +18,20 @@ loop: false
 parts: {.: {position: {0: [0, 0, 0], 0.5: [0, 400, 0], tangents: linear}}}
 )";
 
+// The same sheet falls instead.
+constexpr const char* Fall = R"(class: AnimationClip
+length: 0.5
+loop: false
+parts: {.: {position: {0: [0, 0, 0], 0.5: [0, -400, 0], tangents: linear}}}
+)";
+
 constexpr const char* AnimatePanel = R"(nodes:
   Fade: UiDataStorageNodeAnimate
   Pop: UiDataStorageNodeAnimate
   Sheet: UiDataStorageNodeAnimate
   Glow: UiDataStorageNodeAnimate
+  Beam: UiDataStorageNodeAnimate
+  Swing: UiDataStorageNodeAnimate
 objects:
   - name: Fade
     components:
@@ -44,12 +53,29 @@ objects:
       RectTransform: {}
       UiImage: {}
       UiAnimatePopulatorShaderFloatProperty: { animationData: Glow, shaderPropertyName: Glow, curve: { keys: [[0, 0], [1, 3]], tangents: Linear } }
+  - name: Swing
+    components:
+      RectTransform: {}
+      ClipPlayer: { clip: clips/Rise, playOnEnable: false }
+      UiAnimatePopulatorSingleClip: { animationData: Swing }
+      UiAdjustAnimation: { adjustInfos: [{ adjustType: iPhoneX, screenOrientation: Portrait, adjustDelta: clips/Fall }] }
+  - name: Beacon
+    components:
+      ModelRenderer: {}
+      Ui3dAnimatePopulatorShaderFloatProperty: { animationData: Beam, shaderPropertyName: Emission, curve: { keys: [[0, 0], [1, 0.8]], tangents: Linear } }
+  - name: Lamp
+    components:
+      ModelRenderer: {}
+  - name: Unlit
+    components:
+      Ui3dAnimatePopulatorShaderFloatProperty: { animationData: Beam, shaderPropertyName: Emission, curve: { keys: [[0, 0], [1, 0.8]] } }
 )";
 
 class AnimatePopulators : public BindingFixture {
 protected:
     AnimatePopulators() {
         folder.Write("clips/Rise.yaml", Rise);
+        folder.Write("clips/Fall.yaml", Fall);
         folder.Write("panels/animate.yaml", AnimatePanel);
         app.UseContent(folder.root);
         manager = &StartManager();
@@ -132,6 +158,42 @@ TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheGraphicsOwnMaterial) {
     Node("Glow").SetAnimateState(State::End);
     Frame();
     EXPECT_FLOAT_EQ(glow->MaterialCopy()->Float("Glow"), 3);
+}
+
+// A display with its own adjustments swaps the clip and poses it where the node stands; on a plain
+// display the authored clip comes back, posed the same way.
+TEST_F(AnimatePopulators, AnAdjustedDisplaySwapsTheClipAtTheNodesPosition) {
+    Node("Swing").SetAnimateState(State::End);
+    Frame();
+    auto& adjust = *Find("Swing").GetComponent<UiAdjust::UiAdjustAnimation>();
+    const Engine::ClipPlayer& player = *Find("Swing").GetComponent<Engine::ClipPlayer>();
+    const Engine::Transform& transform = Find("Swing").GetTransform();
+    const Engine::AnimationClip* rise = player.Clip();
+    ASSERT_NE(rise, nullptr);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 400);
+    adjust.AdjustUi(UiAdjust::UiAdjustDisplayType::iPhoneX, ScreenOrientation::Portrait);
+    EXPECT_EQ(player.Clip(), adjust.adjustInfos.front().adjustDelta.Get());
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, -400);
+    Frames(2);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, -400) << "the populator leaves the pose at rest";
+    adjust.AdjustUi(UiAdjust::UiAdjustDisplayType::None, ScreenOrientation::Portrait);
+    EXPECT_EQ(player.Clip(), rise);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 400);
+}
+
+// The 3D kind writes into the model renderer's own material, which the lit shader reads, and leaves
+// every other renderer's alone; without a renderer it switches itself off.
+TEST_F(AnimatePopulators, AShaderNumberGoesIntoTheModelRenderersOwnMaterial) {
+    const auto* beacon = Find("Beacon").GetComponent<Engine::ModelRenderer>();
+    ASSERT_NE(beacon->OwnMaterial(), nullptr);
+    EXPECT_FLOAT_EQ(beacon->OwnMaterial()->Float("Emission", -1), 0);
+    Node("Beam").SetAnimateState(State::Forward);
+    Run(0.5);
+    EXPECT_NEAR(beacon->OwnMaterial()->Float("Emission"), 0.4f, 0.03f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(beacon->OwnMaterial()->Float("Emission"), 0.8f);
+    EXPECT_EQ(Find("Lamp").GetComponent<Engine::ModelRenderer>()->OwnMaterial(), nullptr);
+    EXPECT_FALSE(Find("Unlit").GetComponent<Ui3dAnimatePopulatorShaderFloatProperty>()->Enabled());
 }
 
 } // namespace BindingTest

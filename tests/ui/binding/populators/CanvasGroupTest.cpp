@@ -1,7 +1,10 @@
 #include "engine/ui/core/CanvasGroup.h"
 
+#include "engine/ui/core/SortingGroup.h"
 #include "ui/binding/BindingFixture.h"
+#include "ui/binding/input/StandaloneInputModuleExtended.h"
 #include "ui/binding/populators/UiCanvasGroupPopulator.h"
+#include "ui/binding/populators/UiSortingGroupPopulator.h"
 
 namespace BindingTest {
 
@@ -9,20 +12,32 @@ namespace {
 
 using namespace Torvane::Ui;
 
-// An outer group G with a nested group N that keeps its taps, and a picture loose in G.
+// An outer group G over the screen with a nested group N that keeps its taps, a picture loose in G
+// and a button in its lower left corner; a note in the upper right corner, outside G.
 constexpr const char* GroupPanel = R"(nodes:
   Outer: { class: UiDataStorageNodeCanvasGroup, alphaChangeDuration: 0.5 }
   Nested: UiDataStorageNodeCanvasGroup
   Popups: UiDataStorageNodeCombinedCanvasGroup
+  Lift: UiDataStorageNodeSortingGroup
 objects:
   - name: Outer
     components:
-      RectTransform: {}
+      RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
       CanvasGroup: { alpha: 0 }
       UiCanvasGroupPopulator: { canvasGroupData: Outer }
     children:
       - name: Picture
         components: { RectTransform: {} }
+      - name: Buy
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [300, 300] }
+          UiImage: {}
+          Button: {}
+        children:
+          - name: Icon
+            components:
+              RectTransform: { anchorMin: [0.25, 0.25], anchorMax: [0.75, 0.75] }
+              UiImage: {}
       - name: Nested
         components:
           RectTransform: {}
@@ -33,12 +48,28 @@ objects:
             components: { RectTransform: {} }
   - name: Aside
     components:
-      RectTransform: {}
+      RectTransform: { anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], sizeDelta: [300, 300] }
       CanvasGroup: {}
       UiCanvasGroupCombinedPopulator: { canvasGroupCombinedData: Popups, combinedCanvasGroup: [../Outer/Nested, .] }
     children:
       - name: Note
-        components: { RectTransform: {} }
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          UiImage: {}
+  - name: Stack
+    components:
+      RectTransform: { anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [300, 300] }
+    children:
+      - name: Back
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          UiImage: {}
+          SortingGroup: {}
+          UiSortingGroupPopulator: { sortingGroupData: Lift }
+      - name: Front
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          UiImage: {}
 )";
 
 class CanvasGroups : public BindingFixture {
@@ -116,6 +147,51 @@ TEST_F(CanvasGroups, SeveralGroupsTakenAsOneAreaTellTapsInsideFromTapsOutside) {
     for (const char* tapped : {"Aside", "Aside/Note", "Outer/Nested/Inner", "Outer/Picture"})
         popups.OnValidUiTapOnObject(Find(tapped));
     EXPECT_EQ(heard, (Strings{"inside", "inside", "inside", "outside"}));
+}
+
+// The sorting node brings the card behind in front, for the eye and the finger; unset, the card
+// goes back to the order it was authored with.
+TEST_F(CanvasGroups, ASortingNodeBringsItsGroupInFront) {
+    Strings tapped;
+    manager->InputModule()->validTapOnUiObjectEvent.Subscribe(
+        [&](const StandaloneInputModuleExtended::TouchedObjectInfo& info) {
+            tapped.push_back(info.touchedObject->Name());
+        });
+    auto& lift = *panel->FindDataStorageNode<UiDataStorageNodeSortingGroup>("Lift");
+    const glm::vec2 stack = CentreOf(Find("Stack"));
+    Tap(stack);
+    lift.sortingOrder.SetValue(1);
+    Frame();
+    EXPECT_EQ(Find("Stack/Back").GetComponent<Engine::SortingGroup>()->SortingOrder(), 1);
+    Tap(stack);
+    lift.sortingOrder.Unset();
+    Frame();
+    Tap(stack);
+    EXPECT_EQ(tapped, (Strings{"Front", "Back", "Front"}));
+}
+
+// Touches on the screen reach the groups as the object tapped, which is the button when the finger
+// lands on a part of one, until the panel closes.
+TEST_F(CanvasGroups, TapsOnTheScreenReachTheGroupsAsTheObjectTapped) {
+    Strings outer, popups;
+    Node("Outer").validUiTapAction.Subscribe([&](bool inside, Engine::SceneObject& tapped) {
+        outer.push_back(tapped.Name() + (inside ? " inside" : " outside"));
+    });
+    auto& combined = *panel->FindDataStorageNode<UiDataStorageNodeCombinedCanvasGroup>("Popups");
+    combined.onCanvasGroupCombinedClicked.Subscribe([&] { popups.push_back("inside"); });
+    combined.onOutsideCanvasGroupClicked.Subscribe([&] { popups.push_back("outside"); });
+    Tap(CentreOf(Find("Outer/Buy/Icon")));
+    Tap(CentreOf(Find("Aside/Note")));
+    EXPECT_EQ(outer, (Strings{"Buy inside", "Note outside"}));
+    EXPECT_EQ(popups, (Strings{"outside", "inside"}));
+
+    const auto& taps = manager->InputModule()->validTapOnUiObjectEvent;
+    EXPECT_FALSE(taps.Empty());
+    const glm::vec2 note = CentreOf(Find("Aside/Note"));
+    manager->Close(*panel);
+    Frames(3);
+    EXPECT_TRUE(taps.Empty()) << "a closed panel's groups stop listening";
+    Tap(note);
 }
 
 } // namespace BindingTest
