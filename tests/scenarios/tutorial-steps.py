@@ -1,46 +1,49 @@
 #!/usr/bin/env python3
 """Writes the tutorial-*-kill-* and tutorial-*-quit-* scenarios: for every step of a phase, the game
 is killed (or quit) at that step, and the phase is played again by touches to the next one; at the
-end the whole tutorial is finished by touches. Stray touches land on the mask at every step.
+end the whole tutorial is finished by touches. Stray touches come at every step that can take one.
 
 Run it from anywhere after changing the table below; it rewrites the scripts beside it."""
 
 from pathlib import Path
 
 # Each phase: its steps in order, as (seconds to wait for it, stray touches once it shows, the touches
-# that finish it). Stray touches come at once, before a tap step takes a touch, and avoid the target.
+# that finish it). Stray touches come at once, before a tap step takes a touch: off the target, on its
+# neighbours, on the guide and her bubble (which stand over buttons of the HUD: the guide keeps hers
+# from being pressed), and on the mask. Steps that end as they start (TRANSIENT) take none.
 BASE = [
-    (10, [], []),
-    (10, ["tap 100 500", "tap 450 820"], ["wait 2", "tap 270 600"]),
-    (10, ["tap 400 400"], []),
-    (30, ["tap 100 700"], ["wait 2", "tap 270 600"]),
-    (10, ["tap 300 500"], []),
-    (60, ["tap 120 500"], []),
-    (60, ["tap 420 800"], []),
-    (240, ["tap 270 500"], []),
-    (10, ["tap 270 500", "tap 100 850"], ['tap "$50"']),
-    (10, ["tap 270 600", "tap 100 150"], ["wait 1", "tap 497 319"]),
+    (10, ["tap 400 500", "tap 117 891"], []),
+    (10, ["tap 100 500", "tap 450 820", "tap 80 200", "expect menu != DailyRVMenu", "tap 489 141"],
+     ["wait 2", "tap 270 600"]),
+    (10, ["tap 400 400", "tap 300 180"], []),
+    (30, ["tap 100 700", "tap 130 250"], ["wait 2", "tap 270 600"]),
+    (10, ["tap 300 500", "tap 80 200"], []),
+    (60, ["tap 120 500", "tap 489 141"], []),
+    (60, ["tap 420 800", "tap 219 891"], []),
+    (240, ["tap 270 500", "tap 497 319"], []),
+    (10, ["tap 270 500", "tap 100 850", "tap 450 817"], ['tap "$50"']),
+    (10, ["tap 270 600", "tap 100 150", "tap 440 319"], ["wait 1", "tap 497 319"]),
 ]
 AIRFIELD = [
     (10, [], []),
-    (10, [], []),
-    (10, [], ["tap 270 500"]),
-    (10, ["tap 100 850", "tap 450 830"], ["tap 450 702"]),
-    (10, [], []),
+    (10, ["tap 300 600"], []),
+    (10, ["tap 80 200", "tap 400 150"], ["tap 270 500"]),
+    (10, ["tap 100 850", "tap 450 830", "tap 450 600"], ["tap 450 702"]),
+    (10, ["tap 100 700"], []),
 ]
 WAR = [
     (60, [], []),
-    (10, ["tap 100 500"], []),
-    (10, ["tap 270 500", "tap 60 891"], ["tap 270 891"]),
+    (10, ["tap 100 500", "tap 270 891"], []),
+    (10, ["tap 270 500", "tap 60 891", "tap 372 891"], ["tap 270 891"]),
     (10, ["wait 1", "tap 100 400", "tap 446 308"], ["tap 446 240"]),
     (10, ["wait 1", "tap 100 200", "tap 450 600"], ["tap 280 440"]),
     (10, ["wait 1", "tap 104 736", "tap 434 736"], ["tap 270 738"]),
+    (30, ["tap 270 738", "tap 458 193"], []),
+    (30, ["tap 458 193", "tap 498 42"], ["wait 2", "tap 270 500"]),
     (30, [], []),
-    (30, [], ["wait 2", "tap 270 500"]),
-    (30, [], []),
-    (30, [], []),
-    (30, ["tap 100 300"], ["wait 2", 'tap "Collect"']),
-    (10, ["tap 100 300"], ["wait 2", 'tap "Continue"']),
+    (30, ["tap 270 738"], []),
+    (30, ["tap 100 300", "tap 458 193"], ["wait 2", 'tap "Collect"']),
+    (10, ["tap 100 300", "tap 270 252"], ["wait 2", 'tap "Continue"']),
 ]
 PHASES = [("Base", BASE), ("Airfield", AIRFIELD), ("War_Onboarding", WAR)]
 # Steps whose conditions hold as they start: the stop for them comes as the next one starts.
@@ -49,6 +52,9 @@ TRANSIENT = {("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
 SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 10), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
            ("War_Onboarding", 7, 12)]
 STOPS = [("kill", "kill", "killed"), ("quit", "relaunch 5", "quit")]
+# From this step on the first war is won: a quit writes it, so the next launch keeps the war and ends
+# the phase instead of playing it again.
+WAR_WON = ("War_Onboarding", 11)
 
 
 def play(name, steps, upto=None, stray=False):
@@ -65,13 +71,15 @@ def play(name, steps, upto=None, stray=False):
 
 
 def script(name, first, last, word, stop, said):
+    if stop == "quit" and name == WAR_WON[0]:
+        last = min(last, WAR_WON[1])
     index = [phase for phase, _ in PHASES].index(name)
     steps = PHASES[index][1]
     lines = [
         f"# Written by tutorial-steps.py; change its table, not this file. The game is {said} at every",
         f"# step from {first} to {last} of the tutorial's phase \"{name}\", which then starts again and is played",
-        "# by touches, with stray touches on the mask, up to the next stop; at last the whole tutorial is",
-        "# finished by touches.",
+        "# by touches, with stray touches, up to the next stop; at last the whole tutorial is finished by",
+        "# touches. A quit once the first war is won keeps the war, and the tutorial is over.",
     ]
     for phase, earlier in PHASES[:index]:
         lines += play(phase, earlier)
@@ -82,6 +90,9 @@ def script(name, first, last, word, stop, said):
         at = number + 1 if (name, number) in TRANSIENT else number
         lines.append(f"until tutorial == {name}.{at} {timeout}")
         lines.append(word)
+        if stop == "quit" and name == WAR_WON[0] and number >= WAR_WON[1]:
+            lines += ["until tutorial == done 10", 'expect "Upgrades"']
+            return "\n".join(lines) + "\n"
     lines += play(name, steps, stray=True)
     for phase, later in PHASES[index + 1:]:
         lines += play(phase, later)

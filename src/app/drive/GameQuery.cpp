@@ -6,10 +6,13 @@
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/world/ModelAsset.h"
+#include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPhase.h"
+#include "game/war/War.h"
+#include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
@@ -19,6 +22,9 @@
 #include "idle/rows/AreaId.h"
 #include "idle/spin/SpinWheel.h"
 #include "idle/upgrades/IdleUpgrade.h"
+#include "platform/device/Haptics.h"
+#include "ui/binding/populators/UiProgressPopulator.h"
+#include "ui/widgets/camera/MainCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +58,32 @@ void Needs(const std::vector<std::string>& question, std::size_t words) {
     if (question.size() != words)
         throw QueryError(
             fmt::format("'{}' takes {} word{}", question.front(), words - 1, words == 2 ? "" : "s"));
+}
+
+// The war: what the base earns in a minute (as offline earnings reckon it, so a war won shows in
+// it), the war being played (its id, or none) and the state of a mission of it, by id and area.
+std::optional<std::string> AskWar(Engine::Application& app, const std::vector<std::string>& question) {
+    const std::string& what = question.front();
+    auto* game = dynamic_cast<Game::IdleGameManager*>(Economy(app));
+    if (!game || !game->GetIsGameReady())
+        return std::nullopt;
+    if (what == "income") {
+        Needs(question, 1);
+        return Number(std::round(game->GetOfflineReward(60)));
+    }
+    const Game::WarManager* war = game->WarManager();
+    const Game::War* current = war && war->IsSetUp() ? war->CurrentWar() : nullptr;
+    if (what == "war") {
+        Needs(question, 1);
+        return current ? current->WarId() : std::string("none");
+    }
+    Needs(question, 3);
+    const auto id = Game::ParseMissionId(question[1]);
+    if (!id)
+        throw QueryError(fmt::format("'{}' is not a mission", question[1]));
+    if (!current)
+        return "none";
+    return Game::Name(current->GetMissionById(*id, question[2], 0).State());
 }
 
 } // namespace
@@ -232,6 +264,17 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             false);
         return Number(count);
     }
+    // What the world is seen through: the main camera's object, by its path from the top.
+    if (what == "camera") {
+        Needs(question, 1);
+        const Engine::ViewCamera* camera = Torvane::MainCamera(app);
+        if (!camera)
+            return "none";
+        std::string path = camera->GetSceneObject().Name();
+        for (const Engine::Transform* at = camera->GetTransform().Parent(); at; at = at->Parent())
+            path = at->GetSceneObject().Name() + "/" + path;
+        return path;
+    }
     // The tutorial's step: "PHASE.N" (the phase's name and its step, counted from 1), `none` while no
     // phase runs, `done` once every phase is complete.
     if (what == "tutorial") {
@@ -246,6 +289,21 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (!phase || !tutorial.Enabled() || !phase->CurrentState())
             return "none";
         return fmt::format("{}.{}", phase->name, phase->StateIndex() + 1);
+    }
+    if (what == "income" || what == "war" || what == "mission")
+        return AskWar(app, question);
+    if (what == "fill") {
+        Needs(question, 2);
+        for (Torvane::Ui::UiProgressPopulator* bar : app.FindAll<Torvane::Ui::UiProgressPopulator>())
+            if (bar->GetSceneObject().Name() == question[1])
+                return Number(std::round(static_cast<double>(bar->CurrentProgress()) * 1000) / 1000);
+        return "hidden";
+    }
+    if (what == "vibrations") {
+        Needs(question, 1);
+        const auto* haptics =
+            dynamic_cast<const Platform::SilentHaptics*>(app.GetServices().Find<Platform::IHaptics>());
+        return Number(haptics ? static_cast<double>(haptics->Played()) : 0.0);
     }
     throw QueryError(fmt::format("'{}' is not something the game can be asked", what));
 }

@@ -1,5 +1,6 @@
 #include "app/drive/Preview.h"
 
+#include "data/localisation/LocalisationHelper.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Instantiate.h"
@@ -18,8 +19,10 @@
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/draw/UiRenderer.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/world/ModelRenderer.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +174,23 @@ void FitForPreview(Engine::SceneObject& copy) {
     rect.SetSizeDelta({-48, height});
 }
 
+/// Texts written as keys ("loc_idle_ui_news") in the player's language, as the game's screens show
+/// them; left as they are before the game has its texts.
+void TranslateTextKeys(Engine::Application& app, const std::vector<Engine::SceneObject*>& roots) {
+    const auto managers = app.FindAll<Torvane::Ui::UiManager>(true);
+    Torvane::ILocalisationConverter* converter =
+        managers.empty() ? nullptr : managers.back()->LocalisationConverter();
+    if (!converter)
+        return;
+    for (Engine::SceneObject* root : roots) {
+        std::vector<Engine::TextLabel*> labels;
+        root->GetComponentsInChildren(labels, true);
+        for (Engine::TextLabel* label : labels)
+            if (label->Text().starts_with(Torvane::LocalisationHelper::Prefix))
+                label->SetText(converter->ConvertLocalisationText(label->Text()));
+    }
+}
+
 /// The world-space canvases of the copy (signs, countdowns), seen through the preview's camera.
 void DrawWorldCanvases(Engine::Application& app, Engine::GraphicsDevice& device,
                        const Engine::SceneObject& copy, const Engine::Camera& camera, glm::vec2 size) {
@@ -204,6 +224,7 @@ void PreviewTemplate(Engine::Application& app, Engine::GraphicsDevice& device, c
         root.AddComponent<Engine::CanvasScaler>();
         Engine::SceneObject& copy = Engine::Instantiate(*original, &root.GetTransform());
         FitForPreview(copy);
+        TranslateTextKeys(app, {&copy});
         Engine::UiSystem& ui = Engine::UiSystem::Of(app);
         const glm::vec2 size = ui.ScreenSize();
         ui.SetScreenSize({540, 960});
@@ -253,6 +274,7 @@ void PreviewPanel(Engine::Application& app, Engine::GraphicsDevice& device, cons
         for (Engine::Transform* at = found; at && at != &root.GetTransform(); at = at->Parent())
             at->GetSceneObject().SetActive(true);
     }
+    TranslateTextKeys(app, scene.Roots());
     Engine::RenderTarget target(glm::ivec2(540, 960), 4);
     device.Bind(&target);
     Engine::UiSystem& ui = Engine::UiSystem::Of(app);

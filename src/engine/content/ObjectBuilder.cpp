@@ -261,6 +261,8 @@ void ObjectBuilder::Finish(bool wake) {
 }
 
 Object* ObjectBuilder::ResolveReference(const Node& node, const TypeInfo& expected) {
+    if (&expected == &Object::StaticType())
+        return ResolveAnyObject(node);
     if (node.IsNull() || node.Text().empty())
         return nullptr;
     const std::string& text = node.Text();
@@ -273,13 +275,7 @@ Object* ObjectBuilder::ResolveReference(const Node& node, const TypeInfo& expect
             node.Fail(fmt::format("no {} named '{}'", expected.Name(), text));
         return asset;
     }
-    SceneObject* target = FindByPath(text);
-    if (!target && text.find('/') == std::string::npos)
-        target = FindAnywhere(text);
-    // Failing that, a template of the content folder by its name: what spawners and pools copy.
-    if (!target && text.starts_with("templates/") &&
-        resources.Index().Find(text, Content::ResourceKind::Yaml))
-        target = resources.LoadTemplate(text, node.GetLocation());
+    SceneObject* target = FindObject(node);
     if (!target)
         node.Fail(fmt::format("no object named '{}'", text));
     if (expected.IsA(SceneObject::StaticType()))
@@ -288,6 +284,38 @@ Object* ObjectBuilder::ResolveReference(const Node& node, const TypeInfo& expect
     if (!component)
         node.Fail(fmt::format("'{}' has no {}", text, expected.Name()));
     return component;
+}
+
+SceneObject* ObjectBuilder::FindObject(const Node& node) {
+    const std::string& text = node.Text();
+    SceneObject* target = FindByPath(text);
+    if (!target && text.find('/') == std::string::npos)
+        target = FindAnywhere(text);
+    // Failing that, a template of the content folder by its name: what spawners and pools copy.
+    if (!target && text.starts_with("templates/") &&
+        resources.Index().Find(text, Content::ResourceKind::Yaml))
+        target = resources.LoadTemplate(text, node.GetLocation());
+    return target;
+}
+
+Object* ObjectBuilder::ResolveAnyObject(const Node& node) {
+    if (node.IsMapping()) {
+        for (const auto& [key, value] : node.Entries())
+            if (key != "object" && key != "component")
+                value.Fail(fmt::format("a component is named by 'object' and 'component', not '{}'", key));
+        const Node& className = node.At("component");
+        const TypeInfo* type = TypeRegistry::Instance().Find(className.Text());
+        if (!type || !type->IsA(Component::StaticType()))
+            className.Fail(fmt::format("'{}' is no class of component", className.Text()));
+        return ResolveReference(node.At("object"), *type);
+    }
+    if (node.IsNull() || node.Text().empty())
+        return nullptr;
+    if (SceneObject* target = FindObject(node))
+        return target;
+    if (Object* asset = resources.Load(node.Text(), Object::StaticType()))
+        return asset;
+    node.Fail(fmt::format("no object or asset named '{}'", node.Text()));
 }
 
 SceneObject* ObjectBuilder::FindByPath(std::string_view path) const {

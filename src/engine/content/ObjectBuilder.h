@@ -73,6 +73,11 @@ private:
     void Finish(bool wake);
 
     Object* ResolveReference(const Content::Node& node, const TypeInfo& expected) override;
+    /// For a field that takes any engine object: a scene object by path, a component as
+    /// `{ object: PATH, component: CLASS }`, or an asset by its resource name.
+    Object* ResolveAnyObject(const Content::Node& node);
+    /// The scene object a path or name gives, or a template of the content folder; null when none.
+    [[nodiscard]] SceneObject* FindObject(const Content::Node& node);
     [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
     [[nodiscard]] SceneObject* FindAnywhere(std::string_view name) const;
 

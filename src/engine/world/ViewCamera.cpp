@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 #include "engine/world/ModelRenderer.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -18,7 +19,8 @@ void ViewCamera::Describe(TypeBuilder<ViewCamera>& type) {
         .Field("nearPlane", &ViewCamera::nearPlane)
         .Field("farPlane", &ViewCamera::farPlane)
         .Field("layerMask", &ViewCamera::layerMask)
-        .Field("clearColour", &ViewCamera::clearColour);
+        .Field("clearColour", &ViewCamera::clearColour)
+        .Field("priority", &ViewCamera::priority);
 }
 
 Camera ViewCamera::ToCamera() const {
@@ -67,7 +69,12 @@ glm::vec3 ViewCamera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) 
     return {(ndc.x + 1) * 0.5f * screenSize.x, (ndc.y + 1) * 0.5f * screenSize.y, depth};
 }
 
-void ViewCamera::OnEnabled() { App().GetServices().FindOrCreate<WorldRenderables>().cameras.push_back(this); }
+void ViewCamera::OnEnabled() {
+    std::vector<ViewCamera*>& cameras = App().GetServices().FindOrCreate<WorldRenderables>().cameras;
+    const auto after = std::find_if(cameras.begin(), cameras.end(),
+                                    [this](const ViewCamera* other) { return other->priority < priority; });
+    cameras.insert(after, this);
+}
 
 void ViewCamera::OnDisabled() {
     std::erase(App().GetServices().FindOrCreate<WorldRenderables>().cameras, this);

@@ -15,8 +15,9 @@ struct ScreenRay {
     glm::vec3 direction{0, 0, 1};
 };
 
-/// The point of view of the world's drawing: its object's pose, with a lens. The first live one is
-/// the main camera.
+/// The point of view of the world's drawing: its object's pose, with a lens. Of the live ones, the
+/// main camera is the one of the highest `priority`, and among equals the one enabled first: a shot's
+/// camera takes over the view while it is switched on.
 class ViewCamera : public Component {
     VANTREL_TYPE(ViewCamera, Component)
 public:
@@ -35,6 +36,7 @@ public:
     float farPlane = 400;
     std::int64_t layerMask = 0xFFFFFFFF; // bit n draws objects on layer n
     Colour clearColour = Colour::FromBytes(0x87, 0xC7, 0xEB);
+    int priority = 0; // read when the camera is enabled
 
     void OnEnabled() override;
     void OnDisabled() override;

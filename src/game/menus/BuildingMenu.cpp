@@ -260,6 +260,7 @@ bool BuildingMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade
     if (!economy.CanUpgrade(upgrade, area, false))
         return true;
     economy.Upgrade(upgrade, area);
+    AdvanceTutorial(cell);
     if (building) {
         UpdateSlider(upgrade == IdleUpgrade::Product, false);
         UpdateCells();

@@ -19,6 +19,7 @@
 #include "game/menus/MenuText.h"
 #include "game/menus/TopPanelColourChanger.h"
 #include "game/menus/UpgradeCell.h"
+#include "game/tutorial/TutorialController.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
@@ -28,6 +29,7 @@
 #include "template/pool/Pool.h"
 #include "template/pool/PooledParticleSystem.h"
 #include "ui/binding/manager/UiManager.h"
+#include "ui/widgets/buttons/TorvaneButton.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
@@ -137,6 +139,13 @@ bool GameMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleU
     TriggerBuyEffect(position);
     Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light);
     return true;
+}
+
+void GameMenu::AdvanceTutorial(UpgradeCell& cell) {
+    auto* tutorial = GameManager().TutorialController();
+    if (tutorial && tutorial->UpdateAfterPurchase())
+        if (Torvane::Ui::TorvaneButton* button = cell.buyButton.Get())
+            button->Release();
 }
 
 std::string GameMenu::FormatInfoText(Template::IdleUpgrade upgrade, const std::string& itemId) {

@@ -114,6 +114,9 @@ public:
     Engine::Ref<Engine::Button> closeButton;
 
 protected:
+    /// After a purchase: the tutorial's step is tried at once, and when it moved on the row lets go of
+    /// its press, so that a held button does not buy on into the next step.
+    void AdvanceTutorial(UpgradeCell& cell);
     /// Slides `transform` out by `distance`, calls `halfway`, and slides it back in from the other side.
     void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
     /// A row made from `prefabUpgradeCell` under `cellsParent`, appended and given `OnInstantiate`.

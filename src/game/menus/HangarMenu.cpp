@@ -295,6 +295,7 @@ bool HangarMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade u
     if (!economy.CanUpgrade(upgrade, type, false))
         return true;
     economy.Upgrade(upgrade, type);
+    AdvanceTutorial(cell);
     UpdateCells();
     GameMenu::BuyPressed(cell, position, upgrade);
     const std::string level = std::to_string(economy.GetUpgradeLevel(upgrade, type));

@@ -106,10 +106,11 @@ struct HandPlacement {
 };
 [[nodiscard]] HandPlacement PlaceHand(const Engine::Rect& rect, float screenHeight);
 
-/// Points at one element of the screen and masks the rest. The kinds below find `focusOn` at run
-/// time, on its own canvas. What is pointed at may not be there yet, or may still slide in: until it
-/// is found the whole screen is masked, and the hole follows it until it stands still (see
-/// TutorialController::FollowFocus).
+/// Points at one element of the screen and masks the rest. Content may name `focusOn` and its
+/// `canvas` (an element of the tutorial's own template stands for its copy in the running tutorial);
+/// the kinds below find `focusOn` at run time, on its own canvas. What is pointed at may not be there yet, or
+/// may still slide in: until it is found the whole screen is masked, and the hole follows it until it stands
+/// still (see TutorialController::FollowFocus).
 class TutorialActionFocusOnButton : public TutorialAction {
     VANTREL_TYPE(TutorialActionFocusOnButton, TutorialAction)
 public:
@@ -134,6 +135,8 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<TutorialActionFocusOnButton>& type);
+    [[nodiscard]] Engine::Canvas* CanvasOf(TutorialController& controller, Engine::RectTransform& element);
+    Engine::Ref<Engine::Canvas> lookedUpCanvas; // the element's own canvas, as last looked up
 };
 
 class TutorialActionArrowOnButtonByTag : public TutorialActionFocusOnButton {

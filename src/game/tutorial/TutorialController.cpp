@@ -125,6 +125,8 @@ void TutorialController::GetNextPhase() {
     currentPhase = nullptr;
     for (const Engine::Ref<TutorialPhase>& each : tutorialPhases) {
         TutorialPhase* phase = each.Get();
+        if (phase && !phase->Complete() && FirstWarAlreadyWon(*phase))
+            phase->SetComplete(true);
         if (phase && !phase->Complete() && phase->ConditionsMet() && phase->GetNextState()) {
             currentPhase = phase;
             break;
@@ -133,6 +135,13 @@ void TutorialController::GetNextPhase() {
     SetEnabled(currentPhase.Get() != nullptr);
     CheckUI();
     active = Enabled();
+}
+
+// The first war's phase, left after the war was won and saved (the game was killed or closed before
+// its last step): it has nothing left to teach, and played again it would reset the won war and pay
+// its rewards a second time.
+bool TutorialController::FirstWarAlreadyWon(const TutorialPhase& phase) const {
+    return phase.name == WarOnboardingPhase && warLink && warLink->FirstWarComplete();
 }
 
 void TutorialController::ScheduleNextPhase() {
@@ -149,12 +158,17 @@ void TutorialController::LateUpdate() { UpdateTutorialState(); }
 void TutorialController::UpdateTutorialState() {
     if (!game)
         return;
-    // A HUD popup holds the tutorial, and shows over its mask until it closes.
+    // A HUD popup holds the tutorial, and stands clear of its mask and its guide until it closes.
     UIBlocker* blocker = uiBlocker.Get();
+    Engine::SceneObject* node = tutorialNode.Get();
     if (game->BlockingMenusOpen()) {
         if (blocker && blocker->GetSceneObject().ActiveSelf()) {
             blocker->GetSceneObject().SetActive(false);
             blockerSuspended = true;
+        }
+        if (node && node->ActiveSelf()) {
+            node->SetActive(false);
+            guideSuspended = true;
         }
         return;
     }
@@ -163,7 +177,11 @@ void TutorialController::UpdateTutorialState() {
         if (blocker && blocker->GetTransform().Parent())
             blocker->GetSceneObject().SetActive(true);
     }
-    Engine::SceneObject* node = tutorialNode.Get();
+    if (guideSuspended) {
+        guideSuspended = false;
+        if (node)
+            node->SetActive(true);
+    }
     const auto now = static_cast<float>(App().GetTime().time);
     if (node && node->ActiveSelf() && !Engine::Input::Of(App()).State().Touches().empty() &&
         now - stateTime > TAP_TIME)
@@ -186,6 +204,15 @@ void TutorialController::UpdateTutorialState() {
     active = Enabled();
 }
 
+bool TutorialController::UpdateAfterPurchase() {
+    if (!active)
+        return false;
+    TutorialPhase* phase = currentPhase.Get();
+    const int step = phase ? phase->StateIndex() : -1;
+    UpdateTutorialState();
+    return currentPhase.Get() != phase || (phase && phase->StateIndex() != step);
+}
+
 void TutorialController::CheckUI() {
     if (active != Enabled())
         game->SetSettingsButtonEnabled(!Enabled());
@@ -200,6 +227,7 @@ void TutorialController::SkipAll() {
     SetEnabled(false);
     CheckUI();
     HideBlocker();
+    guideSuspended = false;
     game->SetInputEnabled(true);
     game->ShowUIButtons(true);
     game->SetBusEnabled(true);
@@ -412,10 +440,11 @@ void TutorialController::ShowWorld3DArrow(Engine::Transform* point) {
 }
 
 // A first war left half way would keep the aircraft it took and its missions' states; the phase
-// starts again at the next launch, so it gets them back. A finished phase keeps what it won.
+// starts again at the next launch, so it gets them back. A war already won keeps what it won.
 void TutorialController::OnQuit() {
     TutorialPhase* phase = currentPhase.Get();
-    if (!game || !phase || phase->name != WarOnboardingPhase || phase->Complete())
+    if (!game || !phase || phase->name != WarOnboardingPhase || phase->Complete() ||
+        FirstWarAlreadyWon(*phase))
         return;
     game->HackHangarCapacity();
     game->HackInventory(AircraftId::Invasion1_Para, 2);

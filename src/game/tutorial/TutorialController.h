@@ -69,6 +69,9 @@ public:
 
     void GetNextPhase();
     void UpdateTutorialState();
+    /// After a purchase in a menu: while a phase runs, its step is tried at once, so that a purchase
+    /// step advances in the same frame. True when the step moved on.
+    bool UpdateAfterPurchase();
     void SkipAll();
     [[nodiscard]] bool AllTutorialsDone() const;
     [[nodiscard]] bool IsFirstPhase() const;
@@ -116,6 +119,7 @@ private:
     static void Describe(Engine::TypeBuilder<TutorialController>& type);
     void CheckUI();
     void ScheduleNextPhase();
+    [[nodiscard]] bool FirstWarAlreadyWon(const TutorialPhase& phase) const;
     void UpdateFollowedFocus();
     void StopFollowingFocus();
     /// The whole screen masked, keeping any focus that is being followed.
@@ -134,6 +138,7 @@ private:
     float stateTime = 0;
     Engine::DelayedCallId nextPhaseCall = 0;
     bool blockerSuspended = false; // hidden while a HUD popup shows
+    bool guideSuspended = false;   // the guide's panel, likewise
     Engine::Ref<TutorialActionFocusOnButton> followed;
     double followedElapsed = 0; // game seconds it has been followed while the tutorial ran
     Engine::Rect followedRect;

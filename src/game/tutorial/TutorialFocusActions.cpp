@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
@@ -38,6 +39,23 @@ Engine::Rect CanvasRectangle(Engine::RectTransform& element, Engine::Canvas& can
     return {rect.x / scale, rect.y / scale, rect.width / scale, rect.height / scale};
 }
 
+/// Where an object written into a step of the tutorial's own template is in the running tutorial: the
+/// same path below the controller, whose object is the copy of that template. Anything else is
+/// itself.
+Engine::SceneObject* InPlay(TutorialController& controller, Engine::SceneObject* written) {
+    if (!written || &written->GetScene() != &controller.App().TemplateScene())
+        return written;
+    std::string path;
+    Engine::Transform* at = &written->GetTransform();
+    for (; at->Parent(); at = at->Parent())
+        path = path.empty() ? at->GetSceneObject().Name() : at->GetSceneObject().Name() + "/" + path;
+    if (at->GetSceneObject().Name() != controller.GetSceneObject().Name())
+        return nullptr;
+    Engine::Transform* found =
+        path.empty() ? &controller.GetTransform() : controller.GetTransform().Find(path);
+    return found ? &found->GetSceneObject() : nullptr;
+}
+
 float ScreenHeight(Engine::Canvas& canvas) {
     const float scale = canvas.ScaleFactor() > 0 ? canvas.ScaleFactor() : 1;
     return canvas.PixelRect().height / scale;
@@ -54,10 +72,27 @@ HandPlacement PlaceHand(const Engine::Rect& rect, float screenHeight) {
 }
 
 void TutorialActionFocusOnButton::Describe(Engine::TypeBuilder<TutorialActionFocusOnButton>& type) {
-    type.Field("arrow", &TutorialActionFocusOnButton::arrow);
+    type.Field("focusOn", &TutorialActionFocusOnButton::focusOn)
+        .Field("canvas", &TutorialActionFocusOnButton::canvas)
+        .Field("arrow", &TutorialActionFocusOnButton::arrow);
 }
 
-Engine::RectTransform* TutorialActionFocusOnButton::FindTarget(TutorialController&) { return focusOn.Get(); }
+Engine::RectTransform* TutorialActionFocusOnButton::FindTarget(TutorialController& controller) {
+    Engine::SceneObject* element =
+        InPlay(controller, focusOn.Get() ? &focusOn.Get()->GetSceneObject() : nullptr);
+    return element ? dynamic_cast<Engine::RectTransform*>(&element->GetTransform()) : nullptr;
+}
+
+// The canvas the step names, or else the element's own, which is looked up again at every run (and
+// kept in `canvas`) since the kinds below may find their element on another canvas each time.
+Engine::Canvas* TutorialActionFocusOnButton::CanvasOf(TutorialController& controller,
+                                                      Engine::RectTransform& element) {
+    if (Engine::Canvas* written = canvas.Get(); written && written != lookedUpCanvas.Get())
+        if (Engine::SceneObject* live = InPlay(controller, &written->GetSceneObject()))
+            return live->GetComponent<Engine::Canvas>();
+    lookedUpCanvas = OwnCanvas(element);
+    return lookedUpCanvas.Get();
+}
 
 Engine::Rect TutorialActionFocusOnButton::TargetRect(Engine::RectTransform& element, Engine::Canvas& on) {
     return CanvasRectangle(element, on);
@@ -71,7 +106,7 @@ bool TutorialActionFocusOnButton::Measure(TutorialController& controller) {
     Engine::RectTransform* element = FindTarget(controller);
     if (!element || !element->GetSceneObject().ActiveInHierarchy())
         return false;
-    Engine::Canvas* on = OwnCanvas(*element);
+    Engine::Canvas* on = CanvasOf(controller, *element);
     if (!on)
         return false;
     focusOn = element;

@@ -124,6 +124,8 @@ public:
     [[nodiscard]] virtual bool FirstWarRackupCollected() = 0;
     [[nodiscard]] virtual bool FirstWarRewardCollected() = 0;
     [[nodiscard]] virtual bool FirstWarWon() = 0;
+    /// The first war is won, and the saved game says so (also in a later launch).
+    [[nodiscard]] virtual bool FirstWarComplete() = 0;
     /// The id of the current war; empty when none runs.
     [[nodiscard]] virtual std::string CurrentWarId() = 0;
     [[nodiscard]] virtual Engine::RectTransform* BattleButton() = 0;

@@ -19,6 +19,10 @@ bool WarTutorialLink::BattleButtonPressed() { return war.BattleButtonPressed; }
 bool WarTutorialLink::WarMenuClosed() { return war.WarMenuClosed; }
 bool WarTutorialLink::FirstWarRackupCollected() { return war.FirstWarRackupCollected; }
 bool WarTutorialLink::FirstWarRewardCollected() { return war.FirstWarRewardCollected; }
+bool WarTutorialLink::FirstWarComplete() {
+    const auto& wars = war.AvailableWars();
+    return !wars.empty() && wars.front()->IsComplete();
+}
 bool WarTutorialLink::FirstWarWon() { return war.FirstWarWon; }
 
 std::string WarTutorialLink::CurrentWarId() {

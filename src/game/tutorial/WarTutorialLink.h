@@ -31,6 +31,7 @@ public:
     bool FirstWarRackupCollected() override;
     bool FirstWarRewardCollected() override;
     bool FirstWarWon() override;
+    bool FirstWarComplete() override;
     std::string CurrentWarId() override;
     Engine::RectTransform* BattleButton() override;
     Engine::RectTransform* FirstWarButton() override;

@@ -43,7 +43,12 @@ void GameWarServices::HideHangarMenuTutorial() {
         menus->ToggleHangarMenuTutorial(false);
 }
 
-bool GameWarServices::HasAirfield() { return game->GetAirfield() != nullptr; }
+// An airfield found before its set-up has hangars without slots: a flight landing then would ask
+// them for aircraft they cannot count yet.
+bool GameWarServices::HasAirfield() {
+    const Airfield* airfield = game->GetAirfield();
+    return airfield && airfield->Initialised();
+}
 
 bool GameWarServices::HangarUnlockedOrEver(AircraftId type) {
     return game->IsHangarUnlocked(type) || game->HasHangarBeenUnlocked(Game::Name(type));

@@ -8,6 +8,7 @@
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
+#include "ui/binding/text/UiDataStorageNodeProgress.h"
 
 namespace Game {
 
@@ -23,6 +24,8 @@ public:
     using Text = NodeRef<Torvane::Ui::UiDataStorageNodeText>;
     using RawText = NodeRef<Torvane::Ui::UiDataStorageNodeRawText>;
     using List = NodeRef<Torvane::Ui::UiDataStorageNodeList>;
+    using Image = NodeRef<Torvane::Ui::UiDataStorageNodeImage>;
+    using Progress = NodeRef<Torvane::Ui::UiDataStorageNodeProgress>;
 
     // States and the two close controls.
     NodeRef<UiDataStorageNodeSelectorWarMenuState> menuState;
@@ -44,13 +47,17 @@ public:
     RawText mapProgressText, mapObjectivesText;
     Button objectivesButton;
     List objectiveList;
-    Text objectiveCellName;
+    Text objectiveCellName, objectiveCellBody;
     RawText objectiveCellCount;
     Toggle objectiveCellDone;
+    Image objectiveCellIcon;
+    Progress objectiveCellProgress;
+    RawText objectiveRewardText;
 
     // The battle dialog and its rackups.
     Text battleTitle, defenderTitle, attackerTitle, dependenciesText;
     RawText defenderCount, attackerCount, reinforcementCount, winChance, countdownText, missionRewardText;
+    Progress countdownFill; // the flight's progress, eased
     Toggle dependenciesToggle, rewardToggle, reinforcementsToggle;
     Button plusButton, minusButton, launchButton, abortOpenButton, abortButton, speedupButton;
     RawText battleLog;
@@ -67,19 +74,23 @@ public:
     // Dispatches.
     List dispatchList;
     Text dispatchCellTitle, dispatchCellDescription, dispatchCellButtonText;
-    RawText dispatchCellInfo;
+    RawText dispatchCellInfo, dispatchCellChance;
     Button dispatchCellButton;
     NodeRef<UiDataStorageNodeSelectorDispatchCellState> dispatchCellState;
+    Progress dispatchCellSlider; // how far the errand has come
     RawText dispatchRefreshText;
-    Text currentDispatchTitle;
-    RawText currentDispatchInfo, currentDispatchPower;
+    Text currentDispatchTitle, currentDispatchDescription;
+    RawText currentDispatchInfo, currentDispatchPower, currentDispatchReward, currentDispatchHardReward;
+    Toggle currentDispatchHardToggle;
     List dispatchPlaneList;
     Text dispatchPlaneName;
     RawText dispatchPlaneCount;
     Button dispatchPlanePlus, dispatchPlaneMinus, dispatchSendButton, dispatchCancelButton;
     Text dispatchRackupTitle;
-    RawText dispatchRackupReward;
-    Toggle dispatchRackupCrit;
+    // The reward as paid without and with a great success; the video doubles both.
+    RawText dispatchRackupReward, dispatchRackupHardReward, dispatchRackupCritReward,
+        dispatchRackupCritHardReward;
+    Toggle dispatchRackupCrit, dispatchRackupHardToggle, dispatchRackupVideoToggle;
     Button dispatchRackupCollect, dispatchRackupDouble;
 
 private:

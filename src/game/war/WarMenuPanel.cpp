@@ -1,7 +1,10 @@
 #include "game/war/WarMenuPanel.h"
 
+#include "data/device/HapticFeedback.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
@@ -73,7 +76,15 @@ void AnimatorBool(Torvane::Ui::UiDataStorageNodeAnimator* node, const std::strin
         node->stringBoolValue.SetValue({name, value});
 }
 
+void SetProgress(Torvane::Ui::UiDataStorageNodeProgress* node, float value) {
+    if (node)
+        node->SetProgress(value);
+}
+
 std::string Percent(float fraction) { return fmt::format("+{:.0f}%", fraction * 100.0f); }
+
+// The light touch that answers a control of the war screen.
+void Tap() { Torvane::HapticFeedback::ImpactVibrate(Torvane::HapticFeedback::ImpactStyle::Light); }
 
 } // namespace
 
@@ -114,6 +125,7 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
             .pressedAction.Subscribe(token, [this, id = row.warId] {
                 War().StartWar(id);
                 War().OpenWarMenu();
+                Tap();
             });
         warCells.push_back(&cell);
     }
@@ -137,17 +149,35 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     d.closeMenuButton->pressedAction.Subscribe(token, [this] {
         War().WarMenuClosed = true;
         CloseMenu();
+        Tap();
     });
-    d.closeDialogButton->pressedAction.Subscribe(token, [this] { CloseDialog(); });
+    d.closeDialogButton->pressedAction.Subscribe(token, [this] {
+        CloseDialog();
+        Tap();
+    });
     d.openDispatchButton->pressedAction.Subscribe(token, [this] { OpenDispatchMenu(); });
-    d.objectivesButton->pressedAction.Subscribe(token, [this] { War().OpenObjectives(); });
-    d.plusButton->pressedAction.Subscribe(token, [this] { AddAttackers(1); });
-    d.minusButton->pressedAction.Subscribe(token, [this] { AddAttackers(-1); });
+    d.objectivesButton->pressedAction.Subscribe(token, [this] {
+        War().OpenObjectives();
+        Tap();
+    });
+    d.plusButton->pressedAction.Subscribe(token, [this] {
+        AddAttackers(1);
+        Tap();
+    });
+    d.minusButton->pressedAction.Subscribe(token, [this] {
+        AddAttackers(-1);
+        Tap();
+    });
     d.launchButton->pressedAction.Subscribe(token, [this] { Launch(); });
-    d.abortOpenButton->pressedAction.Subscribe(token, [this] { SetDialogState(WarMenuDialogState::Abort); });
+    d.abortOpenButton->pressedAction.Subscribe(token, [this] {
+        SetDialogState(WarMenuDialogState::Abort);
+        Tap();
+    });
     d.abortButton->pressedAction.Subscribe(token, [this] {
-        if (missionSelected && War().AbortMission(*missionSelected))
+        if (missionSelected && War().AbortMission(*missionSelected)) {
             CloseDialog();
+            Tap();
+        }
     });
     d.speedupButton->pressedAction.Subscribe(token, [this] { SpeedUp(); });
     if (Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get())
@@ -157,18 +187,10 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     d.dispatchSendButton->pressedAction.Subscribe(token, [this] { SendDispatch(); });
     d.dispatchCancelButton->pressedAction.Subscribe(token, [this] { OpenDispatchMenu(); });
     d.dispatchRackupCollect->pressedAction.Subscribe(token, [this] { CollectDispatch(false); });
-    d.dispatchRackupDouble->pressedAction.Subscribe(token, [this] {
-        SetPressable(data->dispatchRackupDouble.Get(), false);
-        game->ShowVideoReward(
-            Template::AdvertServedReason::Bonus,
-            [this] {
-                War().DispatchVideoWatched();
-                if (const auto& result = War().OpenDispatchResult())
-                    SetText(data->dispatchRackupReward.Get(),
-                            Torvane::Ui::UiManager::ShortValue(result->softReward * (result->isCrit ? 4 : 2),
-                                                               "0"));
-            },
-            [] {}, [] {}, "");
+    d.dispatchRackupDouble->pressedAction.Subscribe(token, [this] { DoubleDispatchReward(); });
+    // A video that becomes available while a sortie flies can speed it up at once.
+    game->VideoRewardAvailabilityHasChanged.Subscribe(token, [this](bool available) {
+        SetPressable(data->speedupButton.Get(), available && SpeedUpOffered());
     });
 
     War().warStarted.Subscribe(token, [this] { BuildMap(); });
@@ -211,6 +233,9 @@ void WarMenuPanel::SetMenuState(WarMenuState state) {
     }
     states.SetMenu(state);
     data->menuState->SetCurrentState(state);
+    // A screen hidden under another one (the settings) shows again whenever it is opened.
+    if (state != WarMenuState::None)
+        War().ToggleWarMenuEnabled(true);
 }
 
 void WarMenuPanel::SetDialogState(WarMenuDialogState state) {
@@ -227,7 +252,20 @@ void WarMenuPanel::CloseDialog() {
 
 void WarMenuPanel::CloseMenu() { SetMenuState(WarMenuState::None); }
 
-void WarMenuPanel::SetEnabled(bool) {}
+// The screen's first canvas carries all of it: off, nothing of it is drawn or touched, and its
+// pages and dialogs keep their states for when it is on again.
+void WarMenuPanel::SetEnabled(bool enabled) {
+    const auto& canvases = CanvasList();
+    if (!canvases.empty())
+        if (Engine::Canvas* canvas = canvases.front().Get())
+            canvas->SetEnabled(enabled);
+}
+
+bool WarMenuPanel::Enabled() const {
+    const auto& canvases = CanvasList();
+    const Engine::Canvas* canvas = canvases.empty() ? nullptr : canvases.front().Get();
+    return canvas && canvas->Enabled();
+}
 
 void WarMenuPanel::OpenWarList() {
     SetMenuState(WarMenuState::WarList);
@@ -336,9 +374,11 @@ void WarMenuPanel::AssignReinforcements() {
 
 void WarMenuPanel::MissionTapped(WarMission& mission) {
     const MissionState state = mission.State();
-    if (state != MissionState::Replenishing && state != MissionState::Complete)
+    if (state != MissionState::Replenishing && state != MissionState::Complete) {
         War().OpenBattleDialog(mission.Id(), mission.AreaId(), mission.MissionNumber(),
                                mission.QuantityOnMission());
+        Tap();
+    }
     if (War().CurrentTutorialState() == WarTutorialState::BeginFirstMission)
         War().MissionClicked();
 }
@@ -356,14 +396,28 @@ void WarMenuPanel::OpenObjectives(const std::vector<WarObjective*>& objectives) 
         }
         d.objectiveList->EnableNode(*objectiveCells[i]);
         const WarObjective& objective = *objectives[i];
-        Find<UiDataStorageNodeText>(*objectiveCells[i], d.objectiveCellName)
-            .text.SetValue(Shown("loc_war_" + Lower(objective.ObjectiveId())));
-        Find<UiDataStorageNodeRawText>(*objectiveCells[i], d.objectiveCellCount)
-            .text.SetValue(
-                fmt::format("{}/{}", objective.CompleteCount(), objective.MissionsInObjective().size()));
-        Find<UiDataStorageNodeSelectorToggle>(*objectiveCells[i], d.objectiveCellDone)
+        UiDataStorageNodeCell& cell = *objectiveCells[i];
+        const std::string key = "loc_war_" + Lower(objective.ObjectiveId());
+        Find<UiDataStorageNodeText>(cell, d.objectiveCellName).text.SetValue(Shown(key));
+        Find<UiDataStorageNodeText>(cell, d.objectiveCellBody).text.SetValue(Shown(key + "_body"));
+        const auto& missions = objective.MissionsInObjective();
+        if (!missions.empty())
+            Find<Torvane::Ui::UiDataStorageNodeImage>(cell, d.objectiveCellIcon)
+                .sprite.SetValue(WarMapLayout::MissionSprite(missions.front()->Type()));
+        const int done = objective.CompleteCount();
+        const int total = static_cast<int>(missions.size());
+        Find<UiDataStorageNodeRawText>(cell, d.objectiveCellCount)
+            .text.SetValue(fmt::format("{}/{}", done, total));
+        Find<Torvane::Ui::UiDataStorageNodeProgress>(cell, d.objectiveCellProgress)
+            .SetProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f);
+        Find<UiDataStorageNodeSelectorToggle>(cell, d.objectiveCellDone)
             .SetCurrentBooleanState(objective.Complete());
     }
+    // What winning this war adds to every earning of the base.
+    if (const Game::War* current = War().CurrentWar())
+        SetText(
+            d.objectiveRewardText.Get(),
+            fmt::format("+{:.0f}% {}", War().GetWarData(current->WarId()).rewardValue * 100, Text("income")));
     SetDialogState(WarMenuDialogState::Objectives);
 }
 
@@ -413,6 +467,8 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
     if (mission.State() == MissionState::Deployed) {
         AnimatorTrigger(dialog, "Reset");
         AnimatorBool(dialog, "Travelling", true);
+        previousRatio = FlightRatio(mission); // the bar starts where this flight is, not another's
+        SetProgress(d.countdownFill.Get(), previousRatio);
     } else {
         if (alreadyOpen && mission.State() == MissionState::AtMission)
             AnimatorBool(dialog, "Battle", true);
@@ -545,14 +601,33 @@ void WarMenuPanel::Launch() {
                        attackerChoice);
     data->battleState->SetCurrentState(mission->State());
     AnimatorBool(data->battleDialogAnimator.Get(), "Travelling", true);
+    previousRatio = 0;
+    SetProgress(data->countdownFill.Get(), 0);
     RefreshMap();
+    Tap();
+}
+
+float WarMenuPanel::FlightRatio(const WarMission& mission) const {
+    const float duration = static_cast<float>(mission.DeploymentDuration());
+    if (duration <= 0)
+        return 1;
+    const auto now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
+    return static_cast<float>(now - mission.TimeDeploymentFinishes() + mission.DeploymentDuration()) /
+           duration;
+}
+
+// Speeding up is offered for a sortie on its way while no video is already on screen.
+bool WarMenuPanel::SpeedUpOffered() const {
+    return missionSelected && missionSelected->State() == MissionState::Deployed &&
+           !War().displayingSpeedUpRv;
 }
 
 void WarMenuPanel::SpeedUp() {
     WarMission* mission = missionSelected;
-    if (!mission)
+    if (!mission || !SpeedUpOffered())
         return;
     SetPressable(data->speedupButton.Get(), false);
+    Tap();
     War().displayingSpeedUpRv = true;
     Engine::Application& app = game->App();
     const bool shown = game->ShowVideoReward(
@@ -645,6 +720,7 @@ void WarMenuPanel::ContinueRackup() {
         War().dialogClosed.Invoke();
         War().CheckIfAnotherMissionHasArrived();
         RefreshMap();
+        Tap();
         return;
     }
     War().FirstWarRewardCollected = true;
@@ -663,6 +739,7 @@ void WarMenuPanel::ContinueWarRackup() {
     SetToggle(data->warRackupToggle.Get(), false);
     SetDialogState(WarMenuDialogState::None);
     War().dialogClosed.Invoke();
+    Tap();
     OpenWarList();
     War().FirstWarRackupCollected = true;
 }
@@ -685,6 +762,10 @@ void WarMenuPanel::Tick() {
             const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());
             SetText(data->countdownText.Get(),
                     WarOdds::FormatTimer(missionSelected->TimeDeploymentFinishes() - now));
+            // The bar follows the whole-second clock smoothly.
+            const auto step = static_cast<float>(game->App().GetTime().deltaTime);
+            previousRatio = Engine::Mathf::Lerp(previousRatio, FlightRatio(*missionSelected), step * 3);
+            SetProgress(data->countdownFill.Get(), previousRatio);
         }
     }
     if (states.Menu() == WarMenuState::Dispatch)
@@ -732,6 +813,8 @@ void WarMenuPanel::RefreshDispatchList() {
         else
             info += "  ·  " + WarOdds::FormatTimer(static_cast<int>(row.dispatchDuration));
         Find<UiDataStorageNodeRawText>(cell, d.dispatchCellInfo).text.SetValue(info);
+        Find<UiDataStorageNodeRawText>(cell, d.dispatchCellChance)
+            .text.SetValue(fmt::format("{} {:.0f}%", Text("success_chance"), ChanceOf(dispatch)));
         Find<UiDataStorageNodeSelectorDispatchCellState>(cell, d.dispatchCellState).SetCurrentState(state);
         Find<UiDataStorageNodeText>(cell, d.dispatchCellButtonText)
             .text.SetValue(Shown(state == DispatchCellState::OnMission         ? "loc_war_in_progress"
@@ -744,7 +827,21 @@ void WarMenuPanel::RefreshDispatchList() {
     }
 }
 
-void WarMenuPanel::UpdateDispatchProgressSlider(const std::string&, float) {}
+float WarMenuPanel::ChanceOf(const WarDispatch& dispatch) const {
+    return WarOdds::GetDispatchCritPercentage(War().GetCurrentDispatchPower(dispatch.PlanesOnDispatch()),
+                                              static_cast<int>(dispatch.MissionData().powerRequired));
+}
+
+// The cells stand in the order of the active errands.
+void WarMenuPanel::UpdateDispatchProgressSlider(const std::string& id, float value) {
+    const std::vector<std::string> ids = War().ActiveDispatchMissionIds();
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    const auto index = static_cast<std::size_t>(at - ids.begin());
+    if (at == ids.end() || index >= dispatchCells.size())
+        return;
+    Find<Torvane::Ui::UiDataStorageNodeProgress>(*dispatchCells[index], data->dispatchCellSlider)
+        .SetProgress(std::clamp(value, 0.0f, 1.0f));
+}
 
 void WarMenuPanel::OpenDispatchMission(const std::string& id) {
     currentDispatchId = id;
@@ -757,6 +854,15 @@ void WarMenuPanel::RefreshDispatchMission() {
     UiDataPanelWarMenu& d = *data;
     const DispatchRow& row = War().GetMissionData(currentDispatchId);
     SetText(d.currentDispatchTitle.Get(), Shown("loc_war_" + Lower(row.dispatchId)));
+    SetText(d.currentDispatchDescription.Get(), Shown("loc_war_" + Lower(row.dispatchId) + "_description"));
+    const WarDispatch& dispatch = War().GetDispatch(currentDispatchId);
+    SetText(d.currentDispatchReward.Get(),
+            game->GetWorldCurrencyPrefix(0) +
+                Torvane::Ui::UiManager::ShortValue(dispatch.SoftCurrencyReward(), "0"));
+    SetToggle(d.currentDispatchHardToggle.Get(), dispatch.HardCurrencyReward() > 0);
+    SetText(d.currentDispatchHardReward.Get(),
+            game->GetWorldHardCurrencyPrefix(0) +
+                Torvane::Ui::UiManager::ShortValue(dispatch.HardCurrencyReward(), "0"));
     const int power = War().GetCurrentDispatchPower(planesOnDispatchMission);
     const float chance = WarOdds::GetDispatchCritPercentage(power, static_cast<int>(row.powerRequired));
     SetText(d.currentDispatchInfo.Get(),
@@ -798,15 +904,41 @@ void WarMenuPanel::SendDispatch() {
 void WarMenuPanel::OpenDispatchRackup(const DispatchResult& result) {
     UiDataPanelWarMenu& d = *data;
     SetText(d.dispatchRackupTitle.Get(), Shown("loc_war_" + Lower(result.dispatchId)));
-    std::string reward = game->GetWorldCurrencyPrefix(0) +
-                         Torvane::Ui::UiManager::ShortValue(result.softReward * (result.isCrit ? 2 : 1), "0");
-    if (result.hardReward > 0)
-        reward += "  " + game->GetWorldHardCurrencyPrefix(0) +
-                  Torvane::Ui::UiManager::ShortValue(result.hardReward * (result.isCrit ? 2 : 1), "0");
-    SetText(d.dispatchRackupReward.Get(), reward);
+    ShowDispatchReward(result);
+    SetToggle(d.dispatchRackupHardToggle.Get(), result.hardReward > 0);
     SetToggle(d.dispatchRackupCrit.Get(), result.isCrit);
     SetPressable(d.dispatchRackupDouble.Get(), game->CanShowVideoReward(""));
     SetDialogState(WarMenuDialogState::DispatchRackup);
+}
+
+// The plain and the great-success reward, soft and hard, each doubled once the video was watched:
+// what the collect control pays is on the screen.
+void WarMenuPanel::ShowDispatchReward(const DispatchResult& result) {
+    UiDataPanelWarMenu& d = *data;
+    const double video = result.watchedVideo ? 2 : 1;
+    const auto soft = [this](double amount) {
+        return game->GetWorldCurrencyPrefix(0) + Torvane::Ui::UiManager::ShortValue(amount, "0");
+    };
+    const auto hard = [this](double amount) {
+        return game->GetWorldHardCurrencyPrefix(0) + Torvane::Ui::UiManager::ShortValue(amount, "0");
+    };
+    SetText(d.dispatchRackupReward.Get(), soft(result.softReward * video));
+    SetText(d.dispatchRackupCritReward.Get(), soft(result.softReward * 2 * video));
+    SetText(d.dispatchRackupHardReward.Get(), hard(result.hardReward * video));
+    SetText(d.dispatchRackupCritHardReward.Get(), hard(result.hardReward * 2 * video));
+    SetToggle(d.dispatchRackupVideoToggle.Get(), result.watchedVideo);
+}
+
+void WarMenuPanel::DoubleDispatchReward() {
+    SetPressable(data->dispatchRackupDouble.Get(), false);
+    game->ShowVideoReward(
+        Template::AdvertServedReason::Bonus,
+        [this] {
+            War().DispatchVideoWatched();
+            if (const auto& result = War().OpenDispatchResult())
+                ShowDispatchReward(*result);
+        },
+        [] {}, [] {}, "");
 }
 
 void WarMenuPanel::CollectDispatch(bool closing) {

@@ -56,6 +56,8 @@ public:
     void SetupInventory() override {}
     void SetEnabled(bool enabled) override;
 
+    /// Whether the screen's canvas is on (the settings hide it while they are shown over it).
+    [[nodiscard]] bool Enabled() const;
     [[nodiscard]] WarMission* SelectedMission() const { return missionSelected; }
     [[nodiscard]] int AttackerChoice() const { return attackerChoice; }
 
@@ -80,6 +82,9 @@ private:
     void ShowChoice();
     void AddAttackers(int delta);
     void Launch();
+    /// The share of its flight a sortie has flown, from its whole-second timer.
+    [[nodiscard]] float FlightRatio(const WarMission& mission) const;
+    [[nodiscard]] bool SpeedUpOffered() const;
     void SpeedUp();
     void ContinueRackup();
     void ContinueWarRackup();
@@ -87,6 +92,9 @@ private:
     void RefreshDispatchMission();
     void ChangeDispatchPlanes(AircraftId type, int delta);
     void SendDispatch();
+    [[nodiscard]] float ChanceOf(const WarDispatch& dispatch) const;
+    void ShowDispatchReward(const DispatchResult& result);
+    void DoubleDispatchReward();
     void CollectDispatch(bool closing);
     void Later(double seconds, std::function<void()> action);
 
@@ -102,6 +110,7 @@ private:
     int shownDefenders = 0;
     int shownAttackers = 0;
     int shownReinforcements = 0;
+    float previousRatio = 0; // the flight's progress as the bar shows it
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> warCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> objectiveCells;
     std::vector<Torvane::Ui::UiDataStorageNodeCell*> dispatchCells;

@@ -8,6 +8,7 @@
 #include "engine/text/NumberFormat.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/war/WarManager.h"
 #include "idle/hud/EarnEffect.h"
 #include "idle/rows/MetaDataStorageIdle.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
@@ -179,9 +180,29 @@ bool IdleTemplateGameManager::MainMenuPanel::AllTutorialsDone() const {
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OnSettingsButton() {
-    if (AllTutorialsDone())
+    if (AllTutorialsDone()) {
+        if (const ::Game::WarManager* war = GameManager().WarManager(); war && war->WarMenuOpen())
+            HideWarMenuUnderSettings();
         SetCurrentMenuState(MenuState::Settings);
+    }
     UpdateNotificationsButton();
+}
+
+// The war screen is hidden once the settings have finished sliding in over it, and only then, so
+// that it is not seen to vanish; their close control shows it again.
+void IdleTemplateGameManager::MainMenuPanel::HideWarMenuUnderSettings() {
+    auto& selector = PanelData->menuStateSelector;
+    if (!selector || warMenuHideSubscription != 0)
+        return;
+    warMenuHideSubscription =
+        selector->stateCompleteAction.Subscribe(lifetime.Token(), [this](const std::string& state) {
+            if (state != "Settings")
+                return;
+            PanelData->menuStateSelector->stateCompleteAction.Unsubscribe(
+                std::exchange(warMenuHideSubscription, 0));
+            if (::Game::WarManager* war = GameManager().WarManager())
+                war->ToggleWarMenuEnabled(false);
+        });
 }
 
 void IdleTemplateGameManager::MainMenuPanel::OnCloseMenuButton() {
@@ -190,6 +211,8 @@ void IdleTemplateGameManager::MainMenuPanel::OnCloseMenuButton() {
     closingByButton = true;
     SetCurrentMenuState(MenuState::None);
     closingByButton = false;
+    if (::Game::WarManager* war = GameManager().WarManager())
+        war->ToggleWarMenuEnabled(true);
 }
 
 // The menu state.

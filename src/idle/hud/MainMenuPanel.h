@@ -229,6 +229,7 @@ private:
     void SetupSoundAndHaptics();
     void SetupNotifications();
     void OnSettingsButton();
+    void HideWarMenuUnderSettings();
     void OnCloseMenuButton();
     [[nodiscard]] bool AllTutorialsDone() const;
     /// Rewarded videos watched on the day of the last draw of daily rewards.
@@ -285,7 +286,8 @@ private:
     Engine::SubscriptionId popupCloseSubscription = 0;
     Engine::SubscriptionId popupStateSubscription = 0;
     std::function<void()> popupOnClose;
-    bool closingByButton = false; // while the HUD's close button returns to `None`
+    bool closingByButton = false;                       // while the HUD's close button returns to `None`
+    Engine::SubscriptionId warMenuHideSubscription = 0; // until the settings have slid in
     // The cloud-save offer.
     std::optional<std::string> pendingSaveGame; // the name of a game waiting for `None`
     std::shared_ptr<const class Game> saveGameOffer;

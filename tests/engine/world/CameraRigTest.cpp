@@ -4,6 +4,7 @@
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/core/UiSystem.h"
+#include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -62,5 +63,31 @@ TEST_P(CameraRigs, EaseTowardsAMovingTargetAndArriveInTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PerspectiveAndOrthographic, CameraRigs, ::testing::Values(false, true));
+
+TEST(ViewCameras, TheMainCameraIsTheLiveOneOfTheHighestPriorityAndTheFirstAmongEquals) {
+    Engine::Application app{std::make_unique<Engine::ManualClock>()};
+    const auto camera = [](const char* name, int priority) -> Engine::ViewCamera& {
+        Engine::SceneObject& object = Engine::SceneObject::Create(name);
+        object.SetActive(false);
+        auto& made = object.AddComponent<Engine::ViewCamera>();
+        made.priority = priority;
+        return made;
+    };
+    Engine::ViewCamera& base = camera("Base", 0);
+    Engine::ViewCamera& second = camera("Second", 0);
+    Engine::ViewCamera& shot = camera("Shot", 1);
+    const auto& cameras = app.GetServices().FindOrCreate<Engine::WorldRenderables>().cameras;
+    const auto main = [&] { return cameras.empty() ? nullptr : cameras.front(); };
+    base.GetSceneObject().SetActive(true);
+    second.GetSceneObject().SetActive(true);
+    EXPECT_EQ(main(), &base);
+    shot.GetSceneObject().SetActive(true);
+    EXPECT_EQ(main(), &shot);
+    shot.GetSceneObject().SetActive(false);
+    EXPECT_EQ(main(), &base);
+    base.GetSceneObject().SetActive(false);
+    base.GetSceneObject().SetActive(true);
+    EXPECT_EQ(main(), &second) << "an equal one enabled again goes behind";
+}
 
 } // namespace

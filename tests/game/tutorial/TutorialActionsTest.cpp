@@ -1,9 +1,18 @@
 #include "game/tutorial/TutorialActions.h"
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/tutorial/TutorialFixture.h"
+#include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace TutorialTest {
 
@@ -232,6 +241,57 @@ TEST_F(TutorialFocus, TheMaskLeavesAHoleOverTheButtonAndTheHandAtItsLowerLeft) {
     EXPECT_FALSE(blocker->arrow->GetSceneObject().ActiveSelf());
 }
 
+// The plain focus as content writes it: its element, and maybe its canvas, named in the tutorial's own
+// template, stand for their copies in the running tutorial.
+TEST_F(TutorialFocus, AWrittenFocusPointsAtItsElementInTheRunningTutorial) {
+    TestSupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "templates");
+    std::ofstream(folder.Path() / "templates/Focus.yaml") << R"(name: Tutorial
+components:
+  - TutorialPhase:
+      states:
+        - actions:
+            - { class: TutorialActionFocusOnButton, focusOn: Screen/Target }
+            - { class: TutorialActionFocusOnButton, focusOn: Screen/Target, canvas: Other, arrow: true }
+children:
+  - name: Screen
+    components: { RectTransform: {}, Canvas: {} }
+    children:
+      - name: Target
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [300, 900], sizeDelta: [200, 120] }
+  - name: Other
+    components: { RectTransform: {}, Canvas: {} }
+)";
+    app.UseContent(folder.Path());
+    Engine::SceneObject* written = app.GetResources().LoadTemplate("templates/Focus");
+    ASSERT_NE(written, nullptr);
+    const auto& actions = written->GetComponent<TutorialPhase>()->states.at(0)->actions;
+    auto& own = static_cast<TutorialActionFocusOnButton&>(*actions.at(0).Get());
+    auto& named = static_cast<TutorialActionFocusOnButton&>(*actions.at(1).Get());
+    Engine::Instantiate(
+        *written->GetTransform().Find("Screen")->GetSceneObject().GetComponent<Engine::Canvas>(),
+        &controller->GetTransform());
+    auto& other = Engine::Instantiate(
+        *written->GetTransform().Find("Other")->GetSceneObject().GetComponent<Engine::Canvas>(),
+        &controller->GetTransform());
+    Frame();
+    Engine::Transform* target = controller->GetTransform().Find("Screen/Target");
+    ASSERT_NE(target, nullptr);
+
+    own.Execute(*controller);
+    EXPECT_EQ(own.focusOn.Get(), target);
+    EXPECT_EQ(own.canvas.Get(), target->GetSceneObject().GetComponentInParent<Engine::Canvas>(true));
+    EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+    EXPECT_EQ(Size(2), glm::vec2(300, 120));
+
+    named.Execute(*controller);
+    EXPECT_EQ(named.canvas.Get(), &other);
+    EXPECT_EQ(blocker->GetTransform().Parent(), &other.GetTransform());
+    EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+    EXPECT_TRUE(blocker->arrow->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(TutorialFocus, TheArrowKindShowsTheArrowInsteadOfTheHand) {
     auto& focus = Engine::DataAsset::Create<TutorialActionArrowOnButtonByTag>();
     focus.arrowOnTag = "Row";
@@ -348,7 +408,10 @@ TEST_F(TutorialFocus, BlockingTheScreenCoversItAllAndHidingLetsGo) {
 }
 
 // A HUD popup holds the tutorial and shows over the mask until it closes.
-TEST_F(TutorialFocus, AHudPopupLiftsTheMaskUntilItCloses) {
+// The popup also stands clear of the guide, who would cover it and take its touches.
+TEST_F(TutorialFocus, AHudPopupLiftsTheMaskAndTheGuideUntilItCloses) {
+    Engine::SceneObject& guide = AddRect("Panel").GetSceneObject();
+    controller->tutorialNode = &guide;
     auto& phase = controller->GetSceneObject().AddComponent<TutorialPhase>();
     phase.name = "Base";
     auto& step = Engine::DataAsset::Create<TutorialState>();
@@ -361,12 +424,15 @@ TEST_F(TutorialFocus, AHudPopupLiftsTheMaskUntilItCloses) {
     auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
     focus.buttonTag = "Buy";
     focus.Execute(*controller);
+    guide.SetActive(true);
     game.blockingMenus = true;
     Frame();
     EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(guide.ActiveSelf());
     game.blockingMenus = false;
     Frame();
     EXPECT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(guide.ActiveSelf());
 }
 
 TEST_F(TutorialFocus, TheTextPanelStaysWhenShownAgainBeforeItsHideEnds) {

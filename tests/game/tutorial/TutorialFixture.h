@@ -144,7 +144,7 @@ public:
 class FakeWar : public Game::Tutorial::TutorialWar {
 public:
     bool beat = false, lost = false, attack = false, battle = false, menuClosed = false, rackup = false,
-         reward = false, won = false;
+         reward = false, won = false, complete = false;
     std::string warId;
     Engine::RectTransform* battleButton = nullptr;
     std::vector<std::string> calls;
@@ -156,6 +156,7 @@ public:
     bool FirstWarRackupCollected() override { return rackup; }
     bool FirstWarRewardCollected() override { return reward; }
     bool FirstWarWon() override { return won; }
+    bool FirstWarComplete() override { return complete; }
     std::string CurrentWarId() override { return warId; }
     Engine::RectTransform* BattleButton() override { return battleButton; }
     Engine::RectTransform* FirstWarButton() override { return nullptr; }

@@ -153,6 +153,36 @@ TEST_F(TutorialRunner, QuittingJustAfterTheFirstWarIsWonKeepsTheWar) {
     EXPECT_TRUE(war.calls.empty());
 }
 
+// Closed or killed after the first war was won and saved, but before the phase's last step: the war
+// is kept (a quit resets nothing) and the next launch finishes the phase instead of playing the war,
+// and paying for it, again.
+TEST_F(TutorialRunner, AFirstWarWonInAnEarlierRunIsNeitherResetNorPlayedAgain) {
+    controller->SetWar(&war);
+    auto& collected = Gate();
+    Phase("War_Onboarding", {&Step("war_01", {}, {&Log("reset the war")}), &Step("war_12", {&collected})});
+    Start();
+    Frames(1);
+    war.complete = true;
+    controller->OnQuit();
+    EXPECT_FALSE(game.Called("HackInventory Invasion1_Para 2"));
+    EXPECT_TRUE(war.calls.empty());
+
+    app.Destroy(object);
+    Frames(1);
+    Engine::SceneObject& relaunched = Engine::SceneObject::Create("Tutorial");
+    auto& again = relaunched.AddComponent<TutorialController>();
+    auto& phase = relaunched.AddComponent<Game::Tutorial::TutorialPhase>();
+    phase.name = "War_Onboarding";
+    phase.states.emplace_back(&Step("war_01", {}, {&Log("reset the war")}));
+    again.SetWar(&war);
+    again.Setup(game);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"reset the war"}));
+    EXPECT_EQ(game.store["tutorial_phase_War_Onboarding"], 1);
+    EXPECT_FALSE(TutorialController::active);
+    EXPECT_TRUE(again.AllTutorialsDone());
+}
+
 TEST_F(TutorialRunner, QuittingInAnyOtherPhaseChangesNothing) {
     Phase("Airfield", {&Step("airfield_01", {&Gate()})});
     Start();
@@ -215,6 +245,21 @@ TEST_F(TutorialRunner, AStepWithoutTextHidesThePanelAndATextFillsInTheWorldName)
     EXPECT_TRUE(listener.Showing());
     EXPECT_TRUE(node.ActiveSelf());
     EXPECT_EQ(label.Text(), "Welcome to Camp Vale!");
+}
+
+// A purchase in a menu tries the step at once, and tells whether it moved on, so that the row can let go
+// of a held press; nothing is tried while no phase runs.
+TEST_F(TutorialRunner, APurchaseTriesTheStepAtOnceAndTellsWhetherItMovedOn) {
+    auto& bought = Gate();
+    Phase("Base", {&Step("base_09", {&bought}, {&Log("focus close")}), &Step("base_10", {&Gate()})});
+    EXPECT_FALSE(controller->UpdateAfterPurchase());
+    Start();
+    EXPECT_FALSE(controller->UpdateAfterPurchase());
+    EXPECT_EQ(CurrentStep(), "base_09");
+    bought.on = true;
+    EXPECT_TRUE(controller->UpdateAfterPurchase());
+    EXPECT_EQ(log, (std::vector<std::string>{"focus close"}));
+    EXPECT_EQ(CurrentStep(), "base_10");
 }
 
 } // namespace TutorialTest

@@ -321,6 +321,49 @@ TEST_F(WarFlow, AReplenishmentWhoseSpawnerIsGoneRunsOutItsTimeAtTheNextLaunch) {
     EXPECT_EQ(Recon().State(), MissionState::Revealed);
 }
 
+// A company beaten back in its camp's area is sent again after its time, also across a relaunch;
+// its win paid once and its aircraft came home.
+TEST_F(WarFlow, AReplenishmentWithItsCampGoesOnAfterARelaunchWithoutPayingAgain) {
+    WarData data = TwoWars();
+    MissionArchetype company = Archetype(MissionId::M_Atk_LightInfantry_01, MissionType::Atk_LightInfantry,
+                                         AircraftId::Invasion1_Para, 1);
+    company.completeOnce = false;
+    company.defenderId = DefenderId::LightGround;
+    data.missions.push_back(company);
+    data.missions.push_back(Archetype(MissionId::M_Atk_LightInfantryBase_01,
+                                      MissionType::Atk_LightInfantryBase, AircraftId::Recon1_Low, 4));
+    data.reinforcements = {{DefenderId::LightGround, MissionType::Atk_LightInfantryBase}};
+    data.wars[0].warAreas[0] =
+        Area("w1", "area_1",
+             {MissionId::M_Rec_Low_01, MissionId::M_Cap_City_01, MissionId::M_Atk_LightInfantry_01,
+              MissionId::M_Atk_LightInfantryBase_01});
+    services.Give(AircraftId::Invasion1_Para, 3);
+    Start(data).StartWar("w1");
+    const auto companyMission = [this]() -> WarMission& {
+        return war->CurrentWar()->GetMissionById(MissionId::M_Atk_LightInfantry_01, "area_1", 0);
+    };
+    Launch(companyMission(), 3);
+    services.rolls = {0.1f};
+    Fight();
+    ASSERT_EQ(companyMission().State(), MissionState::Replenishing);
+    EXPECT_DOUBLE_EQ(services.currency, 300);
+    EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 3);
+
+    Relaunch(data);
+    WarMission* spawner = nullptr;
+    war->missionStartedReplenishing.Subscribe(
+        [&spawner](WarMission&, WarMission* camp, const std::string&) { spawner = camp; });
+    Pass(30);
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->Id(), MissionId::M_Atk_LightInfantryBase_01);
+    EXPECT_EQ(companyMission().State(), MissionState::Replenishing);
+    Pass(31);
+    EXPECT_EQ(companyMission().State(), MissionState::Revealed);
+    EXPECT_EQ(companyMission().DefenderAmount(), 1) << "it comes back as strong as it was";
+    EXPECT_DOUBLE_EQ(services.currency, 300);
+    EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 3);
+}
+
 TEST_F(WarFlow, AReplayRestoresTheAircraftLaunchesAgainAndUncountsTheLoss) {
     WarManager& manager = InWar();
     Launch(City(), 2);

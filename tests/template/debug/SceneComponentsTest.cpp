@@ -4,9 +4,12 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/sprite/SpriteAtlas.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "template/ScreenFixture.h"
+#include "ui/widgets/screen/RectTransformExtensions.h"
 
 namespace TemplateTest {
 namespace {
@@ -81,6 +84,54 @@ TEST_F(ScreenFixture, TheKitLoaderMakesTheKitAndGoes) {
     Frames(3);
     EXPECT_EQ(app.FindByName("Loader"), nullptr);
     EXPECT_NE(app.FindByName("Kit"), nullptr);
+}
+
+TEST_F(ScreenFixture, ThePromotionStaysOverItsPlaceholderOnACanvasOfAnotherScale) {
+    // The promotion's canvas is scaled twice as much as the screen's: the same screen point lies at
+    // other units in each.
+    Write("templates/Promotion.yaml", R"(name: Promotion
+components:
+  RectTransform: {}
+  Canvas: { sortingOrder: 50 }
+  CanvasScaler: { uiScaleMode: ConstantPixelSize, scaleFactor: 2 }
+children:
+  - name: Banner
+    components:
+      RectTransform: { anchorMin: [0, 0], anchorMax: [0, 0], sizeDelta: [200, 60] }
+)");
+    Write("scenes/Promoted.yaml", R"(objects:
+  - name: Screen
+    components:
+      RectTransform: {}
+      Canvas: {}
+      CanvasScaler: { uiScaleMode: ConstantPixelSize, scaleFactor: 1 }
+    children:
+      - name: Placeholder
+        components:
+          RectTransform: { anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], anchoredPosition: [-40, -100], sizeDelta: [400, 120] }
+          BrindleCrossPromo: { canvas: Screen, rectTransform: Placeholder, canvasCrossPromoPrefab: templates/Promotion }
+)");
+    app.GetResources().LoadScene("Promoted");
+    Frames(2);
+    auto& promo = *app.FindByName("Placeholder")->GetComponent<Template::BrindleCrossPromo>();
+    ASSERT_TRUE(promo.brindleCrossPromo);
+    EXPECT_EQ(promo.brindleCrossPromo->GetSceneObject().Name(), "Banner");
+    using Torvane::Ui::RectTransformExtensions;
+    const auto pivotOnScreen = [](const Engine::RectTransform& rect, const Engine::Canvas* canvas) {
+        return RectTransformExtensions::GetScreenPosition(rect, canvas);
+    };
+    const auto& placeholder = *promo.rectTransform;
+    const auto expectOver = [&](glm::vec2 screenPoint) {
+        const glm::vec2 banner = pivotOnScreen(*promo.brindleCrossPromo, promo.canvasCrossPromo.Get());
+        EXPECT_NEAR(banner.x, screenPoint.x, 0.5);
+        EXPECT_NEAR(banner.y, screenPoint.y, 0.5);
+        EXPECT_EQ(promo.brindleCrossPromo->Pivot(), placeholder.Pivot());
+    };
+    // The placeholder's pivot is its upper right corner, 40 and 100 pixels in from the screen's.
+    expectOver({1080 - 40, 1920 - 100});
+    promo.rectTransform->SetAnchoredPosition({-300, -700});
+    Frame();
+    expectOver({1080 - 300, 1920 - 700});
 }
 
 } // namespace

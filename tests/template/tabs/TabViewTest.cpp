@@ -143,5 +143,38 @@ TEST_F(TabViewTest, RestoringSlidesBackFromTheMinimisedEnd) {
     EXPECT_EQ(position(), glm::vec2(0, -100));
 }
 
+TEST_F(ScreenFixture, ABadgeNodeShowsItsCountOnTheBadgeAndHidesItAtNought) {
+    Write("panels/badge.yaml", R"(nodes:
+  Waiting: UiDataStorageNodeBadge
+objects:
+  - name: Mail
+    components:
+      RectTransform: { sizeDelta: [120, 120] }
+      UiBadgePopulator: { badgeData: Waiting, badge: Badge }
+    children:
+      - name: Badge
+        components:
+          RectTransform: { sizeDelta: [64, 64] }
+          TextLabel: {}
+          Badge: {}
+)");
+    Torvane::Ui::UiManager& manager = StartManager();
+    const auto panel = LoadPanel(manager, "uiscene_badge");
+    ASSERT_TRUE(panel);
+    auto& waiting = *panel->FindDataStorageNode<Template::UiDataStorageNodeBadge>("Waiting");
+    Badge& badge = *panel->Scene().RootSceneObjectList().front()->GetComponentInChildren<Badge>(true);
+    waiting.count.SetValue(4);
+    Frame();
+    EXPECT_EQ(badge.Count(), 4);
+    EXPECT_TRUE(badge.GetSceneObject().ActiveSelf());
+    EXPECT_EQ(badge.GetSceneObject().GetComponent<Engine::TextLabel>()->Text(), "4");
+    waiting.count.SetValue(0);
+    Frame();
+    EXPECT_FALSE(badge.GetSceneObject().ActiveSelf());
+    waiting.count.SetValue(1);
+    Frame();
+    EXPECT_TRUE(badge.GetSceneObject().ActiveSelf()) << "a populator beside the badge shows it again";
+}
+
 } // namespace
 } // namespace TemplateTest

@@ -1,6 +1,7 @@
 #include "ui/binding/objects/PrefabTrimmer.h"
 
 #include "engine/app/Application.h"
+#include "engine/object/DataAsset.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
 #include "ui/binding/populators/UiListPopulator.h"
@@ -22,8 +23,8 @@ void PrefabTrimmer::OnCreated() {
     std::vector<Engine::SceneObject*> objects;
     std::vector<Engine::Component*> components;
     std::vector<UiPopulator*> populators;
-    for (const Engine::Ref<Engine::SceneObject>& entry : destroyObjectList) {
-        Engine::SceneObject* root = entry.Get();
+    for (const Engine::Ref<Engine::Object>& entry : destroyObjectList) {
+        auto* root = dynamic_cast<Engine::SceneObject*>(entry.Get());
         if (!root || std::find(objects.begin(), objects.end(), root) != objects.end())
             continue;
         root->ForEachInSubtree(
@@ -45,8 +46,9 @@ void PrefabTrimmer::OnCreated() {
     for (const Engine::Ref<UiSelectorPopulator>& selector : selectorDereferenceList)
         if (UiSelectorPopulator* live = selector.Get())
             live->Dereference(objects, components);
-    for (const Engine::Ref<Engine::SceneObject>& entry : destroyObjectList)
-        if (Engine::SceneObject* live = entry.Get())
+    // An asset is shared by every copy and by the rest of the game: only the copy's own parts go.
+    for (const Engine::Ref<Engine::Object>& entry : destroyObjectList)
+        if (Engine::Object* live = entry.Get(); live && !dynamic_cast<Engine::DataAsset*>(live))
             App().Destroy(*live);
 }
 

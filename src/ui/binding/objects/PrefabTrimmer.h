@@ -19,7 +19,10 @@ class PrefabTrimmer : public Engine::Component {
 public:
     void OnCreated() override;
 
-    std::vector<Engine::Ref<Engine::SceneObject>> destroyObjectList; // named by path in the template
+    /// What goes: scene objects of the template by path, with everything below them, and single
+    /// components (`{ object: PATH, component: CLASS }`). An asset named here stays: every copy and
+    /// the rest of the game share it.
+    std::vector<Engine::Ref<Engine::Object>> destroyObjectList;
     std::vector<Engine::Ref<UiCellPopulator>> cellDereferenceList;
     std::vector<Engine::Ref<UiSelectorPopulator>> selectorDereferenceList;
 

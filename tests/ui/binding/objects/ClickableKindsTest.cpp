@@ -1,11 +1,15 @@
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/Instantiate.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/objects/PrefabTrimmer.h"
 #include "ui/binding/populators/UiAntiButtonPopulator.h"
 #include "ui/binding/populators/UiListPopulator.h"
 #include "ui/binding/populators/UiTextPopulator.h"
 #include "ui/binding/selectors/UiSelectorPopulator.h"
+
+#include <gmock/gmock.h>
 
 namespace BindingTest {
 
@@ -112,22 +116,28 @@ TEST_F(ClickableKinds, ADraggablePopulatorBindsOnlyADraggableButton) {
 
 TEST(PrefabTrimmer, EachCopyLosesTheListedPartsAndItsCellsAndSelectorsForgetThem) {
     ContentFolder folder{"vantrel-binding-trimmer"};
-    // Extra is listed twice and its child once more: each object is collected once.
+    // Extra is listed twice and its child once more: each object is collected once. Name loses
+    // only its background image, and the shared animator stays.
     folder.Write("templates/TrimmedCard.yaml", R"(name: TrimmedCard
 components:
   RectTransform: {}
   UiCellPopulator: { cellElementList: [Name, Extra, Extra/Inner] }
   UiSelectorPopulatorEnable: { stateList: [{ state: On, enableList: [Name, Extra, Extra/Inner] }] }
-  PrefabTrimmer: { destroyObjectList: [Extra, Extra/Inner, Extra], cellDereferenceList: [TrimmedCard], selectorDereferenceList: [TrimmedCard] }
+  PrefabTrimmer:
+    destroyObjectList: [Extra, Extra/Inner, Extra, { object: Name, component: UiImage }, animations/Card]
+    cellDereferenceList: [TrimmedCard]
+    selectorDereferenceList: [TrimmedCard]
 children:
   - name: Name
-    components: { RectTransform: {}, TextLabel: {}, UiTextPopulator: {} }
+    components: { RectTransform: {}, UiImage: {}, TextLabel: {}, UiTextPopulator: {} }
   - name: Extra
     components: { RectTransform: {}, TextLabel: {}, UiTextPopulator: {} }
     children:
       - name: Inner
         components: { RectTransform: {}, TextLabel: {}, UiTextPopulator: {} }
 )");
+    folder.Write("animations/Card.yaml",
+                 "class: AnimatorController\nlayers: [{ name: Base, states: [{ name: Idle }] }]\n");
     Engine::Application app{std::make_unique<Engine::ManualClock>()};
     app.UseContent(folder.root);
     app.SetActiveScene(app.CreateScene("Main"));
@@ -146,9 +156,34 @@ children:
         EXPECT_EQ(selector.StateList().front().enableList.front()->Name(), "Name");
         app.RunFrame(1.0 / 60); // the copy's populators start without touching what went
         EXPECT_EQ(made.GetTransform().Find("Extra"), nullptr) << copy; // gone at the frame's end
+        const Engine::SceneObject& name = made.GetTransform().Find("Name")->GetSceneObject();
+        EXPECT_EQ(name.GetComponent<Engine::UiImage>(), nullptr) << copy;
+        EXPECT_NE(name.GetComponent<Engine::TextLabel>(), nullptr) << copy;
     }
-    EXPECT_NE(original->GetTransform().Find("Extra"), nullptr); // the template keeps every part
+    // The template keeps every part, and the game the asset.
+    EXPECT_NE(original->GetTransform().Find("Extra"), nullptr);
+    EXPECT_NE(original->GetTransform().Find("Name")->GetSceneObject().GetComponent<Engine::UiImage>(),
+              nullptr);
+    EXPECT_NE(app.GetResources().Load<Engine::AnimatorController>("animations/Card"), nullptr);
     EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST(PrefabTrimmer, AComponentEntryNamesAClassOfComponent) {
+    ContentFolder folder{"vantrel-binding-trimmer-wrong"};
+    folder.Write("templates/Wrong.yaml", R"(name: Wrong
+components:
+  RectTransform: {}
+  PrefabTrimmer: { destroyObjectList: [{ object: Wrong, component: AnimatorController }] }
+)");
+    Engine::Application app{std::make_unique<Engine::ManualClock>()};
+    app.UseContent(folder.root);
+    try {
+        app.GetResources().LoadTemplate("Wrong");
+        ADD_FAILURE() << "a data asset's class was taken for a component";
+    } catch (const Engine::FormatError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Wrong.yaml:4"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("'AnimatorController' is no class of component"));
+    }
 }
 
 } // namespace BindingTest
