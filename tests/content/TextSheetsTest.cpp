@@ -92,3 +92,27 @@ TEST(TextSheets, EveryKeyTheScreensAreWrittenWithIsInItsSheet) {
     }
     EXPECT_GT(checked, 50);
 }
+
+// A text node of a screen that is written with words rather than a key shows them in every language.
+TEST(TextSheets, EveryTextNodeWithWordsIsWrittenWithAKey) {
+    const std::regex node(R"(class: UiDataStorageNode\w*Text\b[^}\n]*\btext: ("[^"]*"|[^,}\s]+))");
+    const std::regex words("[A-Za-z]{2,}");
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentRoot / "panels")) {
+        // The sample screen for authors is no part of the game.
+        if (entry.path().extension() != ".yaml" || entry.path().filename() == "example.yaml")
+            continue;
+        const std::string text = ReadFile(entry.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), node);
+             match != std::sregex_iterator(); ++match) {
+            std::string value = (*match)[1];
+            if (value.size() >= 2 && value.front() == '"')
+                value = value.substr(1, value.size() - 2);
+            ++checked;
+            EXPECT_TRUE(value.starts_with("loc_") || !std::regex_search(value, words))
+                << entry.path().filename() << ": \"" << value
+                << "\" is written in words, not with a text key";
+        }
+    }
+    EXPECT_GT(checked, 5);
+}

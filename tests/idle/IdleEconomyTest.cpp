@@ -166,10 +166,12 @@ Recorder* FindRecorder(Template::TemplateAnalyticsManager& analytics) {
 
 } // namespace
 
-std::vector<std::string> Economy::Events() const {
-    Recorder* recorder = FindRecorder(economy->AnalyticsManager());
+std::vector<std::string> RecordedEvents(Template::TemplateAnalyticsManager& analytics) {
+    Recorder* recorder = FindRecorder(analytics);
     return recorder ? recorder->events : std::vector<std::string>{};
 }
+
+std::vector<std::string> Economy::Events() const { return RecordedEvents(economy->AnalyticsManager()); }
 
 void Economy::ClearEvents() const {
     if (Recorder* recorder = FindRecorder(economy->AnalyticsManager()))

@@ -43,6 +43,10 @@ protected:
     void AcquireGameExperimentManager() override;
 };
 
+/// The analytics events of `analytics` as "name key=value ...", oldest first, as the tests' back end
+/// wrote them down.
+[[nodiscard]] std::vector<std::string> RecordedEvents(Template::TemplateAnalyticsManager& analytics);
+
 /// A small economy in sheets of its own: two areas, a bus, gates, a gem item; tests override sheets.
 class Economy : public TemplateTest::Installation {
 protected:

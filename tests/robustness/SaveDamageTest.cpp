@@ -3,13 +3,18 @@
 // what it could read, or from the backup), or stop at the boot error with the save left as it was;
 // it may never crash or hang.
 //
-// VANTREL_SAVE_DAMAGE_CASES (default 40) and VANTREL_SAVE_DAMAGE_SEED (default 1) set the run.
+// VANTREL_SAVE_DAMAGE_CASES (default 40), VANTREL_SAVE_DAMAGE_FIRST (default 0),
+// VANTREL_SAVE_DAMAGE_SEED (default 1) and VANTREL_SAVE_DAMAGE_SECONDS (of play, default 1) set
+// the run. Each case draws its damage from the seed and its own number alone, so a long run can be
+// shared among processes and any case replayed by itself.
 
 #include "app/GameHost.h"
 #include "app/drive/DriveScript.h"
 #include "app/drive/Driver.h"
 #include "app/drive/ScreenQuery.h"
 #include "engine/app/ManualClock.h"
+#include "engine/sprite/SpriteAtlas.h"
+#include "engine/text/Font.h"
 #include "platform/store/PreferenceFormat.h"
 
 #include <chrono>
@@ -98,6 +103,18 @@ void MakeLateSave(const fs::path& folder) {
         },
         std::chrono::seconds(120));
     ASSERT_EQ(code, 0) << "the late save could not be made";
+}
+
+/// Draws the game's pictures once in this process, so that every case's process, a copy of this
+/// one, starts without drawing them again.
+void WarmUp(const fs::path& root) {
+    Engine::SpriteAtlas::KeepSvgRasters();
+    Engine::FontCache::KeepGlyphFields();
+    fs::copy(root / "late", root / "warm", fs::copy_options::recursive);
+    App::GameHost host(Settings(root / "warm"));
+    host.Launch(std::make_unique<Engine::ManualClock>());
+    host.App().RunFrame(1.0 / 60);
+    host.Quit();
 }
 
 /// One kind of damage to a JSON value: another type, a huge or a negative number, or nothing.
@@ -200,7 +217,8 @@ int Launch(const fs::path& folder) {
     const std::string before = ReadFile(save), backupBefore = ReadFile(folder / "preferences.txt.bak");
     App::GameHost host(Settings(folder));
     host.Launch(std::make_unique<Engine::ManualClock>());
-    for (int frame = 0; frame < 5 * 60; ++frame)
+    const std::uint64_t frames = Setting("VANTREL_SAVE_DAMAGE_SECONDS", 1) * 60;
+    for (std::uint64_t frame = 0; frame < frames; ++frame)
         host.App().RunFrame(1.0 / 60);
     const bool bootError = ShowsBootError(host.App());
     const bool errors = !host.App().Errors().empty();
@@ -221,10 +239,14 @@ TEST(DamagedSave, NeverCrashesOrHangsAndKeepsWhatItCannotRead) {
     MakeLateSave(root / "late");
     const std::string good = ReadFile(root / "late" / "preferences.txt");
     ASSERT_NE(good.find(ContentsKey), std::string::npos);
+    WarmUp(root);
 
     std::map<std::string, int> outcomes;
-    std::mt19937_64 random(seed);
-    for (std::uint64_t i = 0; i < cases; ++i) {
+    const std::uint64_t first = Setting("VANTREL_SAVE_DAMAGE_FIRST", 0);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint64_t i = first; i < first + cases; ++i) {
+        std::seed_seq caseSeed{seed, i};
+        std::mt19937_64 random(caseSeed);
         const fs::path folder = root / "case";
         fs::remove_all(folder);
         fs::copy(root / "late", folder, fs::copy_options::recursive);
@@ -245,7 +267,9 @@ TEST(DamagedSave, NeverCrashesOrHangsAndKeepsWhatItCannotRead) {
     std::string summary;
     for (const auto& [outcome, count] : outcomes)
         summary += fmt::format("{}{}: {}", summary.empty() ? "" : ", ", outcome, count);
-    std::printf("%llu damaged saves, seed %llu: %s\n", static_cast<unsigned long long>(cases),
-                static_cast<unsigned long long>(seed), summary.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%llu damaged saves from case %llu, seed %llu, in %.0f s: %s\n",
+                static_cast<unsigned long long>(cases), static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(seed), seconds, summary.c_str());
     fs::remove_all(root);
 }

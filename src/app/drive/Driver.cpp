@@ -21,7 +21,9 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <random>
+#include <unistd.h>
 
 namespace App {
 
@@ -88,6 +90,14 @@ double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
+}
+
+/// The process's resident memory, in kilobytes (0 where the system does not tell).
+std::size_t ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
 } // namespace
@@ -273,6 +283,14 @@ void Driver::WatchPayments() {
 std::optional<std::string> Driver::Ask(const std::vector<std::string>& question) {
     if (question.size() == 1 && question.front() == "paid")
         return fmt::format("{}", paidByRecruits);
+    // `memory`, `heap` and `objects`: the process's resident and in-use heap kilobytes, and the
+    // game's live objects, which a long run watches without drawing a frame.
+    if (question.size() == 1 && question.front() == "memory")
+        return fmt::format("{}", ResidentKilobytes());
+    if (question.size() == 1 && question.front() == "heap")
+        return fmt::format("{}", mallinfo2().uordblks / 1024);
+    if (question.size() == 1 && question.front() == "objects")
+        return fmt::format("{}", host.App().Objects().LiveCount());
     // `label NAME`: the text the object NAME shows on the screen, or `hidden`.
     if (question.size() == 2 && question.front() == "label") {
         for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
@@ -531,9 +549,10 @@ void Driver::PrintStats(std::ostream& out) {
     const std::int64_t triangles = device->Stats().triangles;
     out << fmt::format(
         "{{\"characters\": {}, \"objects\": {}, \"draw_calls\": {}, \"triangles\": {}, \"errors\": {}, "
-        "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}}}\n",
+        "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}, \"resident_kb\": {}, \"heap_kb\": {}}}\n",
         characters, app.Objects().LiveCount(), drawCalls, triangles, app.Errors().size(),
-        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99));
+        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99), ResidentKilobytes(),
+        mallinfo2().uordblks / 1024);
     stepMilliseconds.clear();
 }
 

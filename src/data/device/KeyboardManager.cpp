@@ -5,6 +5,9 @@
 #include "engine/types/Register.h"
 #include "engine/ui/input/Input.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Torvane {
 
 namespace {
@@ -12,10 +15,15 @@ namespace {
 /// Collects what is typed while it is open.
 class TypedKeyboard final : public IKeyboard {
 public:
-    explicit TypedKeyboard(std::string initial) : text(std::move(initial)) {
+    TypedKeyboard(const Options& options, std::shared_ptr<int> visibleCount)
+        : text(options.text), characterLimit(options.characterLimit), visible(std::move(visibleCount)) {
+        ++*visible;
         Engine::Application& app = Engine::Application::Current();
         app.AddFrameWork(Engine::FrameStage::Input, lifetime.Token(), [this, &app] { Read(app); });
     }
+    TypedKeyboard(const TypedKeyboard&) = delete;
+    TypedKeyboard& operator=(const TypedKeyboard&) = delete;
+    ~TypedKeyboard() override { Close(Status::Canceled); }
     [[nodiscard]] Status GetStatus() const override { return status; }
     [[nodiscard]] std::string Text() const override { return text; }
 
@@ -24,24 +32,53 @@ private:
         if (status != Status::Visible)
             return;
         const Engine::InputState& input = Engine::Input::Of(app).State();
-        text += input.TypedText();
+        Append(input.TypedText());
         if (input.GetKeyDown(Engine::Key::Backspace) && !text.empty())
             text.resize(Engine::Utf8::OffsetOf(text, Engine::Utf8::Length(text) - 1));
-        if (input.GetKeyDown(Engine::Key::Return))
-            status = Status::Done;
+        // A tap elsewhere keeps the text, as a field does when the player moves on; not the tap
+        // of the frame that opened it.
+        const bool tapped = std::exchange(opening, false) ? false : TouchBegan(input);
+        if (input.GetKeyDown(Engine::Key::Return) || tapped)
+            Close(Status::Done);
         else if (input.BackPressed())
-            status = Status::Canceled;
+            Close(Status::Canceled);
+    }
+    static bool TouchBegan(const Engine::InputState& input) {
+        return std::any_of(input.Touches().begin(), input.Touches().end(), [](const Engine::Touch& touch) {
+            return touch.phase == Engine::TouchPhase::Began;
+        });
+    }
+    void Append(const std::string& typed) {
+        text += typed;
+        if (characterLimit > 0 && static_cast<int>(Engine::Utf8::Length(text)) > characterLimit)
+            text.resize(Engine::Utf8::OffsetOf(text, characterLimit));
+    }
+    void Close(Status outcome) {
+        if (status != Status::Visible)
+            return;
+        status = outcome;
+        --*visible;
     }
 
     std::string text;
+    int characterLimit;
     Status status = Status::Visible;
+    bool opening = true;
+    std::shared_ptr<int> visible;
     Engine::Lifetime lifetime;
 };
 
 } // namespace
 
 std::unique_ptr<IKeyboard> TypedKeyboardService::Open(const IKeyboard::Options& options) {
-    return std::make_unique<TypedKeyboard>(options.text);
+    return std::make_unique<TypedKeyboard>(options, visible);
+}
+
+IKeyboardService& IKeyboardService::Current() {
+    Engine::Services& services = Engine::Application::Current().GetServices();
+    if (IKeyboardService* service = services.Find<IKeyboardService>())
+        return *service;
+    return services.FindOrCreate<TypedKeyboardService>();
 }
 
 bool KeyboardManager::OpenKeyboard(const Factory& factory, Completion complete, Cancellation cancel) {
@@ -58,14 +95,8 @@ bool KeyboardManager::OpenKeyboard(const Factory& factory, Completion complete, 
 }
 
 bool KeyboardManager::OpenKeyboard(IKeyboard::Options options, Completion complete, Cancellation cancel) {
-    return OpenKeyboard(
-        [options] {
-            Engine::Services& services = Engine::Application::Current().GetServices();
-            IKeyboardService* service = services.Find<IKeyboardService>();
-            return service ? service->Open(options)
-                           : services.FindOrCreate<TypedKeyboardService>().Open(options);
-        },
-        std::move(complete), std::move(cancel));
+    return OpenKeyboard([options] { return IKeyboardService::Current().Open(options); }, std::move(complete),
+                        std::move(cancel));
 }
 
 bool KeyboardManager::OpenKeyboard(std::string text, Completion complete, Cancellation cancel) {
@@ -110,3 +141,5 @@ UpdateState KeyboardManager::OnUpdate() {
 } // namespace Torvane
 
 VANTREL_REGISTER(Torvane::KeyboardManager)
+VANTREL_ENUM(Torvane::IKeyboard::KeyboardType, Default, AsciiCapable, NumbersAndPunctuation, Url, NumberPad,
+             PhonePad, EmailAddress)

@@ -29,6 +29,8 @@ public:
         bool multiline = false;
         bool secure = false;
         bool alert = false;
+        std::string placeholder; // shown while the text is empty
+        int characterLimit = 0;  // code points at most; 0 for no limit
     };
 
     virtual ~IKeyboard() = default;
@@ -41,12 +43,22 @@ class IKeyboardService {
 public:
     virtual ~IKeyboardService() = default;
     [[nodiscard]] virtual std::unique_ptr<IKeyboard> Open(const IKeyboard::Options& options) = 0;
+    /// Whether a keyboard it opened is showing.
+    [[nodiscard]] virtual bool AnyVisible() const = 0;
+    /// The installed service, or the desktop's.
+    [[nodiscard]] static IKeyboardService& Current();
 };
 
-/// The desktop's keyboard: the typed text of the game's input; Return is done, Back cancels.
+/// The desktop's keyboard: the typed text of the game's input, up to the character limit; Return or
+/// a tap elsewhere is done, Back cancels.
 class TypedKeyboardService final : public IKeyboardService {
 public:
     [[nodiscard]] std::unique_ptr<IKeyboard> Open(const IKeyboard::Options& options) override;
+    [[nodiscard]] bool AnyVisible() const override { return *visible > 0; }
+
+private:
+    std::shared_ptr<int> visible =
+        std::make_shared<int>(0); // shared with the keyboards, which may outlive it
 };
 
 /// Runs one text entry at a time and reports the entered text.

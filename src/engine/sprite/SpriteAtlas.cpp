@@ -9,7 +9,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 namespace Engine {
@@ -95,7 +97,47 @@ float SvgUnitHeight(std::string_view svg) {
     return height.empty() || height[0] <= 0 ? 0 : height[0];
 }
 
+// Rasters of SVG text kept for later atlases of the process, once asked for.
+struct KeptSvgRasters {
+    std::mutex mutex;
+    bool keep = false;
+    std::unordered_map<std::string, Bitmap> byKey; // the pixel height, a new line, the SVG text
+};
+
+KeptSvgRasters& SvgRasters() {
+    static KeptSvgRasters rasters;
+    return rasters;
+}
+
+Bitmap RasteriseSvg(std::string_view name, std::string_view svg, int pixelHeight) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, pixelHeight);
+    SDL_RWclose(source);
+    return TakeSurface(surface, name);
+}
+
+Bitmap KeptOrRasterised(std::string_view name, std::string_view svg, int pixelHeight) {
+    KeptSvgRasters& rasters = SvgRasters();
+    std::unique_lock lock(rasters.mutex);
+    if (!rasters.keep) {
+        lock.unlock();
+        return RasteriseSvg(name, svg, pixelHeight);
+    }
+    std::string key = std::to_string(pixelHeight) + '\n' + std::string(svg);
+    if (const auto found = rasters.byKey.find(key); found != rasters.byKey.end())
+        return found->second;
+    Bitmap rgba = RasteriseSvg(name, svg, pixelHeight);
+    rasters.byKey.emplace(std::move(key), rgba);
+    return rgba;
+}
+
 } // namespace
+
+void SpriteAtlas::KeepSvgRasters() {
+    KeptSvgRasters& rasters = SvgRasters();
+    const std::lock_guard lock(rasters.mutex);
+    rasters.keep = true;
+}
 
 SpriteAtlas::SpriteAtlas(int pageSize) : pages(pageSize, 4) { AddPlaceholder(); }
 
@@ -137,10 +179,7 @@ const Sprite& SpriteAtlas::AddSvg(std::string_view name, std::string_view svg, i
         pixelHeight =
             std::min(static_cast<int>(numbers[0]), static_cast<int>(static_cast<float>(room) / aspect));
     }
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, pixelHeight);
-    SDL_RWclose(source);
-    Bitmap rgba = TakeSurface(surface, name);
+    Bitmap rgba = KeptOrRasterised(name, svg, pixelHeight);
     const float units = SvgUnitHeight(svg);
     const float scale = units > 0 ? static_cast<float>(rgba.height) / units : 1.0f;
     return AddBitmap(name, rgba, ParseBorder(RootAttribute(svg, "data-slice"), scale, name));

@@ -48,6 +48,10 @@ public:
     static constexpr int DefaultPageSize = 2048;
     static constexpr int Padding = 2; // pixels of repeated edge on each side
 
+    /// From now on keeps the raster of every SVG drawn, for later atlases of this process to reuse:
+    /// for programs that launch the game many times over, at the cost of their memory.
+    static void KeepSvgRasters();
+
     explicit SpriteAtlas(int pageSize = DefaultPageSize);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;

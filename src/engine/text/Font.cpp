@@ -11,6 +11,9 @@
 #include <fstream>
 #include <hb.h>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -34,6 +37,19 @@ Bitmap BoxField(GlyphImage& image) {
     image.left = FontCache::BaseSize / 16.0f - FontCache::Spread;
     image.top = static_cast<float>(size - FontCache::Spread);
     return field;
+}
+
+// Fields of glyphs kept for later font caches of the process, once asked for.
+struct KeptGlyphFields {
+    std::mutex mutex;
+    bool keep = false;
+    // By the font file's hash and the glyph: the field and the glyph's place before it is packed.
+    std::map<std::pair<std::size_t, std::uint32_t>, std::pair<Bitmap, GlyphImage>> byGlyph;
+};
+
+KeptGlyphFields& GlyphFields() {
+    static KeptGlyphFields fields;
+    return fields;
 }
 
 } // namespace
@@ -122,7 +138,7 @@ const GlyphImage& Font::Glyph(std::uint32_t glyph) {
         return found->second;
     }
     GlyphImage image;
-    const Bitmap field = RenderField(glyph, image);
+    const Bitmap field = KeptOrRenderedField(glyph, image);
     if (field.width > 0 && field.height > 0) {
         // One empty texel between fields, so that filtering at a quad's edge reads only "outside".
         AtlasPlace place = cache.atlas.Allocate(field.width + 1, field.height + 1);
@@ -132,6 +148,25 @@ const GlyphImage& Font::Glyph(std::uint32_t glyph) {
         image.uv = cache.atlas.Uv(image.rect);
     }
     return glyphs.emplace(glyph, image).first->second;
+}
+
+Bitmap Font::KeptOrRenderedField(std::uint32_t glyph, GlyphImage& image) const {
+    KeptGlyphFields& kept = GlyphFields();
+    std::unique_lock lock(kept.mutex);
+    if (!kept.keep) {
+        lock.unlock();
+        return RenderField(glyph, image);
+    }
+    const std::pair key{std::hash<std::string_view>()(
+                            std::string_view(reinterpret_cast<const char*>(data.data()), data.size())),
+                        glyph};
+    if (const auto found = kept.byGlyph.find(key); found != kept.byGlyph.end()) {
+        image = found->second.second;
+        return found->second.first;
+    }
+    Bitmap field = RenderField(glyph, image);
+    kept.byGlyph.emplace(key, std::pair{field, image});
+    return field;
 }
 
 Bitmap Font::RenderField(std::uint32_t glyph, GlyphImage& image) const {
@@ -153,6 +188,12 @@ Bitmap Font::RenderField(std::uint32_t glyph, GlyphImage& image) const {
     image.top = static_cast<float>(slot->bitmap_top + FontCache::Spread);
     return DistanceFieldFromCoverage(coverage.buffer, static_cast<int>(coverage.width),
                                      static_cast<int>(coverage.rows), coverage.pitch, FontCache::Spread);
+}
+
+void FontCache::KeepGlyphFields() {
+    KeptGlyphFields& kept = GlyphFields();
+    const std::lock_guard lock(kept.mutex);
+    kept.keep = true;
 }
 
 FontCache::FontCache(int pageSize) : library(std::make_unique<Library>()), atlas(pageSize, 1) {}

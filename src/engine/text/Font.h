@@ -66,6 +66,7 @@ private:
     struct Face;
 
     Font(std::string name, std::vector<std::uint8_t> data, FontCache& cache);
+    [[nodiscard]] Bitmap KeptOrRenderedField(std::uint32_t glyph, GlyphImage& image) const;
     [[nodiscard]] Bitmap RenderField(std::uint32_t glyph, GlyphImage& image) const;
 
     std::string name;
@@ -81,6 +82,10 @@ class FontCache {
 public:
     static constexpr int BaseSize = 64; // pixels per em at which fields are rendered
     static constexpr int Spread = 8;    // pixels of distance that the field covers on each side
+
+    /// From now on keeps every glyph's field, for later font caches of this process to reuse: for
+    /// programs that launch the game many times over, at the cost of their memory.
+    static void KeepGlyphFields();
 
     explicit FontCache(int pageSize = 1024);
     ~FontCache();

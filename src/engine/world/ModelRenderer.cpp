@@ -66,6 +66,8 @@ void ModelRenderer::OnDisabled() {
 void ModelRenderer::PlayClip(const std::string& name, float speed, float offset) {
     const ModelAsset* asset = model.Get();
     const ModelClip* found = asset ? asset->Get().FindClip(name) : nullptr;
+    if (asset && !name.empty() && !found)
+        App().RecordError("ModelRenderer", "model '" + asset->Name() + "' has no clip '" + name + "'");
     WorldRenderables& world = Renderables(App());
     std::erase(world.animated, this);
     if (found && IsLive())

@@ -12,6 +12,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/offers/AdPowerUp.h"
+#include "game/offers/AdsController.h"
 #include "game/offers/RVVehicle.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
@@ -135,6 +136,9 @@ void IdleTemplateGameManager::SetSettingsButtonEnabled(bool enabled) {
 
 // The world's advert offers follow once the world has them; the HUD's buttons follow at once.
 void IdleTemplateGameManager::SetShowUIButtons(bool show) {
+    // The world's offer buttons come and go with the HUD's.
+    if (auto* ads = AdsController())
+        ads->GetSceneObject().SetActive(show);
     if (auto* data = HudPanelData<UiDataPanelIdleMainMenu>(); data && data->uAButtonsActiveSelector)
         data->uAButtonsActiveSelector->SetCurrentBooleanState(show);
     showUIButtons = show;

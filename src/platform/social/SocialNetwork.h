@@ -18,10 +18,14 @@ struct Image;
 
 namespace Platform {
 
+struct SocialField;
+
 /// One value of a social network's reply: nothing, a text, a number, a flag, a list or an object.
 struct SocialValue {
     using List = std::vector<SocialValue>;
-    using Fields = std::vector<std::pair<std::string, SocialValue>>;
+    // A field is a type of its own rather than a pair, which could not hold this type before it is
+    // complete.
+    using Fields = std::vector<SocialField>;
 
     std::variant<std::monostate, std::string, double, bool, List, Fields> value;
 
@@ -30,6 +34,12 @@ struct SocialValue {
     [[nodiscard]] const std::string* Text() const { return std::get_if<std::string>(&value); }
     [[nodiscard]] const List* Items() const { return std::get_if<List>(&value); }
     [[nodiscard]] const Fields* Object() const { return std::get_if<Fields>(&value); }
+};
+
+/// One named field of an object of a reply.
+struct SocialField {
+    std::string name;
+    SocialValue value;
 };
 
 /// What a request to the social network answers.

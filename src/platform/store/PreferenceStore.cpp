@@ -54,7 +54,7 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 FlushResult PreferenceStore::Flush() {
-    if (!dirty)
+    if (!dirty || frozen)
         return {};
     try {
         ReplaceCurrent();

@@ -48,6 +48,10 @@ public:
     /// files as they were, keeps the store dirty and says why.
     [[nodiscard]] FlushResult Flush();
     [[nodiscard]] bool IsDirty() const { return dirty; }
+    /// Writes nothing from now on, whatever the store comes to hold: a run that could not start
+    /// leaves the files as it found them.
+    void Freeze() { frozen = true; }
+    [[nodiscard]] bool IsFrozen() const { return frozen; }
 
     [[nodiscard]] Source LoadedFrom() const { return loadedFrom; }
     /// Files that could not be read and what became of them, from loading and flushing.
@@ -77,6 +81,7 @@ private:
     PreferenceEntries entries;
     std::unordered_map<std::string, std::size_t> index; // key to its place in `entries`
     bool dirty = false;
+    bool frozen = false;
     bool currentIsGood = false; // the current file holds a generation this store read or wrote
     Source loadedFrom = Source::Nothing;
     std::vector<std::string> problems;

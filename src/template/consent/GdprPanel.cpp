@@ -118,7 +118,7 @@ void BasicTemplateGameManager::GdprPanel::Setup(bool recycled, BasicTemplateGame
          {&nodes.policyButton, &nodes.partnerButton, &nodes.iosResetButton, &nodes.androidResetButton})
         if (*button)
             (*button)->pressedActionShared.Subscribe(
-                owner, [this](UiDataStorageNodeButton& pressed) { OnUrl(pressed); });
+                owner, [this](Torvane::Ui::UiDataStorageNodeUrlButton& pressed) { OnUrl(pressed); });
     if (nodes.ageSwitch)
         nodes.ageSwitch->toggledActionShared.Subscribe(
             owner,
@@ -284,12 +284,11 @@ void BasicTemplateGameManager::GdprPanel::OnEmailChanged(const std::string& text
     RefreshSend();
 }
 
-void BasicTemplateGameManager::GdprPanel::OnUrl(UiDataStorageNodeButton& urlButton) {
-    auto* link = dynamic_cast<Torvane::Ui::UiDataStorageNodeUrlButton*>(&urlButton);
-    if (!link || link->Url().empty())
+void BasicTemplateGameManager::GdprPanel::OnUrl(Torvane::Ui::UiDataStorageNodeUrlButton& link) {
+    if (link.Url().empty())
         return;
-    WebView::OpenWebView(link->Url(), Localised(link->Title()), Localised(PanelData->webClose), true, true,
-                         -1, false, {});
+    WebView::OpenWebView(link.Url(), Localised(link.Title()), Localised(PanelData->webClose), true, true, -1,
+                         false, {});
 }
 
 void BasicTemplateGameManager::GdprPanel::OnDeviceSettings() {

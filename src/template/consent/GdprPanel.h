@@ -6,8 +6,10 @@
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/nodes/UiDataStorageNodeSwitch.h"
+#include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 #include "ui/binding/text/UiDataStorageNodeRawText.h"
+#include "ui/binding/textinput/UiTextInputNodes.h"
 
 #include <functional>
 #include <memory>
@@ -96,7 +98,7 @@ public:
     void OnBack();
     void OnAccess(Torvane::Ui::UiDataStorageNodeButton& button);
     void OnSend();
-    void OnUrl(Torvane::Ui::UiDataStorageNodeButton& urlButton);
+    void OnUrl(Torvane::Ui::UiDataStorageNodeUrlButton& link);
     void OnDeviceSettings();
     void OnAgeToggled(bool value);
     void OnAdsToggled(bool value);

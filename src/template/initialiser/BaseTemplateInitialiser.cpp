@@ -427,6 +427,9 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr error
     } catch (...) {
         report = TemplateSaveGameManager::Export(std::runtime_error("unknown error"), marker);
     }
+    // The game cannot go on: what it read and began to change stays out of the files.
+    if (auto* preferences = Engine::Application::Current().GetServices().Find<::Platform::PreferenceStore>())
+        preferences->Freeze();
     Engine::Ref<BaseTemplateInitialiser> self(this);
     splash->BootError([self, report] {
         if (BaseTemplateInitialiser* initialiser = self.Get())

@@ -181,6 +181,34 @@ TEST_F(DeviceManagersTest, TheDesktopKeyboardTakesTypedTextUntilReturn) {
     EXPECT_EQ(entered, "Base!");
 }
 
+TEST_F(DeviceManagersTest, TheDesktopKeyboardKeepsToItsLimitAndATapElsewhereIsDone) {
+    Start([](DataTest::TestInitialiser&) {});
+    Engine::InputState& input = Engine::Input::Of(app).State(); // input comes first in a frame
+    Torvane::IKeyboardService& service = Torvane::IKeyboardService::Current();
+    EXPECT_FALSE(service.AnyVisible());
+    Torvane::IKeyboard::Options options{"Ad"};
+    options.characterLimit = 4;
+    std::unique_ptr<Torvane::IKeyboard> keyboard = service.Open(options);
+    EXPECT_TRUE(service.AnyVisible());
+    input.FingerDown(0, {10, 10}); // the tap that opened it
+    input.TypeText("aé!x");
+    Frame();
+    EXPECT_EQ(keyboard->Text(), "Adaé");
+    EXPECT_EQ(keyboard->GetStatus(), Torvane::IKeyboard::Status::Visible);
+    input.FingerUp(0, {10, 10});
+    Frame();
+    input.FingerDown(0, {500, 500});
+    Frame();
+    EXPECT_EQ(keyboard->GetStatus(), Torvane::IKeyboard::Status::Done);
+    EXPECT_EQ(keyboard->Text(), "Adaé");
+    EXPECT_FALSE(service.AnyVisible());
+
+    keyboard = service.Open(options); // one dropped while open shows no more
+    EXPECT_TRUE(service.AnyVisible());
+    keyboard.reset();
+    EXPECT_FALSE(service.AnyVisible());
+}
+
 TEST_F(DeviceManagersTest, TheSdkCheckRunsOnceAndListenersHearItOnce) {
     app.GetServices().Set(
         std::make_shared<Platform::DataFolders>(Platform::DataFolders{folder.Path(), folder.Path()}));

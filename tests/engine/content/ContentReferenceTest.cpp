@@ -7,6 +7,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "engine/world/ModelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,14 @@ layers:
         folder.Write(
             "scenes/Nest.yaml",
             "objects:\n  - name: Nest\n    components:\n      Hatch: { prefab: templates/game/Egg }\n");
+        folder.Write("scenes/Clips.yaml", R"(objects:
+  - name: Bobbing
+    components:
+      ModelRenderer: { model: models/blob, clip: bob }
+  - name: Misspelt
+    components:
+      ModelRenderer: { model: models/blob, clip: bbo }
+)");
         folder.Write("scenes/Bad.yaml",
                      "objects:\n  - name: Nest\n    components:\n      Hatch: { prefab: templates/none }\n");
         app.UseContent(folder.root);
@@ -71,4 +80,11 @@ TEST_F(ContentReference, AControllerPlaysAClipStoredWithAModel) {
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->Length(), 1);
     EXPECT_EQ(app.GetResources().Load<Engine::AnimationClip>("models/blob#none"), nullptr);
+}
+
+TEST_F(ContentReference, AModelsClipIsPlayedByNameAndAnUnknownNameIsReported) {
+    app.GetResources().LoadScene("Clips");
+    ASSERT_EQ(app.Errors().size(), 1u);
+    EXPECT_NE(app.Errors().front().message.find("'bbo'"), std::string::npos) << app.Errors().front().message;
+    EXPECT_NE(app.Errors().front().message.find("models/blob"), std::string::npos);
 }

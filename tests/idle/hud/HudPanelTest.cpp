@@ -1,18 +1,26 @@
 // The main-menu HUD's panel: it opens with every shown populator set up, each menu state slides
-// its own sheet in, and the looks are drawn to PNG files (build/<preset>/tests/screens/) for review.
+// its own sheet in, and each look shows its sheet, its texts and its pixels (also written to PNG files,
+// build/<preset>/tests/screens/, for review).
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "ui/binding/BindingFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace BindingTest {
 
 namespace {
 
+using ::testing::IsSupersetOf;
 using IdleMenuState = Template::IdleTemplateGameManager::MenuState;
 using Template::UiDataPanelIdleMainMenu;
 
@@ -36,8 +44,8 @@ protected:
         data->menuStateSelector->SetCurrentState(state);
         Frames(30); // the slide takes a quarter of a second
     }
-    /// Draws the screen to `name`.png when the machine can draw.
-    void Draw(const std::string& name) {
+    /// Draws the screen to `name`.png and returns it, when the machine can draw.
+    std::optional<Engine::Image> Draw(const std::string& name) {
         if (!device) {
             Engine::GraphicsOptions options;
             options.width = 540;
@@ -47,7 +55,7 @@ protected:
             try {
                 device = std::make_unique<Engine::GraphicsDevice>(options);
             } catch (const Engine::IoError&) {
-                return;
+                return std::nullopt;
             }
         }
         Engine::UiSystem& ui = Engine::UiSystem::Of(app);
@@ -60,8 +68,25 @@ protected:
         renderer.Draw(ui.BuildDrawLists(), glm::vec2(device->Size()));
         const std::filesystem::path folder = "screens"; // beside the tests, as ctest runs them
         std::filesystem::create_directories(folder);
-        Engine::SavePng(device->ReadPixels(), folder / ("hud-" + name + ".png"));
+        Engine::Image image = device->ReadPixels();
+        Engine::SavePng(image, folder / ("hud-" + name + ".png"));
         ui.SetScreenSize({1080, 1920});
+        return image;
+    }
+    /// The texts of every label on screen now.
+    std::vector<std::string> ShownTexts() const {
+        std::vector<Engine::TextLabel*> labels;
+        panel->Scene().RootSceneObjectList().front()->GetComponentsInChildren(labels);
+        std::vector<std::string> texts;
+        for (const Engine::TextLabel* label : labels)
+            if (label->GetSceneObject().ActiveInHierarchy())
+                texts.push_back(label->Text());
+        return texts;
+    }
+    /// Brightness of a pixel, 0 to 765.
+    static int Brightness(const Engine::Image& image, int x, int y) {
+        const Engine::Rgba8 pixel = image.Pixel(x, y);
+        return pixel.r + pixel.g + pixel.b;
     }
 
     std::shared_ptr<TestPanel> panel;
@@ -127,13 +152,31 @@ TEST_F(HudPanel, DrawsEachLook) {
     data->textAircrew->text.SetValue("12");
     data->dominationRewardSelector->SetCurrentBooleanState(true);
     data->dominationRewardText->text.SetValue("+25%");
-    Draw("none");
+    const std::optional<Engine::Image> none = Draw("none");
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"12.4K", "35", "12", "+25%"}));
+    EXPECT_FALSE(Find("Menus/Backdrop")->ActiveSelf());
+    // A look with a sheet dims the base behind it and covers the bottom of the screen.
+    auto expectSheet = [&](const char* sheet, const std::optional<Engine::Image>& look) {
+        EXPECT_TRUE(Find(sheet)->ActiveInHierarchy()) << sheet;
+        EXPECT_TRUE(Find("Menus/Backdrop")->ActiveInHierarchy()) << sheet;
+        if (!none || !look)
+            return;
+        EXPECT_LT(Brightness(*look, 270, 250), Brightness(*none, 270, 250) - 60) << sheet;
+        EXPECT_NE(Brightness(*look, 270, 880), Brightness(*none, 270, 880)) << sheet;
+    };
+    if (none) {
+        const Engine::Rgba8 grass = none->Pixel(270, 600);
+        EXPECT_NEAR(grass.r, 140, 3);
+        EXPECT_NEAR(grass.g, 199, 3);
+        EXPECT_NEAR(grass.b, 87, 3);
+        EXPECT_GT(std::abs(Brightness(*none, 40, 48) - Brightness(*none, 270, 600)), 60) << "the coin icon";
+    }
     data->settingSelector->SetState(static_cast<Template::IdleTemplateGameManager::SettingsLayout>(0x1FB));
     data->soundEnabledSelector->SetCurrentBooleanState(true);
     data->hapticEnabledSelector->SetCurrentBooleanState(false);
     data->showNotificationsSelector->SetCurrentBooleanState(true);
     Show(IdleMenuState::Settings);
-    Draw("settings");
+    expectSheet("Menus/SettingsSheet", Draw("settings"));
     for (const char* name : {"English", "Deutsch", "Español", "Français", "Português", "Italiano"}) {
         auto& cell =
             manager.CloneListElement<Torvane::Ui::UiDataStorageNodeCell>(*panel, *data->languageList, name);
@@ -141,7 +184,8 @@ TEST_F(HudPanel, DrawsEachLook) {
             ->text.SetValue(name);
     }
     Show(IdleMenuState::Language);
-    Draw("language");
+    expectSheet("Menus/LanguageSheet", Draw("language"));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"English", "Deutsch", "Italiano"}));
     data->offlineReward.rewardText->SetNumber(48200);
     data->offlineMultiplierText->SetNumber(3);
     data->timeOfflineText->text.SetValue("2h ");
@@ -149,17 +193,17 @@ TEST_F(HudPanel, DrawsEachLook) {
     data->campaignTimeCount->SetCount(2);
     data->campaignAdvertEnable->SetEnabled(true);
     Show(IdleMenuState::OfflineRewards1);
-    Draw("offline");
+    expectSheet("Menus/OfflineSheet", Draw("offline"));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"48.2K", "x3", "2h ", "5h "}));
     Show(IdleMenuState::OfflineRewards2);
-    Draw("offline-final");
+    expectSheet("Menus/OfflineSheet", Draw("offline-final"));
     data->airCrewCostText->SetNumber(12);
     Show(IdleMenuState::BuyAircrew);
-    Draw("buy-aircrew");
+    expectSheet("Menus/BuyAircrewSheet", Draw("buy-aircrew"));
     Show(IdleMenuState::Review);
-    Draw("review");
+    expectSheet("Menus/ReviewSheet", Draw("review"));
     Show(IdleMenuState::Campaign);
-    Draw("campaign");
-    SUCCEED();
+    expectSheet("Menus/CampaignSheet", Draw("campaign"));
 }
 
 } // namespace BindingTest

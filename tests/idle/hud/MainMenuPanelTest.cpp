@@ -10,7 +10,9 @@
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/ViewCamera.h"
+#include "game/offers/AdsController.h"
 #include "idle/hud/EarnEffect.h"
+#include "idle/hud/IdleTemplateGenericMenu.h"
 #include "idle/support/IdleManagerFixture.h"
 #include "platform/device/RatePrompt.h"
 #include "template/data/TemplateDataManager.h"
@@ -129,6 +131,27 @@ TEST_F(MainMenuPanelTest, AVideoThatCannotPlayBringsTheBaseRewardBackAndItIsPaid
     EXPECT_EQ(manager->Currency(), before + Formula(3600));
 }
 
+TEST_F(MainMenuPanelTest, AWatchedVideoMultipliesTheRewardAndCollectPaysItOnce) {
+    Panel& hud = Start();
+    manager->videoCompletes = true;
+    const double before = manager->Currency();
+    Away(3600);
+    Press(*Data().offlineReward.multiplierButton);
+    ASSERT_EQ(hud.CurrentMenuState(), MenuState::OfflineRewards2);
+    const double multiplied = Formula(3600) * manager->OfflineAdvertMultiplier();
+    ASSERT_GT(manager->OfflineAdvertMultiplier(), 1);
+    EXPECT_EQ(Data().offlineReward.rewardText->Number(), multiplied);
+    EXPECT_EQ(manager->Currency(), before);
+    Press(*Data().offlineReward.collectButton);
+    EXPECT_EQ(manager->Currency(), before + multiplied);
+    EXPECT_EQ(manager->DeferredCurrency(), 0);
+    Frames(60);
+    EXPECT_EQ(hud.CurrentMenuState(), MenuState::None);
+    Press(*Data().offlineReward.collectButton);
+    Press(*Data().offlineReward.multiplierButton);
+    EXPECT_EQ(manager->Currency(), before + multiplied);
+}
+
 TEST_F(MainMenuPanelTest, ClosingThePopupLeavesTheRewardPendingAndTheNextPopupPaysOnlyItsOwn) {
     Panel& hud = Start();
     const double before = manager->Currency();
@@ -219,6 +242,53 @@ TEST_F(MainMenuPanelTest, TheAircrewPillShowsCountOverCapacityAndHidesUntilAHang
     const auto* label = pill->Find("Amount")->GetSceneObject().GetComponent<Engine::TextLabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Text(), "3/25");
+}
+
+TEST_F(MainMenuPanelTest, HidingTheButtonsHidesTheHudsAndTheWorldOffers) {
+    Start();
+    manager->SetShowUIButtons(false); // before any offer controller is found: the HUD only
+    EXPECT_FALSE(Data().uAButtonsActiveSelector->CurrentBooleanState());
+    Engine::SceneObject& offers = Engine::SceneObject::Create("Offers");
+    manager->SetAdsController(&offers.AddComponent<Game::AdsController>());
+    for (const bool show : {false, true, false}) {
+        manager->SetShowUIButtons(show);
+        EXPECT_EQ(manager->ShowUIButtons(), show);
+        EXPECT_EQ(Data().uAButtonsActiveSelector->CurrentBooleanState(), show);
+        EXPECT_EQ(offers.ActiveSelf(), show);
+    }
+}
+
+TEST_F(MainMenuPanelTest, TheVersionIsPlainOutsideAnExperimentAndTaggedInsideIt) {
+    Start();
+    const std::string plain = Data().versionText->AssignedText();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(plain.back(), '.');
+    Quit();
+    // A new player on an installation that sends every new player into the construction experiment.
+    std::filesystem::remove_all(folder.Path() / "cache");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename() != "content")
+            std::filesystem::remove_all(entry.path());
+    std::ofstream(folder.Path() / "content" / "data" / "experiments.yaml")
+        << "class: IdleTemplateInitialiserData\ndefaultMetaData: IdleData\nforceExperimentOnNewPlayers: "
+           "true\n"
+           "modeToForce: BuildingConstruction\nexperimentList:\n"
+           "  - { modeString: BuildingConstruction, operationMode: Both }\n";
+    Start();
+    EXPECT_EQ(Data().versionText->AssignedText(), plain + ".BF1E0A");
+}
+
+TEST_F(MainMenuPanelTest, AGenericMenuFindsTheManagerOnceItsNodeIsBoundAndClosesNothing) {
+    Start();
+    Engine::SceneObject& object = Engine::SceneObject::Create("Menu");
+    auto& menu = object.AddComponent<Template::IdleTemplateGenericMenu>();
+    EXPECT_EQ(menu.GameManager(), nullptr);
+    menu.Initialise(*Data().popupPrefab);
+    EXPECT_EQ(menu.GameManager(), manager);
+    const MenuState before = HUD().CurrentMenuState();
+    menu.Close();
+    EXPECT_EQ(menu.GameManager(), manager);
+    EXPECT_EQ(HUD().CurrentMenuState(), before);
 }
 
 TEST_F(MainMenuPanelTest, SoundAndVibrationToggleAndComeBack) {

@@ -1,10 +1,13 @@
+#include "idle/IdleEconomyTest.h"
 #include "idle/support/IdleManagerFixture.h"
 
+#include <gmock/gmock.h>
 #include <memory>
 #include <vector>
 
 namespace {
 
+using ::testing::HasSubstr;
 using Change = std::shared_ptr<Template::IdleTemplateGameManager::DeferredCurrencyChange>;
 
 /// What the offline popup was handed.
@@ -128,6 +131,8 @@ TEST_F(OfflineEarningsTest, APauseDuringStartUpKeepsTheClocksOfTheLastRun) {
     Quit();
     clock->Advance(3600);
     auto& game = Start(true);
+    // The pause reached the manager while it started, before its return had read the clocks.
+    EXPECT_GE(game.pausesBeforeOnline, 1);
     EXPECT_EQ(game.DeferredCurrency(), Formula(3600));
 }
 
@@ -139,6 +144,19 @@ TEST_F(OfflineEarningsTest, AShortAbsenceIsCreditedAtOnceWithoutThePopup) {
     EXPECT_EQ(game.DeferredCurrency(), 0);
     Away(60);
     EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(OfflineEarningsTest, ARewardCreditedAtOnceIsLoggedWithWhatWasPaid) {
+    auto& game = Start();
+    game.AnalyticsManager().Activate();
+    Away(59);
+    std::vector<std::string> offline;
+    for (const std::string& event : IdleTest::RecordedEvents(game.AnalyticsManager()))
+        if (event.find("ItemType=Offline ") != std::string::npos)
+            offline.push_back(event);
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_THAT(offline[0],
+                HasSubstr("Amount=" + Torvane::Analytics::EventValueText(static_cast<float>(Formula(59)))));
 }
 
 TEST_F(OfflineEarningsTest, ProgressIsSavedEveryHalfMinuteOfPlay) {

@@ -106,6 +106,27 @@ void TestIdleGameManager::SetupScene(Torvane::IScene* scene) {
     IdleTemplateGameManager::SetupScene(scene);
 }
 
+bool TestIdleGameManager::IsAdvertCapped(AdType adType, const std::string& placement,
+                                         std::function<void()> onUncapped) {
+    const auto capped = cappedPlacements.find(placement);
+    if (capped == cappedPlacements.end())
+        return IdleTemplateGameManager::IsAdvertCapped(adType, placement, std::move(onUncapped));
+    if (onUncapped)
+        capped->second = std::move(onUncapped);
+    return true;
+}
+
+bool TestIdleGameManager::ShowVideoReward(Template::AdvertServedReason reason,
+                                          std::function<void()> onComplete, std::function<void()> onCancelled,
+                                          std::function<void()> onFailed, const std::string& placement) {
+    if (!videoCompletes)
+        return IdleTemplateGameManager::ShowVideoReward(reason, std::move(onComplete), std::move(onCancelled),
+                                                        std::move(onFailed), placement);
+    if (onComplete)
+        onComplete();
+    return true;
+}
+
 TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {
     store = std::make_shared<Platform::PreferenceStore>(files, folder.Path());
     app = std::make_unique<Engine::Application>(std::make_unique<SharedClock>(clock));
@@ -121,12 +142,16 @@ TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {
     initialiser.SetEmbeddedData(
         app->GetResources().Load<Template::IdleTemplateInitialiserData>("data/experiments"));
     manager = nullptr;
+    bool pausedOnce = false;
     for (int frame = 0; frame < 120; ++frame) {
-        if (pauseAtStart && frame == 2)
+        const bool pauseNow = pauseAtStart && !pausedOnce && manager && !manager->OnlineAtLaunch();
+        if (pauseNow)
             app->SetPaused(true);
         Frames(1);
-        if (pauseAtStart && frame == 2)
+        if (pauseNow) {
             app->SetPaused(false);
+            pausedOnce = true;
+        }
         manager = initialiser.GetManager<TestIdleGameManager>();
         if (manager && manager->OnlineAtLaunch())
             break;

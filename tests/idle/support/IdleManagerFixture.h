@@ -34,7 +34,29 @@ public:
         interstitialReasons.push_back(reason);
         return false;
     }
+    /// With `videoReady` a rewarded video can be shown; with `videoCompletes` every one shown is
+    /// watched to the end at once. A placement in `cappedPlacements` is capped and keeps the action
+    /// that runs when its cap lifts.
+    [[nodiscard]] bool CanShowAdvert(AdType adType) override {
+        return (videoReady && adType == AdType::VideoReward) ||
+               IdleTemplateGameManager::CanShowAdvert(adType);
+    }
+    [[nodiscard]] bool IsAdvertCapped(AdType adType, const std::string& placement,
+                                      std::function<void()> onUncapped) override;
+    bool ShowVideoReward(Template::AdvertServedReason reason, std::function<void()> onComplete,
+                         std::function<void()> onCancelled, std::function<void()> onFailed,
+                         const std::string& placement) override;
+    /// Counts the pauses that arrive before the launch's return from offline has run.
+    void OnPause(bool paused) override {
+        if (paused && !OnlineAtLaunch())
+            ++pausesBeforeOnline;
+        IdleTemplateGameManager::OnPause(paused);
+    }
     bool tutorialRunning = false;
+    int pausesBeforeOnline = 0;
+    bool videoReady = false;
+    bool videoCompletes = false;
+    std::map<std::string, std::function<void()>> cappedPlacements;
     std::vector<Template::AdvertServedReason> interstitialReasons;
 };
 
@@ -62,7 +84,7 @@ protected:
     /// Adds the sheet of `rowClass` to the economy's rows, or replaces the fixture's; before `Launch`.
     void AddSheet(const std::string& rowClass, const std::string& csv);
     /// Starts the game and runs until the launch's return from offline has run; with `pauseAtStart`
-    /// the game is sent to the background and back while it starts.
+    /// the game is sent to the background and back once its manager is up but has not yet returned.
     TestIdleGameManager& Launch(bool pauseAtStart = false);
     /// The device restarts while the game is closed: the monotonic clock begins again.
     void Reboot() { clock->Reboot("boot-" + std::to_string(++boots)); }

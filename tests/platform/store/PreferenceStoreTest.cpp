@@ -112,6 +112,22 @@ TEST(PreferenceStoreFlush, TouchesNoFileUnlessSomethingChanged) {
     EXPECT_EQ(store.Flush().status, FlushResult::Status::Clean);
 }
 
+// A run that could not start freezes its store: nothing it changes afterwards reaches the files.
+TEST(PreferenceStoreFlush, AFrozenStoreTouchesNoFileWhateverChanges) {
+    TestSupport::TempFolder folder;
+    FailingFileSystem files;
+    PreferenceStore store(files, folder.Path());
+    store.Set("a", "1");
+    ASSERT_EQ(store.Flush().status, FlushResult::Status::Written);
+    store.Freeze();
+    store.Set("a", "2");
+    store.DeleteAll();
+    const int before = files.calls;
+    EXPECT_EQ(store.Flush().status, FlushResult::Status::Clean);
+    EXPECT_EQ(files.calls, before);
+    EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("a"), "1");
+}
+
 // The folder is synced only once the new file has its name, or a power cut could lose the rename.
 TEST(PreferenceStoreFlush, PutsTheNewFileInPlaceBeforeSyncingTheFolder) {
     TestSupport::TempFolder folder;

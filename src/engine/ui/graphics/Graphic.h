@@ -39,6 +39,8 @@ public:
     /// The material assigned; null draws with the screen's own.
     [[nodiscard]] virtual const Material* GetMaterial() const { return material.get(); }
     virtual void SetMaterial(std::shared_ptr<Material> value);
+    /// The material assigned, as shared with others; null for the screen's own.
+    [[nodiscard]] const std::shared_ptr<Material>& SharedMaterial() const { return material; }
     [[nodiscard]] virtual const Material* MaterialForRendering() const { return GetMaterial(); }
     /// What the mesh samples: by default the white sprite, so that plain rectangles batch with pictures.
     [[nodiscard]] virtual UiTextureSlot MainTexture() const;

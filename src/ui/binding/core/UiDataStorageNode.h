@@ -21,6 +21,7 @@ class UiDataStorageNodeIntegerValue;
 class UiDataStorageNodeFloatValue;
 class UiDataStorageNodeStringValue;
 class UiDataStorageNodeColourValue;
+class UiDataStorageNodeFontValue;
 class LocalisationValue;
 class UiDataStorageNodeVector3Value;
 class UiDataStorageNodePrefabValue;
@@ -49,6 +50,9 @@ public:
     using StringValue = ValueOf<std::string, UiDataStorageNodeStringValue>;
     using LocalisationValue = Ui::LocalisationValue;
     using ColourValue = ValueOf<Engine::Colour, UiDataStorageNodeColourValue>;
+    /// A font by name; engine texts and framework texts draw from the same fonts.
+    using FontValue = ValueOf<std::string, UiDataStorageNodeFontValue>;
+    using MeshTextFontValue = FontValue;
     using ColourShaderValue = ShaderValueOf<Engine::Colour, UiDataStorageNodeColourValue>;
     using FloatShaderValue = ShaderValueOf<float, UiDataStorageNodeFloatValue>;
     using Vector3Value = ValueOf<glm::vec3, UiDataStorageNodeVector3Value>;

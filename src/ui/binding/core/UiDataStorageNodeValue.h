@@ -67,6 +67,15 @@ VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeStringFloatPairValue, StringFloatPair
 
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeVector2Value, glm::vec2)
 
+/// A font shared by many texts, by its name ("Bold", "Black").
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeFontValue, std::string)
+
+/// A font of the framework's texts. They draw from the same fonts as the engine's, so every font
+/// value takes this kind too.
+class UiDataStorageNodeMeshTextFontValue : public UiDataStorageNodeFontValue {
+    VANTREL_TYPE(UiDataStorageNodeMeshTextFontValue, UiDataStorageNodeFontValue)
+};
+
 // The text kinds also fill placeholders in texts, under their identifiers.
 /// A text shared by many values.
 class UiDataStorageNodeStringValue : public UiDataStorageNodeValue<std::string>,

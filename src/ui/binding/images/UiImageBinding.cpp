@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "engine/world/ModelRenderer.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ VANTREL_REGISTER(Torvane::Ui::UiManualImageSequencePopulator)
 VANTREL_REGISTER(Torvane::Ui::UiRawImagePopulator)
 VANTREL_REGISTER(Torvane::Ui::UIMaterialPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiParticlesPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeMesh)
+VANTREL_REGISTER(Torvane::Ui::Ui3dMeshPopulator)
+VANTREL_REGISTER(Torvane::Ui::UiSpriteAtlasUpdater)
+VANTREL_ENUM(Torvane::Ui::UiSpriteAtlasUpdater::FilterType, Sprites, Folders)
 
 namespace Torvane::Ui {
 
@@ -38,6 +43,8 @@ void ShowSprite(TImage& image, const std::string& name) {
         return;
     image.SetSprite(name.empty() ? nullptr : Engine::UiSystem::Of(image.App()).FindSprite(name));
 }
+
+glm::vec4 ToVector(const Engine::Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
 template <typename TValue, typename TEntry>
 void MakeShaderValues(std::vector<std::unique_ptr<TValue>>& values, const std::vector<TEntry>& entries) {
@@ -288,6 +295,88 @@ bool UiParticlesPopulator::Setup() {
 void UiParticlesPopulator::Refresh() {
     if (Engine::UiParticles* target = particles.Get())
         target->SetColour(colorValue->Value());
+}
+
+// Mesh.
+
+void UiDataStorageNodeMesh::Describe(Engine::TypeBuilder<UiDataStorageNodeMesh>& type) {
+    type.Field("shaderColourList", &UiDataStorageNodeMesh::shaderColourList);
+}
+
+void UiDataStorageNodeMesh::OnInitialise(UiDataStorageNode* original) {
+    UiDataStorageNode::OnInitialise(original);
+    MakeShaderValues(shaderColourValue, shaderColourList);
+    cachedShaderColourMap.clear();
+    mapMade = false;
+}
+
+void UiDataStorageNodeMesh::RemapReferences(const ReferenceMap& referenceMap) {
+    UiDataStorageNode::RemapReferences(referenceMap);
+    for (const auto& each : shaderColourValue)
+        each->RemapReference(referenceMap);
+}
+
+const std::vector<std::pair<std::string, UiDataStorageNode::ColourShaderValue*>>&
+UiDataStorageNodeMesh::ShaderColourMap() {
+    if (mapMade)
+        return cachedShaderColourMap;
+    std::vector<std::pair<std::string, ColourShaderValue*>> made;
+    for (const std::unique_ptr<ColourShaderValue>& value : shaderColourValue) {
+        const std::string& property = value->ShaderName();
+        if (std::any_of(made.begin(), made.end(), [&](const auto& each) { return each.first == property; }))
+            throw Engine::DuplicateKeyError("The colour property " + property + " is named twice");
+        made.emplace_back(property, value.get());
+    }
+    cachedShaderColourMap = std::move(made);
+    mapMade = true;
+    return cachedShaderColourMap;
+}
+
+void Ui3dMeshPopulator::Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type) {
+    type.Field("meshData", &Ui3dMeshPopulator::meshData)
+        .Field("meshRenderer", &Ui3dMeshPopulator::meshRenderer);
+}
+
+void Ui3dMeshPopulator::Register(UiDataStorageNode& node) { RegisterNode(meshData, node); }
+
+bool Ui3dMeshPopulator::Setup() { return meshData && Target(meshRenderer); }
+
+void Ui3dMeshPopulator::Refresh() {
+    Engine::ModelRenderer* renderer = meshRenderer.Get();
+    UiDataStorageNodeMesh* node = meshData.Get();
+    if (!renderer || !node)
+        return;
+    for (const auto& [property, value] : node->ShaderColourMap()) {
+        const glm::vec4 shown = value->Assigned() ? ToVector(value->Value()) : Authored(*renderer, property);
+        renderer->GetMaterial().SetColour(property, shown);
+    }
+}
+
+glm::vec4 Ui3dMeshPopulator::Authored(const Engine::ModelRenderer& renderer, const std::string& property) {
+    for (const auto& [name, colour] : defaults)
+        if (name == property)
+            return colour;
+    // First seen: what the renderer's material has now, or the shader's white.
+    const Engine::Material* own = renderer.OwnMaterial();
+    return defaults.emplace_back(property, own ? own->Colour(property) : glm::vec4(1)).second;
+}
+
+// Sprite atlas settings.
+
+void UiSpriteAtlasUpdater::Folder::Describe(Engine::RecordBuilder<Folder>& record) {
+    record.Field("folder", &Folder::folder)
+        .Field("filterType", &Folder::filterType)
+        .Field("filter", &Folder::filter);
+}
+
+void UiSpriteAtlasUpdater::Describe(Engine::TypeBuilder<UiSpriteAtlasUpdater>& type) {
+    type.Field("includeAllUiScenes", &UiSpriteAtlasUpdater::includeAllUiScenes)
+        .Field("spriteAtlas", &UiSpriteAtlasUpdater::spriteAtlas)
+        .Field("folderList", &UiSpriteAtlasUpdater::folderList)
+        .Field("exclusionList", &UiSpriteAtlasUpdater::exclusionList)
+        .Field("ignoreFilter", &UiSpriteAtlasUpdater::ignoreFilter)
+        .Field("ignoreList", &UiSpriteAtlasUpdater::ignoreList)
+        .Field("unusedSpriteList", &UiSpriteAtlasUpdater::unusedSpriteList);
 }
 
 } // namespace Torvane::Ui

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/binding/core/UiDataStorageNodeValue.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/populators/UiPopulator.h"
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 namespace Engine {
 class Graphic;
 class Material;
+class ModelRenderer;
 class RawImage;
 class UiImage;
 class UiParticles;
@@ -23,10 +26,6 @@ class TorvaneImage;
 /// Sprites by name, shared by many values.
 VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeSpriteArrayValue, std::vector<std::string>)
 using SpriteArrayValue = ValueOf<std::vector<std::string>, UiDataStorageNodeSpriteArrayValue>;
-
-/// A texture made at run time, which only game code sets.
-class UiDataStorageNodeTextureValue : public UiDataStorageNodeValue<std::shared_ptr<Engine::UiTexture>> {};
-using TextureValue = ValueOf<std::shared_ptr<Engine::UiTexture>, UiDataStorageNodeTextureValue>;
 
 /// A flip-book: sprites shown in turn, `speed` frames a second, or the one at `index`.
 class UiDataStorageNodeImageSequence : public UiDataStorageNode {
@@ -206,6 +205,79 @@ private:
     Engine::Ref<Engine::Graphic> graphics;
     Engine::Ref<UiDataStorageNodeMaterial> graphicsData;
     std::shared_ptr<Engine::Material> material;
+};
+
+/// Colours of a model's material by property name, such as its "Tint", each authored as a
+/// property name with a constant or a shared colour node.
+class UiDataStorageNodeMesh : public UiDataStorageNode {
+    VANTREL_TYPE(UiDataStorageNodeMesh, UiDataStorageNode)
+public:
+    using ShaderColour = UiDataStorageNodeMaterial::ColourEntry;
+    /// The colour values by property, in the order authored; made on the first call after
+    /// initialisation. A property named twice is a DuplicateKeyError.
+    [[nodiscard]] const std::vector<std::pair<std::string, ColourShaderValue*>>& ShaderColourMap();
+
+    void OnInitialise(UiDataStorageNode* original) override;
+    void RemapReferences(const ReferenceMap& referenceMap) override;
+
+    std::vector<ShaderColour> shaderColourList;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeMesh>& type);
+
+    std::vector<std::unique_ptr<ColourShaderValue>> shaderColourValue; // made from the list
+    std::vector<std::pair<std::string, ColourShaderValue*>> cachedShaderColourMap;
+    bool mapMade = false;
+};
+
+/// Writes a mesh node's colours every frame into the named colours of the own material of the model
+/// renderer on its object ("Tint", "Emission"), each unassigned one as the material had it when the
+/// populator first met it.
+class Ui3dMeshPopulator : public UiPopulator {
+    VANTREL_TYPE(Ui3dMeshPopulator, UiPopulator)
+public:
+    [[nodiscard]] UiDataStorageNode* Node() const override { return meshData.Get(); }
+    void Register(UiDataStorageNode& node) override;
+    void Refresh() override;
+
+protected:
+    bool Setup() override;
+
+private:
+    static void Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type);
+
+    Engine::Ref<UiDataStorageNodeMesh> meshData;
+    Engine::Ref<Engine::ModelRenderer> meshRenderer;
+    [[nodiscard]] glm::vec4 Authored(const Engine::ModelRenderer& renderer, const std::string& property);
+
+    // The material's colour of each property when first met, shown while the node's is unassigned.
+    // The node's values are read afresh each frame, since a node bound anew brings its own.
+    std::vector<std::pair<std::string, glm::vec4>> defaults;
+};
+
+/// Settings for filling a sprite atlas from folders of sprites, kept with the content for the tool
+/// that does it; the game itself does nothing with them.
+class UiSpriteAtlasUpdater : public Engine::Component {
+    VANTREL_TYPE(UiSpriteAtlasUpdater, Engine::Component)
+public:
+    enum class FilterType : std::uint8_t { Sprites = 0, Folders = 1 };
+    struct Folder {
+        std::string folder;
+        FilterType filterType = FilterType::Sprites;
+        std::string filter;
+        static void Describe(Engine::RecordBuilder<Folder>& record);
+    };
+
+    bool includeAllUiScenes = false;
+    std::string spriteAtlas;
+    std::vector<Folder> folderList;
+    std::vector<Engine::Ref<UiSpriteAtlasUpdater>> exclusionList;
+    std::string ignoreFilter;
+    std::vector<std::string> ignoreList;       // sprites by name
+    std::vector<std::string> unusedSpriteList; // sprites by name
+
+private:
+    static void Describe(Engine::TypeBuilder<UiSpriteAtlasUpdater>& type);
 };
 
 /// Colours the particles its object's particle graphic makes from now on; those already made keep

@@ -137,6 +137,16 @@ Engine::Routine UiManager::DelayedDispose(std::shared_ptr<InputBlocker> handle) 
         handle->Dispose();
 }
 
+void UiManager::AtEndOfNextFrame(std::function<void()> action) {
+    StartRoutine(RunAtEndOfNextFrame(std::move(action)));
+}
+
+Engine::Routine UiManager::RunAtEndOfNextFrame(std::function<void()> action) {
+    co_await Engine::NextFrame();
+    co_await Engine::EndOfFrame();
+    action();
+}
+
 void UiManager::Close(Panel& panel) {
     const std::shared_ptr<IManaged> keep = panel.ManagedHandle();
     ReleaseManagedObject(panel);

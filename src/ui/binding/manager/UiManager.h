@@ -144,6 +144,9 @@ public:
     /// The input module of the UI's event system, which reports valid taps.
     [[nodiscard]] StandaloneInputModuleExtended* InputModule() const;
     UpdateState OnLateUpdate() override;
+    /// Runs `action` at the end of the frame after this one, so that every update of that frame
+    /// still sees what was set before.
+    void AtEndOfNextFrame(std::function<void()> action);
 
     Engine::Event<> LanguageHasChanged;
     Engine::Event<ButtonSound, const std::string&> SoundHasTriggered;
@@ -179,6 +182,7 @@ private:
     void SetBlocked(bool blocked);
     void ShutdownSharedAssets(bool all);
     Engine::Routine DelayedDispose(std::shared_ptr<InputBlocker> handle);
+    Engine::Routine RunAtEndOfNextFrame(std::function<void()> action);
     Engine::Routine RunDelayedAction(float delay, std::function<void()> action,
                                      std::shared_ptr<InputBlocker> handle);
 

@@ -1,8 +1,6 @@
 #include "ui/binding/nodes/UiDataStorageNodeSwitch.h"
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeSwitch)
-VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeTextEntryButton)
-VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeUrlButton)
 
 namespace Torvane::Ui {
 
@@ -27,19 +25,6 @@ void UiDataStorageNodeSwitch::ClearAllActions() {
     toggledAction.Clear();
     toggledActionShared.Clear();
     toggledActionWithData.Clear();
-}
-
-void UiDataStorageNodeTextEntryButton::Describe(Engine::TypeBuilder<UiDataStorageNodeTextEntryButton>& type) {
-    type.Field("text", &UiDataStorageNodeTextEntryButton::text);
-}
-
-void UiDataStorageNodeTextEntryButton::OnChanged(const std::string& value) {
-    text.SetValue(value);
-    changedActionWithValue.Invoke(value);
-}
-
-void UiDataStorageNodeUrlButton::Describe(Engine::TypeBuilder<UiDataStorageNodeUrlButton>& type) {
-    type.Field("url", &UiDataStorageNodeUrlButton::url).Field("title", &UiDataStorageNodeUrlButton::title);
 }
 
 } // namespace Torvane::Ui

@@ -1,6 +1,7 @@
 #include "ui/binding/objects/UiDataStorageNodePrefab.h"
 
 #include "engine/types/Register.h"
+#include "ui/binding/manager/UiManager.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/selectors/UiDataStorageNodeEnable.h"
@@ -116,6 +117,20 @@ void UiDataStorageNodePrefab::OnInstanceRemoved(UiPrefabInstance* instance) {
 void UiDataStorageNodePrefab::OnPrefabChanged(const std::string& id) {
     if (!PrefabHasChanged.Empty())
         PrefabHasChanged.Invoke(id);
+}
+
+void UiDataStorageNodeParticlePrefab::Describe(Engine::TypeBuilder<UiDataStorageNodeParticlePrefab>& type) {
+    type.Field("active", &UiDataStorageNodeParticlePrefab::active);
+}
+
+void UiDataStorageNodeParticlePrefab::Trigger() {
+    active.SetValue(true);
+    triggered.Invoke();
+    if (UiManager* manager = Manager())
+        manager->AtEndOfNextFrame([node = Engine::Ref<UiDataStorageNodeParticlePrefab>(this)] {
+            if (UiDataStorageNodeParticlePrefab* live = node.Get())
+                live->active.Unset();
+        });
 }
 
 } // namespace Torvane::Ui

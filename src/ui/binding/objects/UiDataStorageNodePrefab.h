@@ -90,17 +90,23 @@ private:
 };
 
 /// A burst effect that game code sets off, such as the sparkle of a collected reward; populators
-/// play it on every `Trigger`.
+/// play it on every `Trigger`. A trigger is also a pulse of `active`: set at once, and unset at the
+/// end of the next frame, so that every reader polling once a frame sees it. Each trigger ends its
+/// own pulse.
 class UiDataStorageNodeParticlePrefab : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeParticlePrefab, UiDataStorageNode)
 public:
-    void Trigger() { triggered.Invoke(); }
+    void Trigger();
     void OnShutdown() override {
         triggered.Clear();
         UiDataStorageNode::OnShutdown();
     }
 
+    BooleanValue active;
     Engine::Event<> triggered;
+
+private:
+    static void Describe(Engine::TypeBuilder<UiDataStorageNodeParticlePrefab>& type);
 };
 
 } // namespace Torvane::Ui

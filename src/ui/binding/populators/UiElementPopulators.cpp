@@ -4,7 +4,6 @@
 #include "engine/object/Transform.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/types/Register.h"
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/UiSystem.h"
@@ -13,7 +12,6 @@
 
 VANTREL_REGISTER(Torvane::Ui::UiCanvasPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiImagePopulator)
-VANTREL_REGISTER(Torvane::Ui::UiTextEntryPopulator)
 
 namespace Torvane::Ui {
 
@@ -77,12 +75,14 @@ bool UiImagePopulator::Setup() {
         authoredColour = framework->GetColour();
         authoredFill = framework->FillAmount();
         authoredShown = framework->Enabled();
+        authoredMaterial = framework->SharedMaterial();
     } else if (Target(image)) {
         const Engine::Sprite* sprite = image->GetSprite();
         authoredSprite = sprite ? sprite->name : std::string();
         authoredColour = image->GetColour();
         authoredFill = image->FillAmount();
         authoredShown = image->Enabled();
+        authoredMaterial = image->SharedMaterial();
     } else {
         return false;
     }
@@ -94,6 +94,8 @@ void UiImagePopulator::MakeValues() {
     spriteValue = std::make_unique<StringValue>(&imageData->sprite, imageData.Get(), authoredSprite);
     colourValue = std::make_unique<ColourValue>(&imageData->colour, imageData.Get(), authoredColour);
     disabledValue = std::make_unique<BooleanValue>(&imageData->disabled, imageData.Get(), !authoredShown);
+    materialValue = std::make_unique<ElementValue<std::shared_ptr<Engine::Material>>>(
+        &imageData->material, imageData.Get(), authoredMaterial);
     fillAmountValue = std::make_unique<FloatValue>(&imageData->fillAmount, imageData.Get(), authoredFill);
 }
 
@@ -103,6 +105,7 @@ void UiImagePopulator::RegisterObservers() {
     RegisterForObservation(*spriteValue);
     RegisterForObservation(*colourValue);
     RegisterForObservation(*disabledValue);
+    RegisterForObservation(*materialValue);
     RegisterForObservation(*fillAmountValue);
 }
 
@@ -110,6 +113,7 @@ void UiImagePopulator::UnregisterObservers() {
     UnregisterForObservation(*spriteValue);
     UnregisterForObservation(*colourValue);
     UnregisterForObservation(*disabledValue);
+    UnregisterForObservation(*materialValue);
     UnregisterForObservation(*fillAmountValue);
 }
 
@@ -122,6 +126,7 @@ void UiImagePopulator::Refresh() {
                                                     : Engine::UiSystem::Of(App()).FindSprite(spriteName));
         framework->SetColour(colourValue->Value());
         framework->SetEnabled(!disabledValue->Value());
+        framework->SetMaterial(materialValue->Value());
         framework->SetFillAmount(fillAmountValue->Value());
         return;
     }
@@ -133,41 +138,8 @@ void UiImagePopulator::Refresh() {
         target->SetSprite(std::string_view(spriteName));
     target->SetColour(colourValue->Value());
     target->SetEnabled(!disabledValue->Value());
+    target->SetMaterial(materialValue->Value());
     target->SetFillAmount(fillAmountValue->Value());
-}
-
-// Text entry.
-
-void UiTextEntryPopulator::Describe(Engine::TypeBuilder<UiTextEntryPopulator>& type) {
-    type.Field("entryData", &UiTextEntryPopulator::entryData).Field("field", &UiTextEntryPopulator::field);
-}
-
-void UiTextEntryPopulator::Register(UiDataStorageNode& node) {
-    RegisterNode(entryData, node);
-    if (textValue)
-        textValue = std::make_unique<StringValue>(&entryData->text, entryData.Get(), textValue->Default());
-}
-
-bool UiTextEntryPopulator::Setup() {
-    if (!entryData || !Target(field))
-        return false;
-    textValue = std::make_unique<StringValue>(&entryData->text, entryData.Get(), field->Text());
-    changedSubscription = field->onValueChanged.Subscribe(Token(), [this](const std::string& text) {
-        if (UiDataStorageNodeTextEntryButton* node = entryData.Get())
-            node->OnChanged(text);
-    });
-    return true;
-}
-
-void UiTextEntryPopulator::Refresh() {
-    if (textValue->AcquireDataChanged())
-        if (Engine::InputField* target = field.Get(); target && target->Text() != textValue->Value())
-            target->SetTextWithoutNotify(textValue->Value());
-}
-
-void UiTextEntryPopulator::Shutdown() {
-    if (Engine::InputField* target = field.Get())
-        target->onValueChanged.Unsubscribe(changedSubscription);
 }
 
 } // namespace Torvane::Ui

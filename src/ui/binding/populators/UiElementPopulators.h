@@ -8,7 +8,6 @@
 
 namespace Engine {
 class Canvas;
-class InputField;
 class Toggle;
 class UiImage;
 } // namespace Engine
@@ -36,7 +35,7 @@ private:
     std::unique_ptr<BooleanValue> disabledValue;
 };
 
-/// Writes an image node's sprite, colour, visibility and fill amount into the image on its object,
+/// Writes an image node's sprite, colour, visibility, material and fill amount into the image on its object,
 /// a framework image when there is one, else an engine image. It refreshes when one of them is
 /// set, changed or unset; an unset value shows the image as it was at set-up.
 class UiImagePopulator : public UiPopulator {
@@ -62,33 +61,13 @@ private:
     std::unique_ptr<StringValue> spriteValue;
     std::unique_ptr<ColourValue> colourValue;
     std::unique_ptr<BooleanValue> disabledValue;
+    std::unique_ptr<ElementValue<std::shared_ptr<Engine::Material>>> materialValue;
     std::unique_ptr<FloatValue> fillAmountValue;
     std::string authoredSprite;
     Engine::Colour authoredColour;
+    std::shared_ptr<Engine::Material> authoredMaterial;
     float authoredFill = 1;
     bool authoredShown = true;
-};
-
-/// Binds a text-entry node to the input field on its object: the node's text shows in the field,
-/// and the player's edits reach the node.
-class UiTextEntryPopulator : public UiPopulator {
-    VANTREL_TYPE(UiTextEntryPopulator, UiPopulator)
-public:
-    [[nodiscard]] UiDataStorageNode* Node() const override { return entryData.Get(); }
-    void Register(UiDataStorageNode& node) override;
-    void Refresh() override;
-
-protected:
-    bool Setup() override;
-    void Shutdown() override;
-
-private:
-    static void Describe(Engine::TypeBuilder<UiTextEntryPopulator>& type);
-
-    Engine::Ref<UiDataStorageNodeTextEntryButton> entryData;
-    Engine::Ref<Engine::InputField> field;
-    std::unique_ptr<StringValue> textValue;
-    Engine::SubscriptionId changedSubscription = 0;
 };
 
 } // namespace Torvane::Ui

@@ -31,15 +31,22 @@ bool UiSelectorPopulatorTextCommon::Setup() {
     for (const State& entry : stateList)
         if (!entry.textData || !Accepts(*entry.textData))
             return false; // every entry shows a text node of the kind
-    defaultText = Label()->Text();
+    const Engine::TextLabel& label = *Label();
+    defaultText = label.Text();
+    defaultColour = label.GetColour();
+    defaultFont = label.FontName();
     Initialise();
     return true;
 }
 
 void UiSelectorPopulatorTextCommon::Initialise() {
     texts.clear();
+    colours.clear();
+    fonts.clear();
     for (const State& entry : stateList) {
         UiDataStorageNodeRawText* node = entry.textData.Get();
+        colours.push_back(std::make_unique<ColourValue>(node ? &node->colour : nullptr, node, defaultColour));
+        fonts.push_back(std::make_unique<StringValue>(node ? &node->font : nullptr, node, defaultFont));
         texts.push_back(std::make_unique<StringValue>(node ? &node->text : nullptr, node, defaultText));
     }
 }
@@ -66,12 +73,19 @@ void UiSelectorPopulatorTextCommon::Refresh() {
     const std::string& state = StateString();
     const UiDataStorageNodeRawText* node = nullptr;
     const std::string* input = &defaultText;
+    Engine::Colour colour = defaultColour;
+    const std::string* font = &defaultFont;
     for (std::size_t i = 0; i < stateList.size(); ++i)
         if (stateList[i].state == state) {
             node = stateList[i].textData.Get();
             input = &texts[i]->Value();
+            colour = colours[i]->Value();
+            font = &fonts[i]->Value();
             break;
         }
+    label->SetColour(colour);
+    if (ChangesFont() && !font->empty())
+        label->SetFontName(*font);
     if (node)
         node->Format(*input, formatted);
     else

@@ -15,8 +15,9 @@ namespace Torvane::Ui {
 
 class TorvaneMeshText;
 
-/// Shows the text node of the current state's entry in a text, formatted by that node; with no
-/// entry for the state, the text the element had at set-up. Every entry names its text node. When
+/// Shows the text node of the current state's entry in a text, formatted by that node and in the
+/// node's colour (the framework's texts also in its font); with no entry for the state, the text,
+/// colour and font the element had at set-up. Every entry names its text node. When
 /// the populator is bound to another selector (a copy made for a list), each entry takes the node
 /// of the same identifier from that selector's reference list, so that it shows the copy's texts.
 class UiSelectorPopulatorTextCommon : public UiSelectorPopulator {
@@ -32,6 +33,8 @@ public:
     void Refresh() override;
     [[nodiscard]] const std::vector<State>& StateList() const { return stateList; }
     [[nodiscard]] const std::string& DefaultText() const { return defaultText; }
+    [[nodiscard]] Engine::Colour DefaultColour() const { return defaultColour; }
+    [[nodiscard]] const std::string& DefaultFont() const { return defaultFont; }
 
 protected:
     bool Setup() override;
@@ -41,6 +44,8 @@ protected:
     [[nodiscard]] virtual Engine::TextLabel* Label() const = 0;
     /// Changes the shown text as the kind asks (its letter case); nothing by default.
     virtual void Transform(std::string& text) const { (void)text; }
+    /// Whether the entries' fonts are shown; the engine's texts keep theirs.
+    [[nodiscard]] virtual bool ChangesFont() const { return false; }
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorTextCommon>& type);
@@ -48,7 +53,12 @@ private:
 
     std::vector<State> stateList;
     std::string defaultText;
-    std::vector<std::unique_ptr<StringValue>> texts; // one per entry
+    Engine::Colour defaultColour;
+    std::string defaultFont;
+    // One of each per entry.
+    std::vector<std::unique_ptr<StringValue>> texts;
+    std::vector<std::unique_ptr<ColourValue>> colours;
+    std::vector<std::unique_ptr<StringValue>> fonts;
     std::string formatted;
 };
 
@@ -91,6 +101,7 @@ protected:
     [[nodiscard]] Engine::TextLabel* Label() const override;
     /// An InvalidOperationError for a mode of no name.
     void Transform(std::string& text) const override;
+    [[nodiscard]] bool ChangesFont() const override { return true; }
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorMeshTextCommon>& type);

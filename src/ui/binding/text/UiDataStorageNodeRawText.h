@@ -51,7 +51,7 @@ public:
     StringValue prefix;
     StringValue suffix;
     ColourValue colour;
-    StringValue font; // a font's name
+    FontValue font;
     FloatValue fontSize;
     FloatValue fontScale;
     /// Each one a text node or a shared string, localised-string or constant-string node.

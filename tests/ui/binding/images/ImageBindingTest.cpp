@@ -5,8 +5,10 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "engine/world/ModelRenderer.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/images/UiImageBinding.h"
+#include "ui/binding/images/UiImageReference.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
@@ -22,6 +24,15 @@ using namespace Torvane::Ui;
 constexpr const char* ImagePanel = R"(nodes:
   Picture: UiDataStorageNodeImage
   Framed: UiDataStorageNodeImage
+  Tint: UiDataStorageNodeMaterialValue
+  Icon: UiDataStorageNodeImageReference
+  Paint:
+    class: UiDataStorageNodeMesh
+    shaderColourList: [{ shaderName: Tint, value: "#FF0000", used: true }, { shaderName: Emission }]
+  Twice:
+    class: UiDataStorageNodeMesh
+    shaderColourList: [{ shaderName: Tint }, { shaderName: Tint }]
+  Tinted: { class: UiDataStorageNodeImage, material: $Tint }
   Book: { class: UiDataStorageNodeImageSequence, spriteArray: [s0, s1, s2, s3, s4, s5, s6, s7] }
   Page: { class: UiDataStorageNodeImageSequence, spriteArray: [s0, s1, s2] }
   Photo: UiDataStorageNodeRawImage
@@ -38,6 +49,18 @@ objects:
     components:
       TorvaneImage: { sprite: s1 }
       UiImagePopulator: { imageData: Framed }
+  - name: Tinted
+    components:
+      UiImage: { sprite: s0 }
+      UiImagePopulator: { imageData: Tinted }
+  - name: Icon
+    components:
+      UiImage: { sprite: s0 }
+      UiImagePopulator: { imageData: Icon }
+  - name: Model
+    components:
+      ModelRenderer: { tint: "#00FF00" }
+      Ui3dMeshPopulator: { meshData: Paint }
   - name: Book
     components:
       UiImage: { sprite: s0 }
@@ -68,6 +91,9 @@ protected:
             folder.Write(
                 "sprites/s" + std::to_string(i) + ".svg",
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FFFFFF"/></svg>)");
+        folder.Write("templates/Star.yaml", "name: Star\ncomponents:\n  SpriteReference: { sprite: s2 }\n");
+        folder.Write("templates/Moon.yaml", "name: Moon\ncomponents:\n  SpriteReference: { sprite: s3 }\n");
+        folder.Write("templates/Plain.yaml", "name: Plain\ncomponents:\n  RectTransform: {}\n");
         app.UseContent(folder.root);
         manager = &StartManager();
         panel = LoadPanel(*manager, "uiscene_images");
@@ -118,6 +144,88 @@ TEST_F(ImageBinding, AnImageShowsWhatItsNodeHoldsAndItsAuthoredLookForTheRest) {
     Node<UiDataStorageNodeImage>("Framed").fillAmount.SetValue(0.25f);
     EXPECT_EQ(SpriteOf<TorvaneImage>("Framed"), "s3");
     EXPECT_FLOAT_EQ(Find("Framed").GetComponent<TorvaneImage>()->FillAmount(), 0.25f);
+}
+
+TEST_F(ImageBinding, AnImagesMaterialComesFromItsNodeOrASharedMaterialTheGameSets) {
+    auto& tinted = *Find("Tinted").GetComponent<Engine::UiImage>();
+    auto& tint = Node<UiDataStorageNodeMaterialValue>("Tint");
+    EXPECT_FALSE(tint.Assigned()) << "made by the game, so unused until it gives one";
+    EXPECT_EQ(tinted.GetMaterial(), nullptr);
+    const auto glow = std::make_shared<Engine::Material>("Glow", Engine::Material::Shading::Unlit);
+    tint.Override(glow); // raises nothing: it shows with the image's next refresh
+    Node<UiDataStorageNodeImage>("Tinted").colour.SetValue(Engine::Colour{1, 1, 1, 1});
+    EXPECT_EQ(tinted.GetMaterial(), glow.get());
+    tint.CancelOverride();
+    Node<UiDataStorageNodeImage>("Tinted").colour.Unset();
+    EXPECT_EQ(tinted.GetMaterial(), nullptr);
+
+    auto& picture = Node<UiDataStorageNodeImage>("Picture");
+    auto& image = *Find("Picture").GetComponent<Engine::UiImage>();
+    picture.material.SetValue(glow); // observed: at once
+    EXPECT_EQ(image.GetMaterial(), glow.get());
+    picture.material.Unset();
+    EXPECT_EQ(image.GetMaterial(), nullptr);
+}
+
+TEST_F(ImageBinding, ASpriteNamedByItsAssetLoadsOnceAndAFailedLoadCanBeTriedAgain) {
+    auto& icon = Node<UiDataStorageNodeImageReference>("Icon");
+    icon.SetReference("templates/Star");
+    icon.SetReference("templates/Moon"); // the first load is cancelled
+    icon.SetReference("templates/Moon");
+    Frames(3);
+    EXPECT_FALSE(icon.Loading());
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Icon"), "s3");
+    icon.SetReference("templates/Moon");
+    EXPECT_FALSE(icon.Loading()) << "the same name again loads nothing";
+
+    struct Case {
+        const char* name;
+    };
+    for (const Case& each : {Case{"templates/Missing"}, Case{"templates/Plain"}}) { // nothing; no sprite
+        icon.SetReference(each.name);
+        Frames(3);
+        EXPECT_FALSE(icon.Loading()) << each.name;
+        EXPECT_FALSE(icon.ImageReference().Assigned()) << each.name;
+        EXPECT_EQ(SpriteOf<Engine::UiImage>("Icon"), "s0") << "the authored sprite again";
+        icon.SetReference(each.name);
+        EXPECT_TRUE(icon.Loading()) << each.name << " may be tried again";
+        Frames(3);
+    }
+    icon.SetReference("templates/Star");
+    icon.Unset(); // stops the load and forgets both
+    Frames(3);
+    EXPECT_EQ(SpriteOf<Engine::UiImage>("Icon"), "s0");
+}
+
+TEST_F(ImageBinding, AMeshNodeColoursItsModelsOwnMaterialAndKeepsItsColoursForTheRest) {
+    auto& model = *Find("Model").GetComponent<Engine::ModelRenderer>();
+    const auto colour = [&](const char* property) {
+        return model.OwnMaterial()->Colour(property, glm::vec4(-1));
+    };
+    ASSERT_NE(model.OwnMaterial(), nullptr);
+    EXPECT_EQ(colour("Tint"), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(colour("Emission"), glm::vec4(1)) << "unassigned: the shader's white it had";
+    auto& paint = Node<UiDataStorageNodeMesh>("Paint");
+    ASSERT_EQ(paint.ShaderColourMap().size(), 2u);
+    paint.ShaderColourMap()[1].second->SetValue(Engine::Colour{0, 0, 1, 1});
+    Frame();
+    EXPECT_EQ(colour("Emission"), glm::vec4(0, 0, 1, 1));
+    paint.ShaderColourMap()[1].second->Unset();
+    Frame();
+    EXPECT_EQ(colour("Emission"), glm::vec4(1));
+    EXPECT_EQ(model.Tint(), (Engine::Colour{0, 1, 0, 1})) << "the renderer's own tint is its own";
+    EXPECT_THROW((void)Node<UiDataStorageNodeMesh>("Twice").ShaderColourMap(), Engine::DuplicateKeyError);
+}
+
+TEST_F(ImageBinding, AMaterialOrTextureCannotBeWrittenInContent) {
+    Write("panels/bad.yaml", "nodes:\n  Bad: { class: UiDataStorageNodeImage, material: glow }\n");
+    try {
+        app.GetResources().LoadScene("uiscene_bad");
+        ADD_FAILURE() << "a material written as a constant loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("bad.yaml:2:"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("a material is made by the game"), std::string::npos);
+    }
 }
 
 TEST_F(ImageBinding, AFlipBookFollowsRealTimeAndAManualOneItsIndexHeldToTheEnds) {

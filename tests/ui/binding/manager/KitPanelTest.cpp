@@ -1,6 +1,6 @@
 // A whole screen written in the panel format, played through touches and drawn at three screen
-// shapes: a counting number, a list of copied rows, pages that slide, a toggle and a button that
-// repeats while held.
+// shapes: a counting number, a timer, a list of copied rows, pages that slide, a toggle and a button
+// that repeats while held.
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/controls/Toggle.h"
@@ -15,6 +15,7 @@
 #include "ui/binding/populators/UiListPopulator.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
+#include "ui/binding/text/UiDataStorageNodeTimer.h"
 
 #include <filesystem>
 
@@ -27,6 +28,7 @@ using namespace Torvane::Ui;
 constexpr const char* KitYaml = R"(nodes:
   Roll: UiDataStorageNodeAnimate
   Coins: { class: UiDataStorageNodeNumberCountText, animateCountDataStorage: Roll, linearDuration: 0.5 }
+  Offer: UiDataStorageNodeTimer
   Pages: UiDataStorageNodeSelectorGeneric
   Next: UiDataStorageNodeButton
   Add: { class: UiDataStorageNodeButton, holdDuration: 0.4 }
@@ -44,9 +46,19 @@ objects:
     children:
       - name: Coins
         components:
-          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          RectTransform: { anchorMin: [0, 0], anchorMax: [0.55, 1] }
           TextLabel: { text: "0", font: Black, fontSize: 80, colour: "#FFFFFF", alignment: middleCentre }
           UiTextPopulator: { textData: Coins }
+      - name: Offer
+        components:
+          RectTransform: { anchorMin: [0.55, 0.5], anchorMax: [1, 0.5], sizeDelta: [-48, 108] }
+          UiImage: { colour: "#FF9F1C" }
+        children:
+          - name: Time
+            components:
+              RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+              TextLabel: { text: "", font: Black, fontSize: 56, colour: "#FFFFFF", alignment: middleCentre }
+              UiTextPopulator: { textData: Offer }
   - name: Pages
     components:
       RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, -540], anchoredPosition: [0, 90] }
@@ -107,10 +119,12 @@ objects:
 )";
 
 /// The screen's own code: a tap on Add adds a row and counts the coins up by 10; held, it adds a row
-/// every tenth of a second until the finger lifts. Next turns the page.
+/// every tenth of a second until the finger lifts. Next turns the page. An offer ends in a minute
+/// and a half.
 class KitScreen {
 public:
     KitScreen(TestUiManager& ui, UiManager::Panel& screen) : manager(ui), panel(screen) {
+        Node<UiDataStorageNodeTimer>("Offer").SetEndTime(manager.RealEpochSeconds() + 90);
         Node<UiDataStorageNodeSelectorGeneric>("Pages").SetCurrentStateString("Shop");
         auto& add = Node<UiDataStorageNodeButton>("Add");
         add.pressedAction.Subscribe([this] { AddRow(); });
@@ -166,8 +180,10 @@ protected:
     [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
         return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
     }
+    /// Frames of 1/60 s, on the wall clock too.
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
+            static_cast<Engine::ManualClock&>(app.GetClock()).Advance(1.0 / 60);
             Frame();
             screen->Step();
         }
@@ -181,6 +197,7 @@ protected:
         Run(2);
     }
     std::string Coins() const { return Find("Top/Coins").GetComponent<Engine::TextLabel>()->Text(); }
+    std::string Offer() const { return Find("Top/Offer/Time").GetComponent<Engine::TextLabel>()->Text(); }
     /// Draws the screen at `size`; none when this machine cannot draw.
     std::optional<Engine::Image> Draw(glm::ivec2 size, const std::string& name) {
         Engine::GraphicsOptions options;
@@ -216,6 +233,15 @@ protected:
 } // namespace
 
 TEST_F(KitPanel, TouchesCountAddRowsRepeatWhileHeldTurnPagesAndTick) {
+    // Two frames have run: the offer's last second of the first ninety is still under way.
+    EXPECT_EQ(Offer(), "00:01:30");
+    Run(60);
+    EXPECT_EQ(Offer(), "00:01:29");
+    Run(29 * 60);
+    EXPECT_EQ(Offer(), "00:60") << "one minute left reads as sixty seconds";
+    Run(60);
+    EXPECT_EQ(Offer(), "00:59");
+
     Touch("Add");
     Run(40); // the count takes half a second
     EXPECT_EQ(Coins(), "10");
@@ -254,6 +280,9 @@ TEST_F(KitPanel, TouchesCountAddRowsRepeatWhileHeldTurnPagesAndTick) {
         const Engine::Rgba8 bar = image->Pixel(shape.size.x / 10, 4);
         EXPECT_GT(bar.b, 150) << shape.name;
         EXPECT_LT(bar.r, 100) << shape.name;
+        const Engine::Rgba8 offer = image->Pixel(shape.size.x * 6 / 10, 20); // the timer's pill in the bar
+        EXPECT_GT(offer.r, 200) << shape.name;
+        EXPECT_LT(offer.b, 100) << shape.name;
         const Engine::Rgba8 add = image->Pixel(shape.size.x / 10, shape.size.y - 30);
         EXPECT_GT(add.g, 150) << shape.name;
         EXPECT_LT(add.r, 120) << shape.name;

@@ -48,6 +48,7 @@ constexpr const char* CardPanel = R"(nodes:
   Buy: UiDataStorageNodeButton
   Badge: UiDataStorageNodeEnable
   Named: UiDataStorageNodePrefabReference
+  Sparkle: UiDataStorageNodeParticlePrefab
   Card:
     class: UiDataStorageNodePrefab
     prefab: templates/Card
@@ -271,6 +272,28 @@ TEST(PrefabController, AnimationEventsNameTheirSignalInAnyCase) {
     handler.Trigger({"Signal", "offscreen", 0});
     handler.Trigger({"Signal", "sparkle", 0});
     EXPECT_EQ(heard, (Strings{"off", "raw offscreen", "raw sparkle"}));
+}
+
+TEST_F(PrefabBinding, ATriggerIsAPulseOfActiveThatLastsIntoTheNextFrame) {
+    auto& sparkle = Node<UiDataStorageNodeParticlePrefab>("Sparkle");
+    int bursts = 0;
+    sparkle.triggered.Subscribe([&] { ++bursts; });
+    EXPECT_FALSE(sparkle.active.Assigned());
+    sparkle.Trigger();
+    EXPECT_EQ(bursts, 1);
+    ASSERT_TRUE(sparkle.active.Assigned());
+    EXPECT_TRUE(sparkle.active.Value());
+    int seenInUpdate = 0; // a reader of the next frame's update sees it
+    app.AddFrameWork(Engine::FrameStage::Navigation, {}, [&] { seenInUpdate += sparkle.active.Assigned(); });
+    Frame();
+    EXPECT_EQ(seenInUpdate, 1);
+    EXPECT_FALSE(sparkle.active.Assigned()) << "unset at the end of that frame";
+
+    sparkle.Trigger(); // and again
+    EXPECT_TRUE(sparkle.active.Value());
+    Frame();
+    EXPECT_FALSE(sparkle.active.Assigned());
+    EXPECT_EQ(bursts, 2);
 }
 
 } // namespace BindingTest

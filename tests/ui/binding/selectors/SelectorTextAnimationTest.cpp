@@ -27,7 +27,8 @@ layers:
 // A door's sign in words, its animation as clips and as animator states, and rows that carry a sign.
 constexpr const char* DoorPanel = R"(nodes:
   Door: UiDataStorageNodeSelectorGeneric
-  OpenText: { class: UiDataStorageNodeText, text: "Come in" }
+  Heavy: { class: UiDataStorageNodeMeshTextFontValue, value: Black }
+  OpenText: { class: UiDataStorageNodeText, text: "Come in", colour: "#FF0000", font: $Heavy }
   ShutText: { class: UiDataStorageNodeRawText, text: "Closed", prefix: "- " }
   Rows: { class: UiDataStorageNodeList, element: Row }
   Row:
@@ -39,12 +40,12 @@ objects:
   - name: Words
     components:
       RectTransform: {}
-      TextLabel: { text: "Unknown" }
+      TextLabel: { text: "Unknown", colour: "#22304A", font: Bold }
       UiSelectorPopulatorRawText: { selectorData: Door, stateList: [{ state: Open, textData: OpenText }, { state: Shut, textData: ShutText }] }
   - name: Shout
     components:
       RectTransform: {}
-      TorvaneMeshText: { text: "Unknown" }
+      TorvaneMeshText: { text: "Unknown", colour: "#22304A", font: Bold }
       UiSelectorPopulatorMeshText: { selectorData: Door, mode: UpperCase, stateList: [{ state: Open, textData: OpenText }] }
   - name: Clips
     components:
@@ -116,17 +117,30 @@ parts:
 } // namespace
 
 TEST_F(SelectorTextAnimation, TextsFollowTheStateFormattedByTheirNodeAndFallBackToTheAuthoredText) {
+    // The entry's node gives the colour; only the framework's text takes its font as well.
+    const Engine::Colour red{1, 0, 0, 1}, ink = *Engine::Colour::Parse("#22304A");
     struct Case {
         const char* state;
         const char* words;
+        Engine::Colour wordsColour;
         const char* shout;
+        Engine::Colour shoutColour;
+        const char* shoutFont;
     };
-    for (const Case& each : {Case{"Open", "Come in", "COME IN"}, Case{"Shut", "- Closed", "UNKNOWN"},
-                             Case{"open", "Unknown", "UNKNOWN"}}) {
+    for (const Case& each : {Case{"Open", "Come in", red, "COME IN", red, "Black"},
+                             Case{"Shut", "- Closed", ink, "UNKNOWN", ink, "Bold"},
+                             Case{"open", "Unknown", ink, "UNKNOWN", ink, "Bold"},
+                             Case{"Open", "Come in", red, "COME IN", red, "Black"}}) {
         Door().SetCurrentStateString(each.state);
         Frame();
-        EXPECT_EQ(TextOf("Words"), each.words) << each.state;
-        EXPECT_EQ(TextOf("Shout"), each.shout) << each.state;
+        const auto& words = *Find("Words").GetComponent<Engine::TextLabel>();
+        const auto& shout = *Find("Shout").GetComponent<Engine::TextLabel>();
+        EXPECT_EQ(words.Text(), each.words) << each.state;
+        EXPECT_EQ(words.GetColour(), each.wordsColour) << each.state;
+        EXPECT_EQ(words.FontName(), "Bold") << each.state;
+        EXPECT_EQ(shout.Text(), each.shout) << each.state;
+        EXPECT_EQ(shout.GetColour(), each.shoutColour) << each.state;
+        EXPECT_EQ(shout.FontName(), each.shoutFont) << each.state;
     }
 }
 
