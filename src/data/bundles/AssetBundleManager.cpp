@@ -80,12 +80,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-/// Bundles let go keep their content open, so that what was loaded from them lives on for the run.
-std::vector<std::shared_ptr<AssetBundle>>& RetiredBundles() {
-    static std::vector<std::shared_ptr<AssetBundle>> kept;
-    return kept;
-}
-
 } // namespace
 
 // A bundle.
@@ -226,10 +220,10 @@ AssetBundleManifest AssetBundleManifest::FromJson(const std::string& text) {
 class AssetBundleManager::DefaultDownloader::Entry final : public IHandle,
                                                            public std::enable_shared_from_this<Entry> {
 public:
-    Entry(DefaultDownloader& owner, std::string address, std::filesystem::path file,
+    Entry(const std::shared_ptr<Downloads>& owner, std::string address, std::filesystem::path file,
           std::optional<std::string> expectedHash, std::optional<std::uint32_t> expectedCrc,
           BundleOperation receiver)
-        : downloader(owner), url(std::move(address)), cacheFile(std::move(file)),
+        : downloads(owner), url(std::move(address)), cacheFile(std::move(file)),
           hash(std::move(expectedHash)), crc(expectedCrc), operation(std::move(receiver)) {}
 
     bool Cancel() override {
@@ -290,15 +284,19 @@ private:
             std::filesystem::remove(temporary, failed);
     }
     bool Unregister() {
-        const auto found = downloader.downloadMap.find(url);
-        if (found == downloader.downloadMap.end() || found->second.get() != this)
+        // A handle kept past its downloader has nothing left to cancel.
+        const std::shared_ptr<Downloads> live = downloads.lock();
+        if (!live)
+            return false;
+        const auto found = live->find(url);
+        if (found == live->end() || found->second.get() != this)
             return false;
         auto keep = shared_from_this();
-        downloader.downloadMap.erase(found);
+        live->erase(found);
         return true;
     }
 
-    DefaultDownloader& downloader;
+    std::weak_ptr<Downloads> downloads;
     const std::string url;
     const std::filesystem::path cacheFile;
     const std::optional<std::string> hash;
@@ -308,10 +306,10 @@ private:
 
 AssetBundleManager::DefaultDownloader::DefaultDownloader(HttpDownloader& httpDownloader,
                                                          std::filesystem::path folder)
-    : http(&httpDownloader), cacheFolder(std::move(folder)) {}
+    : http(&httpDownloader), cacheFolder(std::move(folder)), downloadMap(std::make_shared<Downloads>()) {}
 
 AssetBundleManager::DefaultDownloader::~DefaultDownloader() {
-    for (const auto& [address, entry] : std::map(downloadMap))
+    for (const auto& [address, entry] : Downloads(*downloadMap))
         entry->Cancel();
 }
 
@@ -335,13 +333,13 @@ std::shared_ptr<IHandle> AssetBundleManager::DefaultDownloader::Start(const std:
                                                                       std::optional<std::uint32_t> crc,
                                                                       BundleOperation operation) {
     const std::string address = baseUrl + "/" + Encode(name);
-    if (downloadMap.contains(address))
+    if (downloadMap->contains(address))
         throw Engine::InvalidOperationError("Already downloading from: " + address);
     // Encoded names hold no separator, so no name leads out of the cache folder.
     const std::string key = hash ? *hash : "crc" + std::to_string(crc.value_or(0));
     const std::filesystem::path file = cacheFolder / (Encode(name) + "-" + Encode(key) + ".bundle");
-    auto entry = std::make_shared<Entry>(*this, address, file, hash, crc, std::move(operation));
-    downloadMap.emplace(address, entry);
+    auto entry = std::make_shared<Entry>(downloadMap, address, file, hash, crc, std::move(operation));
+    downloadMap->emplace(address, entry);
     std::filesystem::create_directories(cacheFolder);
     if (std::ifstream in{file, std::ios::binary}) {
         entry->cached = Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -371,7 +369,7 @@ std::shared_ptr<IHandle> AssetBundleManager::DefaultDownloader::Start(const std:
 
 void AssetBundleManager::DefaultDownloader::Update() {
     std::vector<std::shared_ptr<Entry>> ready;
-    for (const auto& [address, entry] : downloadMap)
+    for (const auto& [address, entry] : *downloadMap)
         if (entry->cached)
             ready.push_back(entry);
     for (const auto& entry : ready)
@@ -738,7 +736,7 @@ void AssetBundleManager::OnShutdown() {
         handle->Cancel();
     assetBundleDownloadMap.clear();
     for (auto& [name, bundle] : std::exchange(assetBundleMap, {}))
-        RetiredBundles().push_back(std::move(bundle));
+        retiredBundles.push_back(std::move(bundle));
     downloader.reset();
     if (stepWork)
         App().RemoveFrameWork(Engine::FrameStage::Input, std::exchange(stepWork, 0));

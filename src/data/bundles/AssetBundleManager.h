@@ -129,6 +129,9 @@ public:
     /// folder under its name and hash, written whole or not at all, and found there again without the
     /// network. Bytes that do not match the hash (or the checksum), or that do not unpack, fail.
     class DefaultDownloader final : public IDownloader {
+        class Entry;
+        using Downloads = std::map<std::string, std::shared_ptr<Entry>>; // by address
+
     public:
         DefaultDownloader(HttpDownloader& http, std::filesystem::path cacheFolder);
         ~DefaultDownloader() override;
@@ -141,14 +144,13 @@ public:
         void Update() override;
 
     private:
-        class Entry;
         std::shared_ptr<IHandle> Start(const std::string& baseUrl, const std::string& name,
                                        std::optional<std::string> hash, std::optional<std::uint32_t> crc,
                                        BundleOperation operation);
 
         Engine::Ref<HttpDownloader> http;
         std::filesystem::path cacheFolder;
-        std::map<std::string, std::shared_ptr<Entry>> downloadMap; // by address
+        std::shared_ptr<Downloads> downloadMap; // shared with its entries' handles, which may outlive it
     };
 
     /// Set up once, with the server and the checksum of its manifest bundle.
@@ -202,6 +204,9 @@ private:
     std::optional<AssetBundleMapping> mapping;
     std::map<std::string, std::shared_ptr<LoadRequest>> loadRequestMap;
     std::map<std::string, std::shared_ptr<AssetBundle>> assetBundleMap;
+    // Bundles let go at shutdown keep their content open, so that what was loaded from them lives on
+    // for the run; they close with the manager, while the application they load into still stands.
+    std::vector<std::shared_ptr<AssetBundle>> retiredBundles;
     std::map<std::string, std::shared_ptr<IHandle>> assetBundleDownloadMap;
     IErrorHandler* errorHandler = nullptr;
     std::uint64_t stepWork = 0;

@@ -8,6 +8,7 @@
 #include "data/files/HttpDownloader.h"
 #include "support/LocalHttpServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <zlib.h>
@@ -77,6 +78,15 @@ public:
         std::lock_guard guard(lock);
         broken.erase(name);
     }
+    /// The bundle's reply waits until the server is released.
+    void SlowDown(const std::string& name) {
+        std::lock_guard guard(lock);
+        slow.insert(name);
+    }
+    bool Slow(const std::string& name) {
+        std::lock_guard guard(lock);
+        return slow.contains(name);
+    }
 
     std::map<std::string, Bytes> bundles;
     std::uint32_t crc = 0;
@@ -85,6 +95,31 @@ private:
     std::mutex lock;
     std::map<std::string, int> requests;
     std::set<std::string> broken;
+    std::set<std::string> slow;
+};
+
+/// The default downloader, keeping the handle of each bundle's download where the test can reach it.
+class RecordingDownloader final : public AssetBundleManager::IDownloader {
+public:
+    using Handles = std::map<std::string, std::shared_ptr<IHandle>>;
+    RecordingDownloader(HttpDownloader& http, const std::filesystem::path& cache,
+                        std::shared_ptr<Handles> handles)
+        : inner(http, cache), handles(std::move(handles)) {}
+    [[nodiscard]] bool Ready() const override { return inner.Ready(); }
+    std::shared_ptr<IHandle> Download(const std::string& baseUrl, const std::string& name,
+                                      const std::string& hash,
+                                      AssetBundleManager::BundleOperation operation) override {
+        return (*handles)[name] = inner.Download(baseUrl, name, hash, std::move(operation));
+    }
+    std::shared_ptr<IHandle> Download(const std::string& baseUrl, const std::string& name, std::uint32_t crc,
+                                      AssetBundleManager::BundleOperation operation) override {
+        return (*handles)[name] = inner.Download(baseUrl, name, crc, std::move(operation));
+    }
+    void Update() override { inner.Update(); }
+
+private:
+    AssetBundleManager::DefaultDownloader inner;
+    std::shared_ptr<Handles> handles;
 };
 
 struct Outcome {
@@ -131,10 +166,31 @@ protected:
         manager->Setup(server.Url(), bundles.crc);
         return RunUntil([&] { return manager->Ready(); });
     }
+    /// Set up with a downloader that hands the test each bundle's download.
+    bool SetUpRecordedBundles() {
+        manager->Setup(server.Url(), bundles.crc,
+                       std::make_unique<RecordingDownloader>(
+                           *manager->GetInitialiser()->GetManager<HttpDownloader>(), Cache(), downloads));
+        return RunUntil([&] { return manager->Ready(); });
+    }
+    /// Frames enough for a released reply to land, were anything still listening for it.
+    void RunAWhile() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    std::shared_ptr<RecordingDownloader::Handles> downloads =
+        std::make_shared<RecordingDownloader::Handles>();
 
     ApplicationContext context{ApplicationFolders{folder.Path() / "persistent", folder.Path(), {}, {}}};
     BundleServer bundles;
-    Server server{[this](int socket, const Server::Request& request) { bundles.Answer(socket, request); }};
+    Server server{[this](int socket, const Server::Request& request) {
+        if (bundles.Slow(request.target.substr(1)))
+            server.Hold();
+        bundles.Answer(socket, request);
+    }};
     DataTest::TestInitialiser* initialiser = nullptr;
     AssetBundleManager* manager = nullptr;
 };
@@ -159,6 +215,51 @@ TEST_F(AssetBundleTest, AnAssetComesAfterItsBundlesDependencyAndSharedLoadsAnswe
     EXPECT_EQ(outcome.events,
               (std::vector<std::string>{"third cancelled", "first got crate", "second got crate"}));
     EXPECT_TRUE(manager->Loaded("shared"));
+}
+
+TEST_F(AssetBundleTest, CancellingABundlesDownloadCancelsEveryLoadWaitingOnIt) {
+    bundles.SlowDown("shared");
+    ASSERT_TRUE(SetUpRecordedBundles());
+    Outcome outcome;
+    manager->LoadAsset("Crate", ApplicationConfiguration::StaticType(), Note(outcome, "first"));
+    manager->LoadAsset("Crate", ApplicationConfiguration::StaticType(), Note(outcome, "second"));
+    manager->LoadAsset("Barrel", ApplicationConfiguration::StaticType(), Note(outcome, "third"));
+    ASSERT_TRUE(RunUntil([&] { return downloads->contains("shared") && manager->Downloading("shared"); }));
+
+    EXPECT_TRUE(downloads->at("shared")->Cancel());
+    ASSERT_TRUE(RunUntil([&] { return outcome.events.size() == 3; }));
+    std::sort(outcome.events.begin(), outcome.events.end());
+    EXPECT_EQ(outcome.events,
+              (std::vector<std::string>{"first cancelled", "second cancelled", "third cancelled"}));
+    EXPECT_EQ(manager->RequestCount(), 0u);
+    EXPECT_FALSE(manager->Downloading("shared"));
+
+    server.released = true; // the held reply now comes, to nobody
+    RunAWhile();
+    EXPECT_EQ(outcome.events.size(), 3u);
+    EXPECT_FALSE(manager->Loaded("shared"));
+    EXPECT_FALSE(manager->Downloading("shared")) << "not started again for a load that is gone";
+}
+
+TEST_F(AssetBundleTest, ShuttingDownCancelsTheLoadsAndDownloadsInFlight) {
+    bundles.SlowDown("base");
+    ASSERT_TRUE(SetUpRecordedBundles());
+    Outcome outcome;
+    manager->LoadAsset("Crate", ApplicationConfiguration::StaticType(), Note(outcome, "first"));
+    ASSERT_TRUE(RunUntil([&] { return downloads->contains("base") && manager->Downloading("base"); }));
+
+    manager->OnShutdown();
+    EXPECT_EQ(outcome.events, std::vector<std::string>{"first cancelled"});
+    EXPECT_EQ(manager->RequestCount(), 0u);
+    EXPECT_FALSE(manager->Downloading("base"));
+    EXPECT_FALSE(downloads->at("base")->Cancel()) << "the download was cancelled already";
+
+    server.released = true;
+    RunAWhile();
+    EXPECT_EQ(outcome.events, std::vector<std::string>{"first cancelled"});
+    EXPECT_FALSE(manager->Loaded("base"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Cache()))
+        EXPECT_EQ(file.path().filename().string().find("base"), std::string::npos) << file.path();
 }
 
 TEST_F(AssetBundleTest, TheAssetManagerTakesNamesTheBundlesKnowFromThemAndTheRestFromTheContent) {

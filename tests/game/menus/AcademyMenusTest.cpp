@@ -150,5 +150,14 @@ TEST_F(AcademyMenus, APressOnTheBarracksRowBuysNothingAndLeavesTheMenuOpen) {
     EXPECT_FALSE(controller.MenuOpen());
 }
 
+TEST_F(AcademyMenus, TheAreaAtEachIndexComesFromTheAreaTableAndNoneLiesPastItsEnds) {
+    auto& management = Make<Game::ManagementMenu>();
+    const std::vector<std::pair<int, AreaId>> cases = {
+        {0, AreaId::Area_Simulator}, {1, AreaId::Area_Gym},    {2, AreaId::Area_AircrewBarracks},
+        {3, AreaId::Area_Null},      {100, AreaId::Area_Null}, {-1, AreaId::Area_Null}};
+    for (const auto& [index, area] : cases)
+        EXPECT_EQ(management.GetAreaIdByIndex(index), area) << index;
+}
+
 } // namespace
 } // namespace MenuTest

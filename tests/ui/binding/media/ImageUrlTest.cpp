@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <thread>
 
 namespace BindingTest {
@@ -51,6 +52,13 @@ public:
     }
     void Answer(std::size_t index, long status, Torvane::Bytes body) {
         requests.at(index)->receiver.OnComplete(HttpResponse{status, std::move(body)});
+    }
+    /// The transfer got no reply at all.
+    void Fail(std::size_t index) {
+        requests.at(index)->receiver.OnFailed(Torvane::LogError("Download", "no connection"));
+    }
+    void Throw(std::size_t index) {
+        requests.at(index)->receiver.OnException(std::make_exception_ptr(std::runtime_error("broken")));
     }
     std::vector<std::shared_ptr<Request>> requests;
 };
@@ -158,6 +166,27 @@ TEST_F(ImageUrl, WhatIsNoPictureIsNeitherShownNorKept) {
         EXPECT_FALSE(Cached()) << status;
         EXPECT_FALSE(Node("Kept").Busy()) << status;
     }
+}
+
+TEST_F(ImageUrl, ATransferThatFailsOrThrowsShowsNothingAndKeepsNothing) {
+    const std::pair<const char*, void (HeldFetches::*)(std::size_t)> endings[] = {
+        {"failed", &HeldFetches::Fail}, {"threw", &HeldFetches::Throw}};
+    for (const auto& [ending, end] : endings) {
+        Node("Kept").Unset();
+        Node("Kept").Url(url);
+        ASSERT_TRUE(Node("Kept").Busy()) << ending;
+        (fetches.*end)(fetches.requests.size() - 1);
+        Frames(2);
+        EXPECT_EQ(Width(Node("Kept")), 0) << ending;
+        EXPECT_FALSE(Cached()) << ending;
+        EXPECT_FALSE(Node("Kept").Busy()) << ending;
+    }
+    // Nothing is left waiting on the failed address: the next asker fetches it afresh and shows it.
+    Node("AlsoKept").Url(url);
+    ASSERT_TRUE(FramesUntil([&] { return fetches.requests.size() == 3; }));
+    fetches.Answer(2, 200, png);
+    EXPECT_TRUE(FramesUntil([&] { return !Node("AlsoKept").Busy(); }));
+    EXPECT_EQ(Width(Node("AlsoKept")), 3);
 }
 
 TEST_F(ImageUrl, ADamagedKeptCopyIsDroppedAndFetchedAgain) {
