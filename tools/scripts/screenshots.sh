@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the pictures in docs/screenshots/ from the game itself, headless, at 540 x 960:
-# a new base, a base with every area open and raised, and the settings menu.
+# a new base, a base with every area open and raised, the settings menu, and the engine's showcase.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 drive=build/release/bin/vantrel-drive
@@ -14,4 +14,5 @@ printf 'wait 6\ncheat "Skip Tutorial"\ncheat UnlockAllAreas\naway 900\nwait 2\nt
     "$drive" --seed 1 -
 # The settings button is the round one at the top right.
 printf 'wait 8\ntap 495 48\nwait 1\nscreenshot %s/menu-settings.png\n' "$out" | "$drive" --seed 1 -
+printf 'wait 3\nscreenshot %s/showcase.png\n' "$out" | "$drive" --scene Showcase -
 echo "pictures in $out"
