@@ -2,12 +2,16 @@
 #include "data/files/CacheManager.h"
 #include "data/files/File.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/TempFolder.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/media/UiDataStorageNodeImageUrl.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -215,6 +219,55 @@ TEST_F(ImageUrl, UnsetCancelsTheTransferAndLetsGoOfThePath) {
     EXPECT_FALSE(Node("Kept").Busy());
     Node("AlsoKept").Url(url);
     EXPECT_EQ(fetches.requests.size(), 2u) << "the path was let go, or this would wait for ever";
+}
+
+} // namespace BindingTest
+
+namespace BindingTest {
+
+// The fetched picture is what the player sees: drawn over the screen where its raw image stands.
+TEST_F(ImageUrl, AFetchedPictureIsDrawnWhereItsImageStands) {
+    Engine::GraphicsOptions options;
+    options.width = 200;
+    options.height = 200;
+    options.headless = true;
+    options.vsync = false;
+    std::unique_ptr<Engine::GraphicsDevice> device;
+    try {
+        device = std::make_unique<Engine::GraphicsDevice>(options);
+    } catch (const Engine::IoError&) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    Engine::Image red{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)};
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4)
+        red.rgba[i] = red.rgba[i + 3] = 255;
+    const std::filesystem::path file = data.Path() / "red.png";
+    Engine::SavePng(red, file);
+    std::ifstream in(file, std::ios::binary);
+    const Torvane::Bytes redPng{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    auto& picture = *panel->Scene().RootSceneObjectList().front()->GetTransform().Find("Picture");
+    auto& rect = dynamic_cast<Engine::RectTransform&>(picture);
+    rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect.SetSizeDelta({1200, 1200}); // canvas units: the panel scales 1080 x 1920 into 200 x 200
+    Node("Plain").Url(url);
+    fetches.Answer(0, 200, redPng);
+    Engine::UiSystem& ui = Engine::UiSystem::Of(app);
+    ui.SetScreenSize(glm::vec2(device->Size()));
+    Frames(3);
+    Engine::UiRenderer renderer(app, *device);
+    device->BeginFrame();
+    device->Bind(nullptr);
+    device->Clear({0.1f, 0.1f, 0.1f, 1});
+    renderer.Draw(ui.BuildDrawLists(), glm::vec2(device->Size()));
+    const Engine::Image image = device->ReadPixels();
+    if (const char* folder = std::getenv("VANTREL_PICTURES"))
+        Engine::SavePng(image, std::filesystem::path(folder) / "fetched-picture.png");
+    const Engine::Rgba8 centre = image.Pixel(100, 100);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+    const Engine::Rgba8 corner = image.Pixel(10, 10);
+    EXPECT_LT(corner.r, 60) << "only the image's own rectangle shows the picture";
 }
 
 } // namespace BindingTest
