@@ -6,6 +6,7 @@
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "support/HeadlessDevice.h"
 #include "support/TempFolder.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/media/UiDataStorageNodeImageUrl.h"
@@ -227,17 +228,9 @@ namespace BindingTest {
 
 // The fetched picture is what the player sees: drawn over the screen where its raw image stands.
 TEST_F(ImageUrl, AFetchedPictureIsDrawnWhereItsImageStands) {
-    Engine::GraphicsOptions options;
-    options.width = 200;
-    options.height = 200;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<Engine::GraphicsDevice> device;
-    try {
-        device = std::make_unique<Engine::GraphicsDevice>(options);
-    } catch (const Engine::IoError&) {
+    const std::unique_ptr<Engine::GraphicsDevice> device = TestSupport::HeadlessDevice(200, 200);
+    if (!device)
         GTEST_SKIP() << "this machine cannot draw";
-    }
     Engine::Image red{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)};
     for (std::size_t i = 0; i < red.rgba.size(); i += 4)
         red.rgba[i] = red.rgba[i + 3] = 255;

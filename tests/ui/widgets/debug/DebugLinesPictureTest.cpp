@@ -7,6 +7,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "support/HeadlessDevice.h"
 #include "ui/widgets/debug/DebugHelper.h"
 
 #include <cstdlib>
@@ -19,17 +20,9 @@ using Torvane::Helper::DebugHelper;
 using Torvane::Helper::DebugLines;
 
 TEST(DebugLinesPicture, TheSphereArrowAndCrosshairShowInTheirColours) {
-    Engine::GraphicsOptions options;
-    options.width = 256;
-    options.height = 256;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<Engine::GraphicsDevice> device;
-    try {
-        device = std::make_unique<Engine::GraphicsDevice>(options);
-    } catch (const Engine::IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<Engine::GraphicsDevice> device = TestSupport::HeadlessDevice(256, 256);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     DebugLines lines;
     const DebugHelper::LineAttributes red(Engine::Colour{1, 0, 0, 1});
     const DebugHelper::LineAttributes blue(Engine::Colour{0, 0, 1, 1});

@@ -7,6 +7,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "support/HeadlessDevice.h"
 #include "ui/widgets/meshes/MeshHelper.h"
 
 #include <cstdlib>
@@ -19,17 +20,9 @@ namespace {
 using Torvane::Helper::MeshHelper;
 
 TEST(MeshPicture, ACylinderAndAConeAreDrawnLitAndSolid) {
-    Engine::GraphicsOptions options;
-    options.width = 256;
-    options.height = 256;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<Engine::GraphicsDevice> device;
-    try {
-        device = std::make_unique<Engine::GraphicsDevice>(options);
-    } catch (const Engine::IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<Engine::GraphicsDevice> device = TestSupport::HeadlessDevice(256, 256);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     const auto solid = [](Torvane::Helper::ProceduralMesh built) {
         return std::make_shared<const Engine::Mesh>(std::move(built.mesh));
     };

@@ -8,6 +8,7 @@
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "support/HeadlessDevice.h"
 #include "ui/widgets/timeline/TimelineClips.h"
 
 #include <cstdlib>
@@ -37,17 +38,9 @@ protected:
 };
 
 TEST_F(CutscenePicture, HalfWayInTheBarsStandTheShadeHalvesThePictureAndTheCaptionShows) {
-    Engine::GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<Engine::GraphicsDevice> device;
-    try {
-        device = std::make_unique<Engine::GraphicsDevice>(options);
-    } catch (const Engine::IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<Engine::GraphicsDevice> device = TestSupport::HeadlessDevice(540, 960);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     ui.SetScreenSize(glm::vec2(device->Size()));
 
     // The base's grass behind it all.
