@@ -84,6 +84,10 @@ private:
             std::lock_guard guard(lock);
             clients.emplace_back([this, client] {
                 const Request request = Read(client);
+                if (request.target.empty()) { // the client went away before it asked for anything
+                    ::close(client);
+                    return;
+                }
                 {
                     std::lock_guard inner(lock);
                     received.push_back(request);
