@@ -150,6 +150,17 @@ bool UiSelectorPopulatorImageColour::Setup() {
     if (!Target(image) && !Target(torvaneImage))
         return false;
     defaultColour = Graphic().Colour();
+    MakeValues();
+    return true;
+}
+
+void UiSelectorPopulatorImageColour::Register(UiDataStorageNode& node) {
+    UiSelectorPopulator::Register(node);
+    if (WasSetup())
+        MakeValues(); // held by the new node
+}
+
+void UiSelectorPopulatorImageColour::MakeValues() {
     colours.clear();
     colourValues.clear();
     for (const Entry& entry : stateList) {
@@ -158,7 +169,6 @@ bool UiSelectorPopulatorImageColour::Setup() {
             colours.back() ? std::make_unique<ColourValue>(colours.back().get(), Node(), defaultColour)
                            : nullptr);
     }
-    return true;
 }
 
 void UiSelectorPopulatorImageColour::Refresh() {
@@ -230,6 +240,17 @@ bool UiSelectorPopulatorAlpha::Setup() {
     if (!UiSelectorPopulator::Setup() || stateList.empty() || !Target(canvasGroup))
         return false;
     defaultAlpha = targetAlpha = canvasGroup->Alpha();
+    MakeValues();
+    return true;
+}
+
+void UiSelectorPopulatorAlpha::Register(UiDataStorageNode& node) {
+    UiSelectorPopulator::Register(node);
+    if (WasSetup())
+        MakeValues(); // held by the new node
+}
+
+void UiSelectorPopulatorAlpha::MakeValues() {
     alphas.clear();
     alphaValues.clear();
     for (const Entry& entry : stateList) {
@@ -238,7 +259,6 @@ bool UiSelectorPopulatorAlpha::Setup() {
                                   ? std::make_unique<FloatValue>(alphas.back().get(), Node(), defaultAlpha)
                                   : nullptr);
     }
-    return true;
 }
 
 float UiSelectorPopulatorAlpha::AlphaFor(const std::string& state) const {
@@ -258,8 +278,10 @@ void UiSelectorPopulatorAlpha::Refresh() {
     Engine::CanvasGroup* group = canvasGroup.Get();
     if (!selector || !group)
         return;
+    const float target = AlphaFor(selector->CurrentStateString());
+    if (target == targetAlpha && group->Alpha() == targetAlpha)
+        return;                                               // at rest
     const std::string state = selector->CurrentStateString(); // a copy: handlers may change the state
-    const float target = AlphaFor(state);
     if (target != targetAlpha) {
         targetAlpha = target;
         selector->OnStateChangeStarted(state);
@@ -291,15 +313,31 @@ void UiSelectorPopulatorScrollView::Describe(Engine::TypeBuilder<UiSelectorPopul
 bool UiSelectorPopulatorScrollView::Setup() {
     if (!UiSelectorPopulator::Setup() || !Target(scrollViewSelector))
         return false;
-    subscribed = selectorData;
-    subscription = subscribed->stateSetAction.Subscribe(Token(), [this] { previousState.reset(); });
+    Subscribe();
     return true;
 }
 
-void UiSelectorPopulatorScrollView::Shutdown() {
+void UiSelectorPopulatorScrollView::Register(UiDataStorageNode& node) {
+    UiSelectorPopulator::Register(node);
+    if (WasSetup()) {
+        Unsubscribe();
+        Subscribe();
+    }
+}
+
+void UiSelectorPopulatorScrollView::Subscribe() {
+    subscribed = selectorData;
+    subscription = subscribed->stateSetAction.Subscribe(Token(), [this] { previousState.reset(); });
+}
+
+void UiSelectorPopulatorScrollView::Unsubscribe() {
     if (UiDataStorageNodeSelector* selector = subscribed.Get())
         selector->stateSetAction.Unsubscribe(subscription);
     subscribed = {};
+}
+
+void UiSelectorPopulatorScrollView::Shutdown() {
+    Unsubscribe();
     UiSelectorPopulator::Shutdown();
 }
 
@@ -399,25 +437,33 @@ bool UiParticleSelectorActivatePopulator::Setup() {
     return UiSelectorPopulator::Setup() && !stateList.empty();
 }
 
+std::vector<Engine::UiParticles*> UiParticleSelectorActivatePopulator::Systems(const Entry& entry) {
+    std::vector<Engine::UiParticles*> systems;
+    for (const Engine::Ref<Engine::UiParticles>& each : entry.activateParticleSystemList)
+        if (Engine::UiParticles* system = each.Get()) {
+            std::vector<Engine::UiParticles*> below;
+            system->GetSceneObject().GetComponentsInChildren(below);
+            below.insert(below.begin(), system);
+            for (Engine::UiParticles* one : below)
+                if (std::find(systems.begin(), systems.end(), one) == systems.end())
+                    systems.push_back(one); // each plays once, though listed twice
+        }
+    return systems;
+}
+
 void UiParticleSelectorActivatePopulator::Refresh() {
     const std::string& state = StateString();
     if (previousState && *previousState == state)
         return;
     std::size_t at = 0;
-    const Entry* chosen = FindEntry(stateList, state, at);
-    auto isChosen = [&](const Engine::UiParticles* system) {
-        if (!chosen)
-            return false;
-        const auto& list = chosen->activateParticleSystemList;
-        return std::any_of(list.begin(), list.end(), [&](const auto& each) { return each.Get() == system; });
-    };
-    if (chosen)
-        for (const Engine::Ref<Engine::UiParticles>& each : chosen->activateParticleSystemList)
-            if (Engine::UiParticles* system = each.Get())
-                system->Play();
-    for (const Entry& entry : stateList)
-        for (const Engine::Ref<Engine::UiParticles>& each : entry.activateParticleSystemList)
-            if (Engine::UiParticles* system = each.Get(); system && !isChosen(system))
+    const Entry* entry = FindEntry(stateList, state, at); // the first only: no list of names here
+    const std::vector<Engine::UiParticles*> chosen =
+        entry ? Systems(*entry) : std::vector<Engine::UiParticles*>();
+    for (Engine::UiParticles* system : chosen)
+        system->Play();
+    for (const Entry& each : stateList)
+        for (Engine::UiParticles* system : Systems(each))
+            if (std::find(chosen.begin(), chosen.end(), system) == chosen.end())
                 system->Stop();
     previousState = state;
 }

@@ -118,6 +118,7 @@ public:
         static void Describe(Engine::RecordBuilder<Entry>& record);
     };
 
+    void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:
@@ -126,6 +127,7 @@ protected:
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorImageColour>& type);
     [[nodiscard]] SelectorGraphic Graphic() const;
+    void MakeValues();
 
     Engine::Ref<Engine::UiImage> image;
     Engine::Ref<TorvaneImage> torvaneImage;
@@ -182,6 +184,7 @@ public:
         static void Describe(Engine::RecordBuilder<Entry>& record);
     };
 
+    void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:
@@ -189,6 +192,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorAlpha>& type);
+    void MakeValues();
     /// The alpha that `state` asks for.
     [[nodiscard]] float AlphaFor(const std::string& state) const;
     void Write(Engine::CanvasGroup& group, float alpha) const;
@@ -209,6 +213,7 @@ private:
 class UiSelectorPopulatorScrollView : public UiSelectorPopulator {
     VANTREL_TYPE(UiSelectorPopulatorScrollView, UiSelectorPopulator)
 public:
+    void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:
@@ -217,6 +222,8 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorScrollView>& type);
+    void Subscribe();
+    void Unsubscribe();
 
     Engine::Ref<ScrollViewSelector> scrollViewSelector;
     std::optional<std::string> previousState;
@@ -263,7 +270,8 @@ private:
 };
 
 /// Plays the particle systems of the current state's entry (`{ state: Won, activateParticleSystemList:
-/// [Confetti] }`) and stops those of the other entries, when the state changes.
+/// [Confetti] }`) and stops those of the other entries, when the state changes; a system's play and
+/// stop take the systems below it along.
 class UiParticleSelectorActivatePopulator : public UiSelectorPopulator {
     VANTREL_TYPE(UiParticleSelectorActivatePopulator, UiSelectorPopulator)
 public:
@@ -280,6 +288,8 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiParticleSelectorActivatePopulator>& type);
+    /// The entry's systems and those below them.
+    [[nodiscard]] static std::vector<Engine::UiParticles*> Systems(const Entry& entry);
 
     std::vector<Entry> stateList;
     std::optional<std::string> previousState;

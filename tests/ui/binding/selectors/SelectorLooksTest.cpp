@@ -19,6 +19,7 @@ using namespace Torvane::Ui;
 constexpr const char* LooksPanel = R"(nodes:
   Look: UiDataStorageNodeSelectorGeneric
   Fade: UiDataStorageNodeSelectorGeneric
+  Other: UiDataStorageNodeSelectorGeneric
   GoldImage: { class: UiDataStorageNodeImage, sprite: s1, colour: "#FFCC00" }
   GoldCard: { class: UiDataStorageNodePrefab, prefab: templates/GoldCard }
   ShinyCard: { class: UiDataStorageNodePrefab, prefab: templates/GoldCard }
@@ -54,7 +55,9 @@ objects:
         selectorData: Look
         stateList: [{ state: Gold, activateParticleSystemList: [Coins] }, { state: Grey, activateParticleSystemList: [Smoke] }]
     children:
-      - { name: Coins, components: { RectTransform: {}, UiParticles: { rate: 30 } } }
+      - name: Coins
+        components: { RectTransform: {}, UiParticles: { rate: 30 } }
+        children: [{ name: Glints, components: { RectTransform: {}, UiParticles: { rate: 30 } } }]
       - { name: Smoke, components: { RectTransform: {}, UiParticles: { rate: 30 } } }
   - name: View
     components:
@@ -158,6 +161,7 @@ TEST_F(SelectorLooks, EachKindShowsItsEntryForTheStateAndItsAuthoredLookForAnyOt
         EXPECT_EQ(ColourOf("Tint"), c.tint) << c.state;
         EXPECT_EQ(CardShown(), c.card) << c.state;
         EXPECT_EQ(Emitting("Fx/Coins"), c.coins) << c.state;
+        EXPECT_EQ(Emitting("Fx/Coins/Glints"), c.coins) << c.state << ": a system takes those below along";
         EXPECT_EQ(Emitting("Fx/Smoke"), c.smoke) << c.state;
     }
 
@@ -208,6 +212,18 @@ TEST_F(SelectorLooks, AScrollSelectorScrollsToTheStatesLocatorAndAgainOnEverySet
     look.StateSet();
     Frames(2);
     EXPECT_GT(view.VerticalNormalizedPosition(), 0.9f) << "setting it again scrolls back";
+
+    auto& other = Node<UiDataStorageNodeSelector>("Other"); // bound anew, as a list's row binds its own
+    other.SetCurrentStateString("Gold");
+    Find("View").GetComponent<UiSelectorPopulatorScrollView>()->Register(other);
+    Frames(2);
+    view.SetVerticalNormalizedPosition(0.5f);
+    look.StateSet();
+    Frames(2);
+    EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.5f) << "the first selector is no longer heard";
+    other.StateSet();
+    Frames(2);
+    EXPECT_GT(view.VerticalNormalizedPosition(), 0.9f);
 }
 
 TEST_F(SelectorLooks, AnAlphaFadeLastsItsDurationFromWhereverItStandsAndReportsItsStartAndEnd) {
