@@ -187,6 +187,14 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             return Number(Game::CarrierReward(*economy, 4, "rv_cratesoft", 1.0f));
         throw QueryError(fmt::format("'{}' is not an offer with a carrier", question[1]));
     }
+    if (what == "speedup") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        const Game::BuildingsController* buildings = economy ? economy->BuildingsController() : nullptr;
+        if (!buildings)
+            return std::nullopt;
+        return Number(buildings->SpeedupMultiplier());
+    }
     if (what == "ferried") {
         Needs(question, 1);
         Template::IdleTemplateGameManager* economy = Economy(app);
