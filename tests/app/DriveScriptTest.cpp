@@ -61,9 +61,10 @@ TEST(DriveQuery, NumbersCompareAsNumbersAndWordsOnlyForEquality) {
 
 // `play NAME` stands for another script's commands; an error there names both scripts' lines.
 TEST(DriveScript, APlayedScriptsCommandsComeInItsPlace) {
-    const std::map<std::string, std::string> scripts = {
-        {"start.drive", "wait 1\nplay inner.drive\n"}, {"inner.drive", "tap \"Go\"\n"},
-        {"loop.drive", "play loop.drive\n"},           {"open.drive", "tap \"Go\n"}};
+    const std::map<std::string, std::string> scripts = {{"start.drive", "wait 1\nplay inner.drive\n"},
+                                                        {"inner.drive", "tap \"Go\"\n"},
+                                                        {"loop.drive", "play loop.drive\n"},
+                                                        {"open.drive", "tap \"Go\n"}};
     const auto reader = [&](const std::string& name) { return scripts.at(name); };
     const auto commands = App::ParseDriveScript("wait 2\nplay start.drive\nexpect money > 0\n", reader);
     ASSERT_EQ(commands.size(), 4u);
@@ -78,9 +79,10 @@ TEST(DriveScript, APlayedScriptsCommandsComeInItsPlace) {
         const char* script;
         const char* error;
     };
-    for (const Case& c : {Case{"play loop.drive", "line 1: in loop.drive: line 1: loop.drive plays itself"},
-                          Case{"wait 1\nplay open.drive", "line 2: in open.drive: line 1: a quote is left open"},
-                          Case{"play", "line 1: play takes the name of one script"}}) {
+    for (const Case& c :
+         {Case{"play loop.drive", "line 1: in loop.drive: line 1: loop.drive plays itself"},
+          Case{"wait 1\nplay open.drive", "line 2: in open.drive: line 1: a quote is left open"},
+          Case{"play", "line 1: play takes the name of one script"}}) {
         try {
             App::ParseDriveScript(c.script, reader);
             ADD_FAILURE() << "no error for " << c.script;

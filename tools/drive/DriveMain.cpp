@@ -61,10 +61,11 @@ int main(int argc, char** argv) {
     }
     try {
         // The scripts a scenario plays are named from the scenario's own folder.
-        const std::filesystem::path folder = script == "-" ? std::filesystem::current_path()
-                                                           : std::filesystem::path(script).parent_path();
-        const auto commands = App::ParseDriveScript(
-            ReadScript(script), [&](const std::string& name) { return ReadScript((folder / name).string()); });
+        const std::filesystem::path folder =
+            script == "-" ? std::filesystem::current_path() : std::filesystem::path(script).parent_path();
+        const auto commands = App::ParseDriveScript(ReadScript(script), [&](const std::string& name) {
+            return ReadScript((folder / name).string());
+        });
         const bool temporary = dataDir.empty();
         const std::filesystem::path dataFolder =
             temporary ? TemporaryDataFolder() : std::filesystem::path(dataDir);

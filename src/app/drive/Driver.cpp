@@ -113,7 +113,8 @@ std::string MovedBy(const std::string& answer, const std::string& move) {
         return value;
     };
     const auto base = number(answer);
-    const auto step = move.size() > 1 && (move[0] == '+' || move[0] == '-') ? number(move.substr(1)) : std::nullopt;
+    const auto step =
+        move.size() > 1 && (move[0] == '+' || move[0] == '-') ? number(move.substr(1)) : std::nullopt;
     if (!base || !step)
         throw Failure(fmt::format("\"noted{}\" needs a number noted and +N or -N", move));
     return fmt::format("{}", *base + (move[0] == '+' ? *step : -*step));

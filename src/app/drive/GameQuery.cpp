@@ -198,7 +198,8 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
     if (what == "ferried") {
         Needs(question, 1);
         Template::IdleTemplateGameManager* economy = Economy(app);
-        const Game::RVFerry* ferry = economy && economy->AdsController() ? economy->AdsController()->Ferry() : nullptr;
+        const Game::RVFerry* ferry =
+            economy && economy->AdsController() ? economy->AdsController()->Ferry() : nullptr;
         if (!ferry || !ferry->Spawner())
             return std::nullopt;
         return Number(ferry->Spawner()->SpawnedSoFar());
