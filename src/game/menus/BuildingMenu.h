@@ -61,7 +61,6 @@ private:
     void SetInfoPanelBool(bool value) const;
     Engine::Routine LerpSlider(float target, bool updatesInstantly);
     Engine::Routine Swipe(bool right);
-    Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);
 
     Engine::Ref<Building> building;
     int vfxUnlockStartIndex = 0;
