@@ -187,14 +187,17 @@ void Driver::Autoplay(double seconds, std::ostream& out) {
     long owned = -1;
     int areas = -1, hangars = -1, warsWon = -1, prestiges = -1;
     double lastAffordable = 0, longestIn5 = 0, longestIn15 = 0, lastTouch = -10;
-    const double paidAtStart = paidByRecruits;
+    double moneyAtStart = -1;
     while (stepsTaken - start < goal) {
         RunFor(LookSeconds);
         const auto running = host.App().FindAll<Game::IdleGameManager>();
         if (running.empty())
             continue;
         Game::IdleGameManager& game = *running.back();
-        if (!coins && paidByRecruits > paidAtStart) {
+        // The first coins are the first the wallet gains: an entry fee or a training paid.
+        if (moneyAtStart < 0)
+            moneyAtStart = game.Currency();
+        if (!coins && game.Currency() > moneyAtStart) {
             coins = true;
             milestone("first coins");
         }
