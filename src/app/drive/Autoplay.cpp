@@ -1,8 +1,9 @@
 // `autoplay`: an attentive player who watches no adverts. It follows the tutorial by touching what
 // the tutorial points at, and afterwards buys as soon as it can afford something: the next area
-// when it is within reach of a few minutes' income, else the cheapest upgrade of the bus, the gates,
-// the areas and the hangars. It buys through the economy the menus buy through, so that a long run
-// costs no menu animations, and prints a line for each milestone of the pace it is tuned for.
+// when it is within reach of a few minutes' income, else the cheapest of the upgrades of the bus,
+// the gates, the areas and the hangars and of the next hangar. It buys through the economy the menus
+// buy through, so that a long run costs no menu animations, and prints a line for each milestone of
+// the pace it is tuned for. It orders no aircraft and plays no war after the tutorial's.
 
 #include "app/drive/Driver.h"
 #include "app/drive/GameQuery.h"
@@ -74,6 +75,13 @@ std::vector<Offer> Upgrades(Game::IdleGameManager& game) {
                               if (game.CanUpgrade(IdleUpgrade::Input3Modifier, false))
                                   game.Upgrade(IdleUpgrade::Input3Modifier);
                           }});
+    // A hangar on sale (0: it can be bought, 2: not yet affordable), bought as the academy buys it.
+    for (const std::string& type : game.GetHangarsList())
+        if (!game.IsHangarUnlocked(type) && game.GetCanUnlockHangar(type) != 1)
+            offers.push_back({game.GetHangarUnlockPrice(type), [&game, type] {
+                                  if (game.GetCanUnlockHangar(type) == 0)
+                                      game.UnlockHangar(type, true);
+                              }});
     if (Game::Airfield* airfield = game.GetAirfield())
         for (const auto& hangar : airfield->ActiveHangars())
             for (IdleUpgrade upgrade : hangar ? hangar->IdleUpgrades() : std::vector<IdleUpgrade>{})
@@ -293,8 +301,8 @@ void Driver::Autoplay(double seconds, std::ostream& out) {
     const double money = economies.empty() ? 0 : economies.back()->Currency();
     out << fmt::format("{{\"autoplay_minutes\": {:.1f}, \"areas\": {}, \"hangars\": {}, \"wars\": {}, "
                        "\"prestiges\": {}, \"longest_wait_5_min\": {:.1f}, \"longest_wait_15_min\": {:.1f}, "
-                       "\"money\": {:.0f}}}\n",
-                       now() / 60, areas, hangars, warsWon, prestiges, longestIn5, longestIn15, money);
+                       "\"money\": {:.0f}, \"levels_bought\": {}}}\n",
+                       now() / 60, areas, hangars, warsWon, prestiges, longestIn5, longestIn15, money, owned);
 }
 
 } // namespace App
