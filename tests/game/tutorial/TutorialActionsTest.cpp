@@ -4,7 +4,9 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/tutorial/TutorialFixture.h"
 #include "game/tutorial/TutorialPhase.h"
@@ -353,6 +355,38 @@ TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
     button->SetAnchoredPosition({300, 1000});
     Frames(2);
     EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+}
+
+// The mask lets no finger scroll a list: a button cut by the list's edge is scrolled into view with
+// its row before the hole is cut round it.
+TEST_F(TutorialFocus, AButtonCutByItsListsEdgeIsScrolledIntoViewWithItsRow) {
+    Engine::RectTransform& view = AddRect("List", nullptr, {1000, 600});
+    view.SetAnchors({0.5f, 0}, {0.5f, 0});
+    view.SetPivot({0.5f, 0});
+    view.SetAnchoredPosition({0, 24});
+    view.GetSceneObject().AddComponent<Engine::RectMask>();
+    auto& scroll = view.GetSceneObject().AddComponent<Engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    Engine::RectTransform& content = AddRect("Content", &view, {0, 1200});
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    scroll.SetContent(&content);
+    Engine::RectTransform& row = AddRect("Row", &content, {0, 216});
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -480}); // 120 units of it below the list's bottom
+    Engine::RectTransform& buy = AddRect("Buy", &row, {260, 144});
+    buy.SetAnchors({1, 0.5f}, {1, 0.5f});
+    buy.SetPivot({1, 0.5f});
+    Frame();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = &buy;
+    focus.Execute(*controller);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 96); // the row's bottom on the list's
+    EXPECT_FLOAT_EQ(focus.screenRect.y, 24 + 36);      // the button, whole, above the list's bottom
+    EXPECT_EQ(Size(0), glm::vec2(1080, 60));
 }
 
 // The guide's bubble stands at the top, and goes to the bottom when the hole or the hand's reach round
