@@ -12,6 +12,7 @@ from pathlib import Path
 # neighbours, on the guide and her bubble (the guide takes the touches on her, the bubble lets them
 # through), and on the mask. Steps that end as they start (TRANSIENT) take none.
 BASE = [
+    (10, [], []),
     (10, ["tap 400 500", "tap 117 891"], []),
     (10, ["tap 100 500", "tap 450 820", "tap 170 260", "expect menu == none", "tap 330 200"],
      ["wait 2", "tap 270 600"]),
@@ -47,9 +48,9 @@ WAR = [
 ]
 PHASES = [("Base", BASE), ("Airfield", AIRFIELD), ("War_Onboarding", WAR)]
 # Steps whose conditions hold as they start: the stop for them comes as the next one starts.
-TRANSIENT = {("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
+TRANSIENT = {("Base", 1), ("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
 # The steps each script stops at, so that no script plays for long.
-SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 10), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
+SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 11), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
            ("War_Onboarding", 7, 12)]
 STOPS = [("kill", "kill", "killed"), ("quit", "relaunch 5", "quit")]
 # From this step on the first war is won: a quit writes it, so the next launch keeps the war and ends
