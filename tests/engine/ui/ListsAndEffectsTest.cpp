@@ -103,6 +103,36 @@ TEST_F(Lists, AMaskedViewTakesNoTapsOutsideItself) {
     EXPECT_TRUE(outside.Raycast(centre(outside), nullptr)) << "without the mask the row is in reach";
 }
 
+// The content's top is `scrolled` units above the view's: the view shows from there 1000 units down.
+TEST_F(Lists, RevealingARowScrollsTheLeastThatShowsItWhole) {
+    ScrollRect& scroll = View(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = *scroll.Content();
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 3000});
+    RectTransform& row = AddRect("Row", &content);
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    struct Case {
+        float top, height, scrolled, revealed;
+    };
+    for (const Case each : {Case{900, 200, 0, 100},      // cut by the bottom: up by what is hidden
+                            Case{100, 200, 500, 100},    // above the view: down until its top shows
+                            Case{300, 200, 0, 0},        // whole already: nothing moves
+                            Case{1500, 1400, 0, 1500},   // taller than the view: its top at the view's top
+                            Case{2900, 200, 0, 2000}}) { // past the content's end: no further than it
+        content.SetAnchoredPosition({0, each.scrolled});
+        row.SetAnchoredPosition({0, -each.top});
+        row.SetSizeDelta({0, each.height});
+        Frame();
+        scroll.RevealChild(row);
+        EXPECT_FLOAT_EQ(content.AnchoredPosition().y, each.revealed) << each.top;
+        Frame();
+        EXPECT_FLOAT_EQ(content.AnchoredPosition().y, each.revealed) << each.top << ", a frame later";
+    }
+}
+
 TEST_F(Lists, CarouselSnapsBackAfterASlowDragAndMovesOnAfterAFlick) {
     ScrollRect& scroll = View(true);
     RectTransform& content = *scroll.Content();
