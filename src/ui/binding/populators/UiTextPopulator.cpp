@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "ui/binding/manager/UiManager.h"
+#include "ui/widgets/text/ScaledText.h"
 #include "ui/widgets/text/TorvaneMeshText.h"
 
 #include <cmath>
@@ -54,10 +55,25 @@ bool UiTextPopulator::Setup() {
         return false;
     authoredColour = text->GetColour();
     authoredFont = text->FontName();
-    authoredSize = text->FontSize();
+    if (const auto* scaled = dynamic_cast<const ScaledText*>(text.Get()))
+        authoredSize = static_cast<float>(scaled->TargetFontSize());
+    else if (const auto* scaledMesh = dynamic_cast<const ScaledMeshText*>(text.Get()))
+        authoredSize = scaledMesh->TargetFontSize();
+    else
+        authoredSize = text->FontSize();
     MakeValues(text->Text());
     localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     return true;
+}
+
+void UiTextPopulator::ApplyFontSize(Engine::TextLabel& label, float size) const {
+    const float whole = std::trunc(size);
+    label.SetFontSize(whole);
+    if (auto* scaled = dynamic_cast<ScaledText*>(&label))
+        scaled->SetTargetFontSize(static_cast<int>(whole));
+    else if (auto* scaledMesh = dynamic_cast<ScaledMeshText*>(&label))
+        scaledMesh->SetTargetFontSizes(whole, scaledMesh->TargetFontMinimumSize(),
+                                       scaledMesh->TargetFontMaximumSize());
 }
 
 bool UiTextPopulator::RefreshFontStyle(Engine::TextLabel& label) {
@@ -89,7 +105,7 @@ void UiTextPopulator::Refresh() {
     changed = RefreshFontStyle(*label) || changed;
     const bool sized = fontSizeValue->AcquireDataChanged(); // both flags are taken every frame
     if ((fontScaleValue->AcquireDataChanged() || sized) && !label->AutoSize())
-        label->SetFontSize(fontSizeValue->Value() * fontScaleValue->Value());
+        ApplyFontSize(*label, fontSizeValue->Value() * fontScaleValue->Value());
     if (!changed && !node->Dynamic())
         return;
     node->Format(textValue->Value(), formatted);

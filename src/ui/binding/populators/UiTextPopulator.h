@@ -17,7 +17,7 @@ class TorvaneMeshText;
 /// formatted by the node and put in the letter case of `mode`, in the node's colour, font, style and
 /// size (times its scale) where those are set; the label's own text and style are the authored
 /// look. Kinds whose text rolls on its own are formatted every frame, the others when their text
-/// changes. A label that sizes itself keeps its sizes.
+/// changes. A label that sizes itself keeps its sizes; a scaling text takes the size it scales from.
 class UiTextPopulator : public UiPopulator {
     VANTREL_TYPE(UiTextPopulator, UiPopulator)
 public:
@@ -42,6 +42,8 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiTextPopulator>& type);
+    /// Size times scale, in whole units; a scaling text takes it as the size it scales from.
+    void ApplyFontSize(Engine::TextLabel& label, float size) const;
 
     Engine::Ref<UiDataStorageNodeRawText> textData;
     Engine::Ref<Engine::TextLabel> text;

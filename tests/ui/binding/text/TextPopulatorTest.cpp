@@ -7,6 +7,7 @@
 #include "ui/binding/populators/UiTextPopulator.h"
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
 #include "ui/binding/text/UiTextCase.h"
+#include "ui/widgets/text/ScaledText.h"
 
 namespace BindingTest {
 
@@ -21,6 +22,7 @@ constexpr const char* TextPanel = R"(nodes:
   Wait: { class: UiDataStorageNodeRawText, text: "Loading" }
   Story: { class: UiDataStorageNodeRawText, text: "Go now" }
   Sign: { class: UiDataStorageNodeRawText, text: "Gym", prefix: "The ", colour: "#FF0000" }
+  Caption: { class: UiDataStorageNodeRawText, text: "Caption", fontSize: 30, fontScale: 1.5 }
 objects:
   - name: Level
     components:
@@ -42,6 +44,11 @@ objects:
       RectTransform: { sizeDelta: [600, 100] }
       TextLabel: { text: "" }
       UiTypewriteTextPopulator: { textData: Story, letterPause: 0.1 }
+  - name: Caption
+    components:
+      RectTransform: { sizeDelta: [600, 100] }
+      ScaledText: { targetFontSize: 40 }
+      UiTextPopulator: { textData: Caption }
   - name: Board
     components:
       RectTransform: { sizeDelta: [190, 62] }
@@ -117,6 +124,16 @@ TEST_F(TextPopulators, TheWholeFormattedTextTakesTheCaseAndTheBoundStyleUntilItI
     level.SetNumber(12);
     Frame();
     EXPECT_EQ(Label("Level").Text(), "STUFE 12");
+}
+
+TEST_F(TextPopulators, AScalingTextTakesSizeTimesScaleInWholeUnitsAsTheSizeItScalesFrom) {
+    auto& caption = dynamic_cast<ScaledText&>(Label("Caption"));
+    EXPECT_EQ(caption.TargetFontSize(), 45);
+    EXPECT_EQ(caption.FontSize(), 45) << "unscaled, it shows the size it scales from";
+    Node<UiDataStorageNodeRawText>("Caption").fontSize.SetValue(21);
+    Frame();
+    EXPECT_EQ(caption.TargetFontSize(), 31) << "31.5, in whole units";
+    EXPECT_EQ(caption.FontSize(), 31);
 }
 
 TEST_F(TextPopulators, AFrameworkTextRevealsItsCharactersAfterTheDelayAndKeepsGoingForTheSameText) {
