@@ -21,6 +21,7 @@ constexpr const char* TextPanel = R"(nodes:
   Orders: { class: UiDataStorageNodeRawText, text: "The hangar doors open", meshFontStyle: [Bold, UpperCase] }
   Wait: { class: UiDataStorageNodeRawText, text: "Loading" }
   Story: { class: UiDataStorageNodeRawText, text: "Go now" }
+  Briefing: { class: UiDataStorageNodeRawText, text: "Three short words" }
   Sign: { class: UiDataStorageNodeRawText, text: "Gym", prefix: "The ", colour: "#FF0000" }
   Caption: { class: UiDataStorageNodeRawText, text: "Caption", fontSize: 30, fontScale: 1.5 }
 objects:
@@ -39,6 +40,11 @@ objects:
       RectTransform: { sizeDelta: [600, 100] }
       TorvaneMeshText: { text: "" }
       UiMeshTextPopulator: { textData: Wait, displayMode: Ellipses, displayRate: 20 }
+  - name: Briefing
+    components:
+      RectTransform: { sizeDelta: [600, 100] }
+      TorvaneMeshText: { text: "" }
+      UiMeshTextPopulator: { textData: Briefing, displayMode: Words, displayRate: 10 }
   - name: Story
     components:
       RectTransform: { sizeDelta: [600, 100] }
@@ -151,6 +157,15 @@ TEST_F(TextPopulators, AFrameworkTextRevealsItsCharactersAfterTheDelayAndKeepsGo
     Frame();
     EXPECT_EQ(orders.Text(), "CLOSE THEM");
     EXPECT_EQ(orders.VisibleCharacters(), 0) << "a new text waits for the delay again";
+}
+
+TEST_F(TextPopulators, WordsComeOneAtATimeAtTheRate) {
+    Engine::TextLabel& briefing = Label("Briefing");
+    EXPECT_EQ(briefing.VisibleWords(), 1) << "the first step, a sixtieth of a second at 10 a second";
+    Frames(6); // a tenth of a second more
+    EXPECT_EQ(briefing.VisibleWords(), 2);
+    Frames(6);
+    EXPECT_EQ(briefing.VisibleWords(), 3);
 }
 
 TEST_F(TextPopulators, EllipsesShowOneTwoAndThreeDotsInTurn) {
