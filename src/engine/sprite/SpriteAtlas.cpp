@@ -6,11 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -126,9 +130,86 @@ Bitmap KeptOrRasterised(std::string_view name, std::string_view svg, int pixelHe
     std::string key = std::to_string(pixelHeight) + '\n' + std::string(svg);
     if (const auto found = rasters.byKey.find(key); found != rasters.byKey.end())
         return found->second;
+    lock.unlock(); // other threads draw their own pictures meanwhile
     Bitmap rgba = RasteriseSvg(name, svg, pixelHeight);
+    lock.lock();
     rasters.byKey.emplace(std::move(key), rgba);
     return rgba;
+}
+
+struct DecodedSprite {
+    Bitmap rgba;
+    SliceBorder border;
+};
+
+DecodedSprite DecodeSvg(std::string_view name, std::string_view svg, int pixelHeight, int pageSize) {
+    if (pixelHeight <= 0) {
+        throw ArgumentError("sprite " + std::string(name) + ": the pixel height must be positive");
+    }
+    // A large picture (a map, a backdrop) asks for more pixels than an icon, up to what a page holds.
+    if (const std::string asked = RootAttribute(svg, "data-pixel-height"); !asked.empty()) {
+        const auto numbers = Numbers(asked);
+        if (numbers.size() != 1 || numbers[0] < 1) {
+            throw FormatError("sprite " + std::string(name) +
+                              ": data-pixel-height must be one positive number");
+        }
+        // Held so that both sides, rounded up, fit a page with their padding.
+        const auto box = Numbers(RootAttribute(svg, "viewBox"));
+        const float aspect = box.size() == 4 && box[3] > 0 ? std::max(box[2] / box[3], 1.0f) : 1.0f;
+        const int room = pageSize - 2 * SpriteAtlas::Padding - 2;
+        pixelHeight =
+            std::min(static_cast<int>(numbers[0]), static_cast<int>(static_cast<float>(room) / aspect));
+    }
+    Bitmap rgba = KeptOrRasterised(name, svg, pixelHeight);
+    const float units = SvgUnitHeight(svg);
+    const float scale = units > 0 ? static_cast<float>(rgba.height) / units : 1.0f;
+    SliceBorder border = ParseBorder(RootAttribute(svg, "data-slice"), scale, name);
+    return {std::move(rgba), border};
+}
+
+Bitmap DecodeImage(std::span<const std::uint8_t> data, std::string_view name) {
+    SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    return TakeSurface(IMG_Load_RW(source, 1), name);
+}
+
+// A sprite file's pixels and border, or nothing for a file that holds no sprite.
+std::optional<DecodedSprite> DecodeFile(const std::filesystem::path& file, int svgPixelHeight, int pageSize) {
+    const std::string extension = Utf8::ToLowerAscii(file.extension().string());
+    const std::string name = file.stem().string();
+    if (extension == ".svg") {
+        const auto bytes = ReadFile(file);
+        return DecodeSvg(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                         svgPixelHeight, pageSize);
+    }
+    if (extension == ".png") {
+        auto sidecar = file;
+        sidecar.replace_extension(".slice");
+        SliceBorder border;
+        if (std::filesystem::exists(sidecar)) {
+            const auto text = ReadFile(sidecar);
+            border = ParseBorder(std::string(text.begin(), text.end()), 1.0f, name);
+        }
+        return DecodedSprite{DecodeImage(ReadFile(file), name), border};
+    }
+    return std::nullopt;
+}
+
+// Runs work(0) ... work(count - 1) on as many threads as the machine offers, and returns when all
+// are done. Each call must stand alone.
+void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (count == 0)
+        return;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    for (std::size_t i = next++; i < count; i = next++)
+        work(i);
 }
 
 } // namespace
@@ -162,34 +243,13 @@ void SpriteAtlas::AddPlaceholder() {
 }
 
 const Sprite& SpriteAtlas::AddSvg(std::string_view name, std::string_view svg, int pixelHeight) {
-    if (pixelHeight <= 0) {
-        throw ArgumentError("sprite " + std::string(name) + ": the pixel height must be positive");
-    }
-    // A large picture (a map, a backdrop) asks for more pixels than an icon, up to what a page holds.
-    if (const std::string asked = RootAttribute(svg, "data-pixel-height"); !asked.empty()) {
-        const auto numbers = Numbers(asked);
-        if (numbers.size() != 1 || numbers[0] < 1) {
-            throw FormatError("sprite " + std::string(name) +
-                              ": data-pixel-height must be one positive number");
-        }
-        // Held so that both sides, rounded up, fit a page with their padding.
-        const auto box = Numbers(RootAttribute(svg, "viewBox"));
-        const float aspect = box.size() == 4 && box[3] > 0 ? std::max(box[2] / box[3], 1.0f) : 1.0f;
-        const int room = pages.PageSize() - 2 * Padding - 2;
-        pixelHeight =
-            std::min(static_cast<int>(numbers[0]), static_cast<int>(static_cast<float>(room) / aspect));
-    }
-    Bitmap rgba = KeptOrRasterised(name, svg, pixelHeight);
-    const float units = SvgUnitHeight(svg);
-    const float scale = units > 0 ? static_cast<float>(rgba.height) / units : 1.0f;
-    return AddBitmap(name, rgba, ParseBorder(RootAttribute(svg, "data-slice"), scale, name));
+    const DecodedSprite decoded = DecodeSvg(name, svg, pixelHeight, pages.PageSize());
+    return AddBitmap(name, decoded.rgba, decoded.border);
 }
 
 const Sprite& SpriteAtlas::AddImage(std::string_view name, std::span<const std::uint8_t> data,
                                     SliceBorder border) {
-    SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    Bitmap rgba = TakeSurface(IMG_Load_RW(source, 1), name);
-    return AddBitmap(name, rgba, border);
+    return AddBitmap(name, DecodeImage(data, name), border);
 }
 
 const Sprite& SpriteAtlas::AddBitmap(std::string_view name, const Bitmap& rgba, SliceBorder border) {
@@ -222,31 +282,28 @@ void SpriteAtlas::LoadFolder(const std::filesystem::path& folder, int svgPixelHe
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end()); // the same packing on every machine
-    for (const auto& file : files) {
+    // Drawing the pictures is most of a launch's sprite work, and each file stands alone: decode
+    // them side by side, then pack them one by one in file order.
+    std::vector<std::optional<DecodedSprite>> decoded(files.size());
+    std::vector<std::string> failures(files.size());
+    RunInParallel(files.size(), [&](std::size_t i) {
         try {
-            AddFile(file, svgPixelHeight);
+            decoded[i] = DecodeFile(files[i], svgPixelHeight, pages.PageSize());
         } catch (const Error& error) {
-            errors.emplace_back(file.string() + ": " + error.what());
+            failures[i] = error.what();
         }
-    }
-}
-
-void SpriteAtlas::AddFile(const std::filesystem::path& file, int svgPixelHeight) {
-    const std::string extension = Utf8::ToLowerAscii(file.extension().string());
-    const std::string name = file.stem().string();
-    if (extension == ".svg") {
-        const auto bytes = ReadFile(file);
-        AddSvg(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-               svgPixelHeight);
-    } else if (extension == ".png") {
-        auto sidecar = file;
-        sidecar.replace_extension(".slice");
-        SliceBorder border;
-        if (std::filesystem::exists(sidecar)) {
-            const auto text = ReadFile(sidecar);
-            border = ParseBorder(std::string(text.begin(), text.end()), 1.0f, name);
+    });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!failures[i].empty()) {
+            errors.emplace_back(files[i].string() + ": " + failures[i]);
+            continue;
         }
-        AddImage(name, ReadFile(file), border);
+        try {
+            if (decoded[i])
+                AddBitmap(files[i].stem().string(), decoded[i]->rgba, decoded[i]->border);
+        } catch (const Error& error) {
+            errors.emplace_back(files[i].string() + ": " + error.what());
+        }
     }
 }
 

@@ -83,7 +83,6 @@ public:
 
 private:
     void AddPlaceholder();
-    void AddFile(const std::filesystem::path& file, int svgPixelHeight);
 
     AtlasPages pages;
     std::vector<std::unique_ptr<Sprite>> sprites;          // the placeholder first

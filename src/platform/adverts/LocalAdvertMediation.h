@@ -36,12 +36,13 @@ struct BannerView {
 /// The mediation service of this build: it serves its own adverts. Every full-screen advert is a
 /// labelled card that stays for three seconds of unscaled time and has a close button; a rewarded
 /// card grants its reward when the three seconds are up, just before it hides, and closing it earlier
-/// forfeits the reward. It starts and loads within a second, and reports only from its own step at
-/// the start of each frame, never inside a call.
+/// forfeits the reward. It starts and loads in a tenth of a second each (there is no network to
+/// wait for, and the game's start waits for both), and reports only from its own step at the start
+/// of each frame, never inside a call.
 class LocalAdvertMediation final : public IAdvertMediation {
 public:
-    static constexpr double InitialiseSeconds = 0.5;
-    static constexpr double LoadSeconds = 0.5;
+    static constexpr double InitialiseSeconds = 0.1;
+    static constexpr double LoadSeconds = 0.1;
     static constexpr double CardSeconds = 3;
     static constexpr float BannerHeight = 50;
 
