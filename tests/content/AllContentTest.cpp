@@ -63,3 +63,43 @@ TEST_F(AllContent, EveryFileLoadsWithoutError) {
     for (const auto& error : app.Errors())
         ADD_FAILURE() << error.where << ": " << error.message;
 }
+
+namespace {
+
+// A rectangle whose anchors span part of its parent is sized by the anchors plus `sizeDelta`, and
+// `sizeDelta` left out is 100 units: a label or a bar meant to fill its board then spills over it.
+void FindStretchedRectsWithoutSize(const Engine::Content::Node& node, std::vector<std::string>& found) {
+    if (node.IsSequence()) {
+        for (const auto& item : node.Items())
+            FindStretchedRectsWithoutSize(item, found);
+        return;
+    }
+    if (!node.IsMapping())
+        return;
+    for (const auto& [key, value] : node.Entries()) {
+        if (key == "RectTransform" && value.IsMapping() && !value.Find("sizeDelta")) {
+            const auto* low = value.Find("anchorMin");
+            const auto* high = value.Find("anchorMax");
+            if (low && high && low->IsSequence() && high->IsSequence() && low->Size() == 2 &&
+                high->Size() == 2 &&
+                (low->Items()[0].AsDouble() != high->Items()[0].AsDouble() ||
+                 low->Items()[1].AsDouble() != high->Items()[1].AsDouble()))
+                found.push_back(value.GetLocation().ToString());
+        }
+        FindStretchedRectsWithoutSize(value, found);
+    }
+}
+
+} // namespace
+
+TEST_F(AllContent, EveryStretchedRectangleSaysItsSize) {
+    std::vector<std::string> found;
+    for (const Engine::Content::Resource* file : app.GetResources().Index().List("")) {
+        if (file->kind != Engine::Content::ResourceKind::Yaml)
+            continue;
+        if (const Engine::Content::Node* root = app.GetResources().ReadYaml(file->name))
+            FindStretchedRectsWithoutSize(*root, found);
+    }
+    for (const std::string& where : found)
+        ADD_FAILURE() << where << ": anchors that stretch need a sizeDelta ([0, 0] to fill them exactly)";
+}

@@ -149,6 +149,37 @@ TEST_F(Effects, SplinePassesThroughItsPointsAndParticlesLiveTheirTime) {
     EXPECT_TRUE(burst.Mesh().Empty());
 }
 
+TEST_F(Effects, ParticlesStreamFromTheStartOrPlayABurstWhenToldAndLiveOnAfterAStop) {
+    auto& stream = AddRect("Stream").GetSceneObject().AddComponent<UiParticles>();
+    stream.rate = 60;
+    stream.lifetime = 0.5f;
+    auto& puff = AddRect("Puff").GetSceneObject().AddComponent<UiParticles>();
+    puff.playOnStart = false;
+    puff.looping = false;
+    puff.burst = 5;
+    puff.rate = 60;
+    puff.lifetime = 0.5f;
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_TRUE(stream.IsEmitting());
+    EXPECT_GT(stream.AliveCount(), 5);
+    EXPECT_EQ(puff.AliveCount(), 0) << "it waits for a play";
+
+    stream.Stop();
+    const int alive = stream.AliveCount();
+    puff.Play();
+    EXPECT_EQ(puff.AliveCount(), 5);
+    Frame();
+    EXPECT_EQ(stream.AliveCount(), alive) << "no more after a stop; those thrown live on";
+    EXPECT_TRUE(stream.IsAlive());
+    EXPECT_EQ(puff.AliveCount(), 5) << "a play that does not loop is its burst alone";
+    EXPECT_TRUE(puff.IsAlive());
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_FALSE(stream.IsAlive());
+    EXPECT_FALSE(puff.IsAlive());
+}
+
 TEST_F(Effects, TextSizesItsRectangleAndShowsOnlyItsVisibleCharacters) {
     RectTransform& rect = AddRect("Caption", nullptr, {400, 10});
     auto& label = rect.GetSceneObject().AddComponent<TextLabel>();

@@ -242,6 +242,14 @@ TEST_F(MainMenuPanelTest, TheAircrewPillShowsCountOverCapacityAndHidesUntilAHang
     const auto* label = pill->Find("Amount")->GetSceneObject().GetComponent<Engine::TextLabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Text(), "3/25");
+    // A full crew of two digits once broke onto a second line inside the pill.
+    auto* amount = pill->Find("Amount")->GetSceneObject().GetComponent<Engine::TextLabel>();
+    for (const auto& [count, capacity] : {std::pair{10, 10}, std::pair{120, 250}}) {
+        hud.SetAircrew(count, capacity);
+        Frames(1);
+        EXPECT_EQ(amount->Metrics().lineCount, 1) << amount->Text();
+        EXPECT_FALSE(amount->Metrics().isTruncated) << amount->Text();
+    }
 }
 
 TEST_F(MainMenuPanelTest, HidingTheButtonsHidesTheHudsAndTheWorldOffers) {

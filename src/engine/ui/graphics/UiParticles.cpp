@@ -24,6 +24,9 @@ void UiParticles::Describe(TypeBuilder<UiParticles>& type) {
         .Field("startSize", &UiParticles::startSize)
         .Field("endSize", &UiParticles::endSize)
         .Field("endColour", &UiParticles::endColour)
+        .Field("burst", &UiParticles::burst)
+        .Field("looping", &UiParticles::looping)
+        .Field("playOnStart", &UiParticles::playOnStart)
         .Field("sprite", &UiParticles::spriteName);
 }
 
@@ -52,9 +55,22 @@ void UiParticles::Burst(int count) {
     SetVerticesDirty();
 }
 
+void UiParticles::OnStarted() {
+    Graphic::OnStarted();
+    if (playOnStart)
+        Play();
+}
+
+void UiParticles::Play() {
+    owed = 0;
+    Burst(burst);
+    emitting = looping;
+}
+
 void UiParticles::Update() {
     const float dt = static_cast<float>(App().GetTime().deltaTime);
-    if (particles.empty() && rate <= 0)
+    const bool streaming = emitting && rate > 0;
+    if (particles.empty() && !streaming)
         return;
     for (Particle& particle : particles) {
         particle.age += dt;
@@ -62,8 +78,9 @@ void UiParticles::Update() {
         particle.position += particle.velocity * dt;
     }
     std::erase_if(particles, [this](const Particle& particle) { return particle.age >= lifetime; });
-    for (owed += rate * dt; owed >= 1; owed -= 1)
-        Emit();
+    if (streaming)
+        for (owed += rate * dt; owed >= 1; owed -= 1)
+            Emit();
     SetVerticesDirty();
 }
 

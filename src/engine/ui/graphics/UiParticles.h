@@ -13,6 +13,9 @@ struct Sprite;
 /// sprite) thrown from the rectangle's centre in a spread of directions, pulled by gravity,
 /// growing or shrinking and fading over their life. Time is the game's scaled time; chance is the
 /// application's random source.
+///
+/// A play throws `burst` particles at once, then `rate` a second while `looping`. It plays from
+/// the start when `playOnStart` is set. A stop ends the stream; the particles thrown live on.
 class UiParticles : public Graphic {
     VANTREL_TYPE(UiParticles, Graphic)
 public:
@@ -31,6 +34,19 @@ public:
     float startSize = 40;
     float endSize = 0;
     Colour endColour{1, 1, 1, 0};
+    /// Particles thrown at each play.
+    int burst = 0;
+    /// Whether a play goes on making `rate` a second until stopped.
+    bool looping = true;
+    bool playOnStart = true;
+
+    /// Starts again: the burst, then the stream when looping.
+    void Play();
+    /// Ends the stream; living particles play out.
+    void Stop() { emitting = false; }
+    [[nodiscard]] bool IsEmitting() const { return emitting; }
+    /// True while emitting or while any particle lives.
+    [[nodiscard]] bool IsAlive() const { return emitting || !particles.empty(); }
 
     /// Makes `count` particles at once.
     void Burst(int count);
@@ -39,6 +55,7 @@ public:
     [[nodiscard]] UiTextureSlot MainTexture() const override;
 
     void Update() override;
+    void OnStarted() override;
 
 protected:
     void OnPopulateMesh(UiMesh& target) override;
@@ -56,6 +73,7 @@ private:
     mutable const Sprite* sprite = nullptr;
     std::vector<Particle> particles;
     float owed = 0; // particles due but not yet made
+    bool emitting = false;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "engine/world/ModelRenderer.h"
+#include "ui/binding/images/SpriteNames.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
 #include <algorithm>
@@ -32,17 +33,6 @@ VANTREL_ENUM(Torvane::Ui::UiSpriteAtlasUpdater::FilterType, Sprites, Folders)
 namespace Torvane::Ui {
 
 namespace {
-
-std::string SpriteName(const Engine::Sprite* sprite) { return sprite ? sprite->name : std::string(); }
-
-/// Shows the sprite `name` unless it shows already.
-template <typename TImage>
-void ShowSprite(TImage& image, const std::string& name) {
-    const Engine::Sprite* current = image.GetSprite();
-    if (current && current->name == name)
-        return;
-    image.SetSprite(name.empty() ? nullptr : Engine::UiSystem::Of(image.App()).FindSprite(name));
-}
 
 glm::vec4 ToVector(const Engine::Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
@@ -337,9 +327,33 @@ void Ui3dMeshPopulator::Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type) {
         .Field("meshRenderer", &Ui3dMeshPopulator::meshRenderer);
 }
 
-void Ui3dMeshPopulator::Register(UiDataStorageNode& node) { RegisterNode(meshData, node); }
+void Ui3dMeshPopulator::Register(UiDataStorageNode& node) {
+    RegisterNode(meshData, node);
+    if (WasSetup())
+        CaptureDefaults(); // the properties that the new node adds
+}
 
-bool Ui3dMeshPopulator::Setup() { return meshData && Target(meshRenderer); }
+bool Ui3dMeshPopulator::Setup() {
+    if (!meshData || !Target(meshRenderer))
+        return false;
+    CaptureDefaults();
+    return true;
+}
+
+void Ui3dMeshPopulator::CaptureDefaults() {
+    // From the authored list: a populator may start before its panel's nodes are initialised.
+    const Engine::Material* own = meshRenderer->OwnMaterial();
+    for (const UiDataStorageNodeMesh::ShaderColour& entry : meshData->shaderColourList)
+        if (!AuthoredColour(entry.shaderName))
+            defaults.emplace_back(entry.shaderName, own ? own->Colour(entry.shaderName) : glm::vec4(1));
+}
+
+const glm::vec4* Ui3dMeshPopulator::AuthoredColour(const std::string& property) const {
+    for (const auto& [name, colour] : defaults)
+        if (name == property)
+            return &colour;
+    return nullptr;
+}
 
 void Ui3dMeshPopulator::Refresh() {
     Engine::ModelRenderer* renderer = meshRenderer.Get();
@@ -347,18 +361,11 @@ void Ui3dMeshPopulator::Refresh() {
     if (!renderer || !node)
         return;
     for (const auto& [property, value] : node->ShaderColourMap()) {
-        const glm::vec4 shown = value->Assigned() ? ToVector(value->Value()) : Authored(*renderer, property);
-        renderer->GetMaterial().SetColour(property, shown);
+        if (value->Assigned())
+            renderer->GetMaterial().SetColour(property, ToVector(value->Value()));
+        else if (const glm::vec4* authored = AuthoredColour(property))
+            renderer->GetMaterial().SetColour(property, *authored);
     }
-}
-
-glm::vec4 Ui3dMeshPopulator::Authored(const Engine::ModelRenderer& renderer, const std::string& property) {
-    for (const auto& [name, colour] : defaults)
-        if (name == property)
-            return colour;
-    // First seen: what the renderer's material has now, or the shader's white.
-    const Engine::Material* own = renderer.OwnMaterial();
-    return defaults.emplace_back(property, own ? own->Colour(property) : glm::vec4(1)).second;
 }
 
 // Sprite atlas settings.

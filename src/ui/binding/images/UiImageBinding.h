@@ -232,7 +232,7 @@ private:
 
 /// Writes a mesh node's colours every frame into the named colours of the own material of the model
 /// renderer on its object ("Tint", "Emission"), each unassigned one as the material had it when the
-/// populator first met it.
+/// populator was set up.
 class Ui3dMeshPopulator : public UiPopulator {
     VANTREL_TYPE(Ui3dMeshPopulator, UiPopulator)
 public:
@@ -246,12 +246,15 @@ protected:
 private:
     static void Describe(Engine::TypeBuilder<Ui3dMeshPopulator>& type);
 
+    /// Records the colour that the material has now for each property of the node not yet met.
+    void CaptureDefaults();
+    [[nodiscard]] const glm::vec4* AuthoredColour(const std::string& property) const;
+
     Engine::Ref<UiDataStorageNodeMesh> meshData;
     Engine::Ref<Engine::ModelRenderer> meshRenderer;
-    [[nodiscard]] glm::vec4 Authored(const Engine::ModelRenderer& renderer, const std::string& property);
-
-    // The material's colour of each property when first met, shown while the node's is unassigned.
-    // The node's values are read afresh each frame, since a node bound anew brings its own.
+    // The material's colour of each property at set-up (the shader's white when the renderer had no
+    // material of its own), shown while the node's is unassigned. The node's values are read afresh
+    // each frame, since a node bound anew brings its own.
     std::vector<std::pair<std::string, glm::vec4>> defaults;
 };
 

@@ -125,7 +125,6 @@ void UiDataStorageNodeParticlePrefab::Describe(Engine::TypeBuilder<UiDataStorage
 
 void UiDataStorageNodeParticlePrefab::Trigger() {
     active.SetValue(true);
-    triggered.Invoke();
     if (UiManager* manager = Manager())
         manager->AtEndOfNextFrame([node = Engine::Ref<UiDataStorageNodeParticlePrefab>(this)] {
             if (UiDataStorageNodeParticlePrefab* live = node.Get())

@@ -89,21 +89,16 @@ private:
     std::vector<std::pair<std::string, CachedText>> substitutionHashMap;
 };
 
-/// A burst effect that game code sets off, such as the sparkle of a collected reward; populators
-/// play it on every `Trigger`. A trigger is also a pulse of `active`: set at once, and unset at the
-/// end of the next frame, so that every reader polling once a frame sees it. Each trigger ends its
-/// own pulse.
-class UiDataStorageNodeParticlePrefab : public UiDataStorageNode {
-    VANTREL_TYPE(UiDataStorageNodeParticlePrefab, UiDataStorageNode)
+/// A particle template that game code sets off, such as the sparkle of a collected reward: a
+/// trigger is a pulse of `active`, set at once and unset at the end of the next frame, so that
+/// every reader polling once a frame sees it, and its populators play the template's copy then.
+/// Each trigger ends its own pulse.
+class UiDataStorageNodeParticlePrefab : public UiDataStorageNodePrefab {
+    VANTREL_TYPE(UiDataStorageNodeParticlePrefab, UiDataStorageNodePrefab)
 public:
     void Trigger();
-    void OnShutdown() override {
-        triggered.Clear();
-        UiDataStorageNode::OnShutdown();
-    }
 
     BooleanValue active;
-    Engine::Event<> triggered;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeParticlePrefab>& type);

@@ -4,40 +4,38 @@
 #include "engine/content/Instantiate.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "engine/ui/graphics/UiParticles.h"
 
+#include <algorithm>
+
+VANTREL_REGISTER(Torvane::Ui::UiPrefabPopulatorCommon)
 VANTREL_REGISTER(Torvane::Ui::UiPrefabPopulator)
 VANTREL_REGISTER(Torvane::Ui::UiParticlePrefabPopulator)
 
 namespace Torvane::Ui {
 
-void UiPrefabPopulator::Describe(Engine::TypeBuilder<UiPrefabPopulator>& type) {
-    type.Field("prefabData", &UiPrefabPopulator::prefabData)
-        .Field("id", &UiPrefabPopulator::id)
-        .Field("firstSibling", &UiPrefabPopulator::firstSibling)
-        .Field("progress", &UiPrefabPopulator::progress);
+void UiPrefabPopulatorCommon::Describe(Engine::TypeBuilder<UiPrefabPopulatorCommon>& type) {
+    type.Field("prefabData", &UiPrefabPopulatorCommon::prefabData)
+        .Field("id", &UiPrefabPopulatorCommon::id)
+        .Field("firstSibling", &UiPrefabPopulatorCommon::firstSibling);
 }
 
-bool UiPrefabPopulator::Setup() {
-    UiDataStorageNodePrefab* node = prefabData.Get();
-    if (!node)
+bool UiPrefabPopulatorCommon::Setup() {
+    if (!prefabData)
         return false;
+    Initialise();
+    return true;
+}
+
+void UiPrefabPopulatorCommon::Initialise() {
+    UiDataStorageNodePrefab* node = prefabData.Get();
     prefab =
         std::make_unique<ElementValue<Engine::Ref<Engine::SceneObject>>>(&node->prefab, node, prefabInstance);
     parent = std::make_unique<RectTransformChildValue>(&node->parent, node,
                                                        dynamic_cast<Engine::RectTransform*>(&GetTransform()));
-    controller = std::make_unique<UiPrefabController>();
-    controller->OnAnimationEvent.Subscribe([this](const Engine::AnimationEvent& event) {
-        if (UiDataStorageNodePrefab* live = prefabData.Get())
-            live->OnAnimationEvent(event);
-    });
-    controller->OnEvent.Subscribe([this](UiPrefabEvent event) {
-        if (UiDataStorageNodePrefab* live = prefabData.Get())
-            live->OnEvent(event);
-    });
-    return true;
 }
 
-void UiPrefabPopulator::Refresh() {
+void UiPrefabPopulatorCommon::Refresh() {
     UiDataStorageNodePrefab* node = prefabData.Get();
     if (!node)
         return;
@@ -61,12 +59,9 @@ void UiPrefabPopulator::Refresh() {
             Attach();
         }
     }
-    // The copy's components are gone with it: nothing to push while there is none.
-    if (prefabInstance && prefabData)
-        controller->Refresh();
 }
 
-void UiPrefabPopulator::Spawn() {
+void UiPrefabPopulatorCommon::Spawn() {
     const Engine::SceneObject* source = prefabReference.Get();
     if (!source)
         return;
@@ -74,10 +69,9 @@ void UiPrefabPopulator::Spawn() {
     prefabInstance =
         Engine::Ref<Engine::SceneObject>(&Engine::Instantiate(*source, under ? under : &GetTransform()));
     Attach();
-    controller->SetupInstance(*prefabData, *prefabInstance, &progress);
 }
 
-void UiPrefabPopulator::Attach() {
+void UiPrefabPopulatorCommon::Attach() {
     Engine::SceneObject* copy = prefabInstance.Get();
     const Engine::SceneObject* source = prefabReference.Get();
     if (!copy)
@@ -98,53 +92,143 @@ void UiPrefabPopulator::Attach() {
         placed.SetAsFirstSibling();
 }
 
-void UiPrefabPopulator::Destroy() {
-    if (UiDataStorageNodePrefab* node = prefabData.Get())
-        node->OnInstanceRemoved(controller->Instance());
+void UiPrefabPopulatorCommon::Destroy() {
     if (Engine::SceneObject* copy = prefabInstance.Get())
         Engine::Application::Current().Destroy(*copy);
     prefabInstance = {};
 }
 
-void UiPrefabPopulator::Shutdown() {
-    controller.reset();
-    UiPopulator::Shutdown();
+// Bound copies.
+
+void UiPrefabPopulator::Describe(Engine::TypeBuilder<UiPrefabPopulator>& type) {
+    type.Field("progress", &UiPrefabPopulator::progress);
 }
 
+void UiPrefabPopulator::Initialise() {
+    UiPrefabPopulatorCommon::Initialise();
+    controller = std::make_unique<UiPrefabController>();
+    controller->OnAnimationEvent.Subscribe([this](const Engine::AnimationEvent& event) {
+        if (UiDataStorageNodePrefab* live = prefabData.Get())
+            live->OnAnimationEvent(event);
+    });
+    controller->OnEvent.Subscribe([this](UiPrefabEvent event) {
+        if (UiDataStorageNodePrefab* live = prefabData.Get())
+            live->OnEvent(event);
+    });
+}
+
+void UiPrefabPopulator::Refresh() {
+    UiPrefabPopulatorCommon::Refresh();
+    // The copy's components are gone with it: nothing to push while there is none.
+    if (prefabInstance && prefabData)
+        controller->Refresh();
+}
+
+void UiPrefabPopulator::Spawn() {
+    UiPrefabPopulatorCommon::Spawn();
+    if (prefabInstance)
+        controller->SetupInstance(*prefabData, *prefabInstance, &progress);
+}
+
+void UiPrefabPopulator::Destroy() {
+    if (UiDataStorageNodePrefab* node = prefabData.Get())
+        node->OnInstanceRemoved(controller->Instance());
+    UiPrefabPopulatorCommon::Destroy();
+}
+
+void UiPrefabPopulator::Shutdown() {
+    controller.reset();
+    UiPrefabPopulatorCommon::Shutdown();
+}
+
+// Particle bursts.
+
 void UiParticlePrefabPopulator::Describe(Engine::TypeBuilder<UiParticlePrefabPopulator>& type) {
-    type.Field("particleData", &UiParticlePrefabPopulator::particleData)
-        .Field("target", &UiParticlePrefabPopulator::target)
-        .Field("lifetime", &UiParticlePrefabPopulator::lifetime);
+    type.Field("reattachTransform", &UiParticlePrefabPopulator::reattachTransform);
+}
+
+void UiParticlePrefabPopulator::Register(UiDataStorageNode& node) {
+    prefabData = Engine::Ref<UiDataStorageNodePrefab>(
+        &UiDataStorageAsset::CastNode<UiDataStorageNodeParticlePrefab>(node));
+    if (activeValue)
+        Initialise();
 }
 
 bool UiParticlePrefabPopulator::Setup() {
-    if (!target)
-        target = Engine::Ref<Engine::SceneObject>(&GetSceneObject());
-    return static_cast<bool>(particleData) && target.Get() != &GetSceneObject();
+    return dynamic_cast<UiDataStorageNodeParticlePrefab*>(prefabData.Get()) &&
+           UiPrefabPopulatorCommon::Setup();
 }
 
-void UiParticlePrefabPopulator::RegisterObservers() {
-    subscription = particleData->triggered.Subscribe(Token(), [this] { Play(); });
+void UiParticlePrefabPopulator::Initialise() {
+    UiPrefabPopulatorCommon::Initialise();
+    auto* node = static_cast<UiDataStorageNodeParticlePrefab*>(prefabData.Get());
+    activeValue = std::make_unique<BooleanValue>(&node->active, node, false);
 }
 
-void UiParticlePrefabPopulator::UnregisterObservers() {
-    if (UiDataStorageNodeParticlePrefab* node = particleData.Get())
-        node->triggered.Unsubscribe(subscription);
+void UiParticlePrefabPopulator::Spawn() {
+    UiPrefabPopulatorCommon::Spawn();
+    particleSystemList.clear();
+    if (Engine::SceneObject* copy = prefabInstance.Get()) {
+        std::vector<Engine::UiParticles*> systems;
+        copy->GetComponentsInChildren(systems);
+        for (Engine::UiParticles* system : systems)
+            particleSystemList.emplace_back(*system);
+    }
 }
 
-void UiParticlePrefabPopulator::Play() {
-    Engine::SceneObject* object = target.Get();
-    if (!object)
-        return;
-    ++playCount;
-    object->SetActive(false);
-    object->SetActive(true);
-    const int play = playCount;
-    CallLater(lifetime, [this, play] {
-        if (play == playCount)
-            if (Engine::SceneObject* shownObject = target.Get())
-                shownObject->SetActive(false);
-    });
+void UiParticlePrefabPopulator::Attach() {
+    UiPrefabPopulatorCommon::Attach();
+    if (Engine::SceneObject* copy = prefabInstance.Get(); copy && reattachTransform)
+        copy->GetTransform().SetParent(reattachTransform.Get(), true);
+}
+
+void UiParticlePrefabPopulator::Destroy() {
+    UiPrefabPopulatorCommon::Destroy();
+    particleSystemList.clear();
+}
+
+void UiParticlePrefabPopulator::StopAll() {
+    for (const Engine::Ref<Engine::UiParticles>& each : particleSystemList)
+        if (Engine::UiParticles* system = each.Get())
+            system->Stop();
+}
+
+void UiParticlePrefabPopulator::Refresh() {
+    UiPrefabPopulatorCommon::Refresh();
+    const bool active = activeValue->Value();
+    if (!isActive && active) {
+        Attach(); // each burst starts where the parent stands now
+        for (const Engine::Ref<Engine::UiParticles>& each : particleSystemList)
+            if (Engine::UiParticles* system = each.Get())
+                system->Play();
+        isActive = true;
+    } else if (isActive && !active) {
+        StopAll();
+        isActive = false;
+    } else if (isActive) {
+        const bool playing =
+            std::any_of(particleSystemList.begin(), particleSystemList.end(), [](const auto& each) {
+                const Engine::UiParticles* system = each.Get();
+                return system && system->IsAlive();
+            });
+        if (!playing)
+            isActive = false; // finished: a value still on plays it again at the next refresh
+    }
+}
+
+void UiParticlePrefabPopulator::OnDisabled() {
+    if (WasSetup()) {
+        StopAll();
+        isActive = false;
+    }
+    UiPrefabPopulatorCommon::OnDisabled();
+}
+
+void UiParticlePrefabPopulator::Shutdown() {
+    // A copy moved elsewhere does not go with this object's scene.
+    if (reattachTransform)
+        UiPrefabPopulatorCommon::Destroy();
+    UiPrefabPopulatorCommon::Shutdown();
 }
 
 } // namespace Torvane::Ui

@@ -29,6 +29,7 @@ constexpr const char* ImagePanel = R"(nodes:
   Paint:
     class: UiDataStorageNodeMesh
     shaderColourList: [{ shaderName: Tint, value: "#FF0000", used: true }, { shaderName: Emission }]
+  Lamp: { class: UiDataStorageNodeMesh, shaderColourList: [{ shaderName: Emission }] }
   Twice:
     class: UiDataStorageNodeMesh
     shaderColourList: [{ shaderName: Tint }, { shaderName: Tint }]
@@ -61,6 +62,11 @@ objects:
     components:
       ModelRenderer: { tint: "#00FF00" }
       Ui3dMeshPopulator: { meshData: Paint }
+  - name: Lamp
+    active: false
+    components:
+      ModelRenderer: {}
+      Ui3dMeshPopulator: { meshData: Lamp }
   - name: Book
     components:
       UiImage: { sprite: s0 }
@@ -215,6 +221,24 @@ TEST_F(ImageBinding, AMeshNodeColoursItsModelsOwnMaterialAndKeepsItsColoursForTh
     EXPECT_EQ(colour("Emission"), glm::vec4(1));
     EXPECT_EQ(model.Tint(), (Engine::Colour{0, 1, 0, 1})) << "the renderer's own tint is its own";
     EXPECT_THROW((void)Node<UiDataStorageNodeMesh>("Twice").ShaderColourMap(), Engine::DuplicateKeyError);
+}
+
+TEST_F(ImageBinding, AMeshColourSetBeforeItsPopulatorStartsGivesWayToTheAuthoredColourWhenUnset) {
+    Engine::SceneObject& lamp = Find("Lamp");
+    auto& model = *lamp.GetComponent<Engine::ModelRenderer>();
+    const glm::vec4 authored(0.25f, 0.25f, 0.25f, 1);
+    model.GetMaterial().SetColour("Emission", authored);
+    auto& emission = *Node<UiDataStorageNodeMesh>("Lamp").ShaderColourMap()[0].second;
+    emission.SetValue(Engine::Colour{0, 0, 1, 1}); // given before the populator first refreshes
+    lamp.SetActive(true);
+    Frame();
+    EXPECT_EQ(model.OwnMaterial()->Colour("Emission"), glm::vec4(0, 0, 1, 1));
+    emission.Unset();
+    Frame();
+    EXPECT_EQ(model.OwnMaterial()->Colour("Emission"), authored);
+    model.GetMaterial().SetColour("Emission", glm::vec4(0, 1, 0, 1)); // changed behind its back
+    Frame();
+    EXPECT_EQ(model.OwnMaterial()->Colour("Emission"), authored) << "the next refresh restores it";
 }
 
 TEST_F(ImageBinding, AMaterialOrTextureCannotBeWrittenInContent) {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
@@ -48,7 +49,7 @@ constexpr const char* CardPanel = R"(nodes:
   Buy: UiDataStorageNodeButton
   Badge: UiDataStorageNodeEnable
   Named: UiDataStorageNodePrefabReference
-  Sparkle: UiDataStorageNodeParticlePrefab
+  Sparkle: { class: UiDataStorageNodeParticlePrefab, prefab: templates/Burst }
   Card:
     class: UiDataStorageNodePrefab
     prefab: templates/Card
@@ -70,6 +71,24 @@ objects:
     components:
       RectTransform: { sizeDelta: [400, 400] }
       UiPrefabPopulator: { prefabData: Named }
+  - name: Effect
+    components:
+      RectTransform: { sizeDelta: [100, 100] }
+      UiParticlePrefabPopulator: { prefabData: Sparkle }
+  - name: Loose
+    components:
+      RectTransform: { sizeDelta: [100, 100] }
+      UiParticlePrefabPopulator: { prefabData: Sparkle, reattachTransform: ../Elsewhere }
+)";
+
+/// A burst of sparks with a few embers below it, played only when told.
+constexpr const char* BurstTemplate = R"(name: Burst
+components:
+  RectTransform: { anchoredPosition: [0, 20] }
+  UiParticles: { burst: 6, lifetime: 0.2, looping: false, playOnStart: false }
+children:
+  - name: Embers
+    components: { RectTransform: {}, UiParticles: { burst: 4, lifetime: 0.25, looping: false, playOnStart: false } }
 )";
 
 /// One translation, with a placeholder.
@@ -86,6 +105,7 @@ class PrefabBinding : public BindingFixture {
 protected:
     PrefabBinding() {
         folder.Write("templates/Card.yaml", CardTemplate);
+        folder.Write("templates/Burst.yaml", BurstTemplate);
         folder.Write("templates/Other.yaml", "name: Other\ncomponents:\n  RectTransform: {}\n");
         folder.Write("panels/cards.yaml", CardPanel);
         folder.Write("sprites/s0.svg", Square);
@@ -276,11 +296,8 @@ TEST(PrefabController, AnimationEventsNameTheirSignalInAnyCase) {
 
 TEST_F(PrefabBinding, ATriggerIsAPulseOfActiveThatLastsIntoTheNextFrame) {
     auto& sparkle = Node<UiDataStorageNodeParticlePrefab>("Sparkle");
-    int bursts = 0;
-    sparkle.triggered.Subscribe([&] { ++bursts; });
     EXPECT_FALSE(sparkle.active.Assigned());
     sparkle.Trigger();
-    EXPECT_EQ(bursts, 1);
     ASSERT_TRUE(sparkle.active.Assigned());
     EXPECT_TRUE(sparkle.active.Value());
     int seenInUpdate = 0; // a reader of the next frame's update sees it
@@ -293,7 +310,48 @@ TEST_F(PrefabBinding, ATriggerIsAPulseOfActiveThatLastsIntoTheNextFrame) {
     EXPECT_TRUE(sparkle.active.Value());
     Frame();
     EXPECT_FALSE(sparkle.active.Assigned());
-    EXPECT_EQ(bursts, 2);
+}
+
+TEST_F(PrefabBinding, AParticleCopyPlaysOnATriggerStopsWhenItEndsAndReplaysWhileActiveStaysOn) {
+    auto& populator = *Find("Effect").GetComponent<UiParticlePrefabPopulator>();
+    Engine::SceneObject* copy = populator.Instance();
+    ASSERT_NE(copy, nullptr);
+    auto& sparks = *copy->GetComponent<Engine::UiParticles>();
+    auto& embers = *copy->GetTransform().Find("Embers")->GetSceneObject().GetComponent<Engine::UiParticles>();
+    EXPECT_FALSE(sparks.IsAlive());
+    EXPECT_EQ(sparks.AliveCount(), 0) << "nothing plays before a trigger";
+
+    copy->GetTransform().SetLocalPosition({300, 0, 0}); // each burst starts where the template stands
+    auto& sparkle = Node<UiDataStorageNodeParticlePrefab>("Sparkle");
+    sparkle.Trigger();
+    Frame();
+    EXPECT_TRUE(populator.IsActive());
+    EXPECT_EQ(embers.AliveCount(), 4) << "the copy's systems below its root play too";
+    EXPECT_EQ(copy->GetTransform().LocalPosition(),
+              app.GetResources().LoadTemplate("templates/Burst")->GetTransform().LocalPosition());
+    EXPECT_GE(sparks.AliveCount(), 6);
+    Frame(); // the pulse is over: the systems stop, the sparks thrown live on
+    EXPECT_FALSE(populator.IsActive());
+    EXPECT_GT(sparks.AliveCount(), 0);
+
+    sparkle.active.SetValue(true); // left on: the effect plays again each time it has finished
+    int plays = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool before = populator.IsActive();
+        Frame();
+        plays += !before && populator.IsActive();
+    }
+    EXPECT_GE(plays, 3) << "a play lasts a quarter of a second, its embers' life";
+
+    Find("Effect").GetComponent<UiParticlePrefabPopulator>()->SetEnabled(false);
+    EXPECT_FALSE(populator.IsActive());
+    populator.SetEnabled(true); // still on: it plays again
+    EXPECT_TRUE(populator.IsActive());
+    EXPECT_GE(sparks.AliveCount(), 6);
+
+    Engine::SceneObject* loose = Find("Loose").GetComponent<UiParticlePrefabPopulator>()->Instance();
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(&loose->GetTransform().Parent()->GetSceneObject(), &Find("Elsewhere"));
 }
 
 } // namespace BindingTest
