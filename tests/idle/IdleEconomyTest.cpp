@@ -147,6 +147,8 @@ void Economy::Restart() {
     for (const Engine::RecordedError& error : app->Errors())
         ADD_FAILURE() << error.where << ": " << error.message;
     ASSERT_TRUE(initialiser.Activated());
+    // No game manager runs the start to its end here: the test ends it, so that the store writes again.
+    initialiser.StartUpSucceeded();
     economy = initialiser.GetManager<EconomyManager>();
     ASSERT_NE(economy, nullptr);
     economy->AnalyticsManager().Activate();

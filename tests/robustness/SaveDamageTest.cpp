@@ -6,7 +6,8 @@
 // VANTREL_SAVE_DAMAGE_CASES (default 40), VANTREL_SAVE_DAMAGE_FIRST (default 0),
 // VANTREL_SAVE_DAMAGE_SEED (default 1) and VANTREL_SAVE_DAMAGE_SECONDS (of play, default 1) set
 // the run. Each case draws its damage from the seed and its own number alone, so a long run can be
-// shared among processes and any case replayed by itself.
+// shared among processes and any case replayed by itself. A run with neither the first case nor the
+// count set also replays the cases of seed 1 that found faults in long runs.
 
 #include "app/GameHost.h"
 #include "app/drive/DriveScript.h"
@@ -31,6 +32,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* ContentsKey = "TemplateSaveGameManager_Contents";
+
+/// Bytes of the saved game damaged under a good check sum, rejected only once some start-up steps had
+/// saved: the damage reached the file before the boot error showed.
+constexpr std::uint64_t CasesThatFoundFaults[] = {358, 1354, 5386, 6179};
 
 enum Outcome : int { Played = 0, PlayedWithErrors = 1, BootErrorKept = 2, BootErrorChanged = 3, Threw = 4 };
 
@@ -243,8 +249,13 @@ TEST(DamagedSave, NeverCrashesOrHangsAndKeepsWhatItCannotRead) {
 
     std::map<std::string, int> outcomes;
     const std::uint64_t first = Setting("VANTREL_SAVE_DAMAGE_FIRST", 0);
+    std::vector<std::uint64_t> numbers;
+    for (std::uint64_t i = first; i < first + cases; ++i)
+        numbers.push_back(i);
+    if (!std::getenv("VANTREL_SAVE_DAMAGE_FIRST") && !std::getenv("VANTREL_SAVE_DAMAGE_CASES") && seed == 1)
+        numbers.insert(numbers.end(), std::begin(CasesThatFoundFaults), std::end(CasesThatFoundFaults));
     const auto start = std::chrono::steady_clock::now();
-    for (std::uint64_t i = first; i < first + cases; ++i) {
+    for (const std::uint64_t i : numbers) {
         std::seed_seq caseSeed{seed, i};
         std::mt19937_64 random(caseSeed);
         const fs::path folder = root / "case";
@@ -268,8 +279,8 @@ TEST(DamagedSave, NeverCrashesOrHangsAndKeepsWhatItCannotRead) {
     for (const auto& [outcome, count] : outcomes)
         summary += fmt::format("{}{}: {}", summary.empty() ? "" : ", ", outcome, count);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%llu damaged saves from case %llu, seed %llu, in %.0f s: %s\n",
-                static_cast<unsigned long long>(cases), static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(seed), seconds, summary.c_str());
+    std::printf("%zu damaged saves from case %llu, seed %llu, in %.0f s: %s\n", numbers.size(),
+                static_cast<unsigned long long>(first), static_cast<unsigned long long>(seed), seconds,
+                summary.c_str());
     fs::remove_all(root);
 }

@@ -298,6 +298,22 @@ std::optional<std::string> Driver::Ask(const std::vector<std::string>& question)
                 return item.text;
         return "hidden";
     }
+    // `seen NAME`: where the player sees the world object NAME drawn, as "X Y" in screenshot pixels,
+    // or `no` when it is off the screen; `seenx`, `seeny` and `height` NAME give one figure each
+    // (`none` when it is not seen), so that a script can compare them.
+    if (question.size() == 2 &&
+        (question.front() == "seen" || question.front() == "seenx" || question.front() == "seeny")) {
+        const auto point = DrawnOnScreen(host.App(), {options.width, options.height}, question[1]);
+        if (question.front() == "seen")
+            return point ? fmt::format("{:.0f} {:.0f}", point->x, point->y) : "no";
+        if (!point)
+            return "none";
+        return fmt::format("{:.0f}", question.front() == "seenx" ? point->x : point->y);
+    }
+    if (question.size() == 2 && question.front() == "height") {
+        const auto world = DrawnPosition(host.App(), question[1]);
+        return world ? fmt::format("{:.2f}", world->y) : "none";
+    }
     // `events NAME`: how many analytics events of that name the game has written so far.
     if (question.size() == 2 && question.front() == "events") {
         int count = 0;

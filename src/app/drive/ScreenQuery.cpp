@@ -126,4 +126,38 @@ std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screen
     return std::nullopt;
 }
 
+std::optional<glm::vec3> DrawnPosition(Engine::Application& app, const std::string& name) {
+    std::optional<glm::vec3> found;
+    app.ForEachSceneObject(
+        [&](Engine::SceneObject& object) {
+            if (found || object.Name() != name)
+                return;
+            std::vector<Engine::ModelRenderer*> models;
+            object.GetComponentsInChildren(models);
+            glm::vec3 sum(0);
+            int drawn = 0;
+            for (const Engine::ModelRenderer* model : models)
+                if (model->IsLive()) {
+                    sum += model->GetTransform().Position();
+                    ++drawn;
+                }
+            if (drawn > 0)
+                found = sum / static_cast<float>(drawn);
+        },
+        false);
+    return found;
+}
+
+std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 screenSize,
+                                       const std::string& name) {
+    const Engine::ViewCamera* camera = MainCamera(app);
+    const auto world = DrawnPosition(app, name);
+    if (!camera || !world)
+        return std::nullopt;
+    const auto point = SeenAt(*camera, *world, screenSize);
+    if (!point || point->x < 0 || point->y < 0 || point->x > screenSize.x || point->y > screenSize.y)
+        return std::nullopt;
+    return point;
+}
+
 } // namespace App

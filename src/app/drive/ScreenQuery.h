@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,5 +32,14 @@ std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSiz
 /// screen, the one on the topmost canvas is taken, as a finger would find it.
 std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screenSize,
                                       const std::string& target);
+
+/// The middle of the models drawn for the live world object `name`, where its animation has moved
+/// them (the object itself may stay put while a clip flies a child); none when no such object draws.
+std::optional<glm::vec3> DrawnPosition(Engine::Application& app, const std::string& name);
+
+/// Where the main camera shows `DrawnPosition`, in screenshot pixels; none when it is behind the
+/// camera or off the screen.
+std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 screenSize,
+                                       const std::string& name);
 
 } // namespace App

@@ -56,6 +56,8 @@ std::vector<std::string> PreferenceStore::Keys() const {
 FlushResult PreferenceStore::Flush() {
     if (!dirty || frozen)
         return {};
+    if (held)
+        return {FlushResult::Status::Held, {}};
     try {
         ReplaceCurrent();
     } catch (const Engine::IoError& error) {

@@ -14,7 +14,7 @@ class IFileSystem;
 
 /// What became of a `Flush`.
 struct FlushResult {
-    enum class Status { Clean, Written, Failed };
+    enum class Status { Clean, Written, Held, Failed };
     Status status = Status::Clean;
     std::string error; // why it failed; empty otherwise
 
@@ -52,6 +52,13 @@ public:
     /// leaves the files as it found them.
     void Freeze() { frozen = true; }
     [[nodiscard]] bool IsFrozen() const { return frozen; }
+    /// Keeps every flush back (the store stays dirty) until `ReleaseWrites`: what a start-up reads
+    /// and changes reaches the files only once it has gone through, so one that fails part-way, after
+    /// some of its steps have saved, still leaves the files as it found them.
+    void HoldWrites() { held = true; }
+    /// Lets flushes through again; what was held back goes with the next one.
+    void ReleaseWrites() { held = false; }
+    [[nodiscard]] bool IsHeld() const { return held; }
 
     [[nodiscard]] Source LoadedFrom() const { return loadedFrom; }
     /// Files that could not be read and what became of them, from loading and flushing.
@@ -82,6 +89,7 @@ private:
     std::unordered_map<std::string, std::size_t> index; // key to its place in `entries`
     bool dirty = false;
     bool frozen = false;
+    bool held = false;
     bool currentIsGood = false; // the current file holds a generation this store read or wrote
     Source loadedFrom = Source::Nothing;
     std::vector<std::string> problems;

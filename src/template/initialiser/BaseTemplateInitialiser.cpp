@@ -131,6 +131,9 @@ bool BaseTemplateInitialiser::ProcessStarted() const {
 
 // The start.
 Engine::Routine BaseTemplateInitialiser::RunStart() {
+    // Start-up saves as it goes, but a later step may still find the save unusable: nothing reaches the
+    // files until the game has started.
+    Preferences().HoldWrites();
     runtimeConfiguration = Engine::Ref(Template::RuntimeConfiguration::GetInstance());
     Configure();
     LoadLogoSplash();
@@ -149,6 +152,13 @@ Engine::Routine BaseTemplateInitialiser::RunStart() {
         }
     }
     CompleteStart();
+}
+
+void BaseTemplateInitialiser::StartUpSucceeded() {
+    ::Platform::PreferenceStore& preferences = Preferences();
+    preferences.ReleaseWrites();
+    if (MayFlushPreferences(Engine::Application::Current()))
+        (void)preferences.Flush(); // a failed write keeps the store dirty for the next save
 }
 
 bool BaseTemplateInitialiser::MayFlushPreferences(Engine::Application& app) {

@@ -152,6 +152,8 @@ public:
 
     /// Whether the start routine of this process has run already; false in a fresh process.
     [[nodiscard]] bool ProcessStarted() const;
+    /// The game has started: what its start-up changed, held back until now, is written.
+    void StartUpSucceeded();
     /// Whether the host may write the preference store at exit: not on a first session whose
     /// document has not been stored, which would leave a launched installation without one.
     [[nodiscard]] static bool MayFlushPreferences(Engine::Application& app);

@@ -190,6 +190,7 @@ Engine::Routine BasicTemplateGameManager::WaitForInitialise(Torvane::IScene* sce
     });
     OnLoadComplete();
     loadCompleted = true;
+    TemplateInitialiser().StartUpSucceeded();
     TemplateInitialiser().UnloadLogoSplash();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
 
 #include <filesystem>
@@ -74,6 +75,30 @@ TEST_F(WorldLabels, AreFoundWhereTheCameraShowsThemAndNotWhenOutOfView) {
 
     EXPECT_EQ(Item("Behind"), nullptr);
     EXPECT_EQ(Item("Far aside"), nullptr);
+}
+
+// An animation flies a model's child while its object stays put: what is drawn is where the child is.
+TEST_F(WorldLabels, AModelIsSeenWhereItsAnimatedChildIsDrawn) {
+    Engine::SceneObject& plane = Engine::SceneObject::Create("Plane");
+    Engine::SceneObject& root = Engine::SceneObject::Create("root");
+    root.GetTransform().SetParent(&plane.GetTransform(), false);
+    root.AddComponent<Engine::ModelRenderer>();
+    root.GetTransform().SetLocalPosition({0.4f, 0.5f, 0});
+    app.RunFrame(1.0 / 60);
+
+    const auto drawn = App::DrawnPosition(app, "Plane");
+    ASSERT_TRUE(drawn);
+    EXPECT_FLOAT_EQ(drawn->y, 0.5f);
+    const glm::vec3 seen = camera->WorldToScreenPoint({0.4f, 0.5f, 0}, Screen);
+    const auto onScreen = App::DrawnOnScreen(app, Screen, "Plane");
+    ASSERT_TRUE(onScreen);
+    EXPECT_NEAR(onScreen->x, seen.x, 0.5f);
+    EXPECT_NEAR(onScreen->y, Screen.y - seen.y, 0.5f);
+
+    root.GetTransform().SetLocalPosition({40, 0.5f, 0});
+    EXPECT_FALSE(App::DrawnOnScreen(app, Screen, "Plane")) << "off to the side";
+    root.SetActive(false);
+    EXPECT_FALSE(App::DrawnPosition(app, "Plane")) << "nothing drawn";
 }
 
 } // namespace

@@ -128,6 +128,36 @@ TEST(PreferenceStoreFlush, AFrozenStoreTouchesNoFileWhateverChanges) {
     EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("a"), "1");
 }
 
+// Start-up holds the store's writes: a flush while held writes nothing and keeps what changed for the
+// first flush after the release; a start-up that fails freezes the store before any release.
+TEST(PreferenceStoreFlush, AHeldStoreWritesOnlyOnceReleasedAndNotAtAllIfFrozenFirst) {
+    TestSupport::TempFolder folder;
+    FailingFileSystem files;
+    {
+        PreferenceStore store(files, folder.Path());
+        store.Set("a", "1");
+        ASSERT_EQ(store.Flush().status, FlushResult::Status::Written);
+        store.HoldWrites();
+        store.Set("a", "2");
+        const int before = files.calls;
+        EXPECT_EQ(store.Flush().status, FlushResult::Status::Held);
+        EXPECT_EQ(files.calls, before);
+        EXPECT_TRUE(store.IsDirty());
+        EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("a"), "1");
+        store.ReleaseWrites();
+        EXPECT_EQ(store.Flush().status, FlushResult::Status::Written);
+        EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("a"), "2");
+    }
+    PreferenceStore failed(files, folder.Path());
+    failed.HoldWrites();
+    failed.Set("a", "damaged");
+    EXPECT_EQ(failed.Flush().status, FlushResult::Status::Held);
+    failed.Freeze();
+    failed.ReleaseWrites();
+    EXPECT_EQ(failed.Flush().status, FlushResult::Status::Clean);
+    EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("a"), "2");
+}
+
 // The folder is synced only once the new file has its name, or a power cut could lose the rename.
 TEST(PreferenceStoreFlush, PutsTheNewFileInPlaceBeforeSyncingTheFolder) {
     TestSupport::TempFolder folder;

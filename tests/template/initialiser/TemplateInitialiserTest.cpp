@@ -140,7 +140,10 @@ TEST_F(StartTest, AFailedStartShowsTheBootErrorOnlyWithASupportAddress) {
     Relaunch();
     WriteGame("supportEmail: \"\"\n");
     app->GetServices().FindOrCreate<TemplateStart::StartKnobs>().failInitialise = true;
+    remote->ready = true;
     Begin(1);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(Current()->FirstSession()) << "the failed start wrote nothing, not even its launched mark";
     Frames(30);
     EXPECT_FALSE(app->Errors().empty());
     app->ClearErrors();

@@ -350,8 +350,8 @@ void Airfield::Hangar_OnAircraftDeployed(AircraftId type, int count) {
         runway->ClearQueue(QueuePriority::Return);
 }
 
-// A take-off show cut short by the war screen (a flight's arrival opens it) plays again, from the
-// hangar, once it closes.
+// A take-off show cut short by the war screen (a flight's arrival opens it) plays again once it
+// closes.
 void Airfield::WarMenuOpened() {
     if (pendingDeployNumber == 0 && shownDeployId != AircraftId::Area_Null)
         if (const Runway* outbound = GetOutboundRunway(shownDeployId)) {
@@ -365,23 +365,21 @@ void Airfield::WarMenuOpened() {
         runway->ClearQueue(QueuePriority::Deploy);
 }
 
-// The player, back on the base, sees the aircraft sent leave their hangar one after another, taxi
-// out and take off; a sortie already back lands once they are gone.
+// The player, back on the base, is shown the runway where the aircraft sent, spread along their
+// way out, line up and take off one after another; a sortie already back lands once they are gone.
 void Airfield::WarMenuClosed() {
     if (pendingDeployNumber > 0) {
         for (const auto& runway : runwaysOutbound)
             runway->ClearQueue(QueuePriority::Deploy);
         for (const auto& runway : runwaysInbound)
             runway->ClearQueue();
-        if (Hangar* hangar = GetHangarByType(pendingDeployId))
-            if (DragCameraController* camera = GameManager()->CameraController()) {
-                Engine::Transform* apron = hangar->GetTransform().Find(ApronName);
-                camera->PanToTarget(apron ? *apron : hangar->GetTransform(), 0);
-            }
         Runway* outbound = GetOutboundRunway(pendingDeployId);
+        if (outbound && outbound->TakeoffPoint())
+            if (DragCameraController* camera = GameManager()->CameraController())
+                camera->PanToTarget(*outbound->TakeoffPoint(), 0);
         for (int i = 0; i < pendingDeployNumber && outbound; ++i)
             if (AircraftAnimator* aircraft = TakeAircraft(pendingDeployId, QueuePriority::Deploy, false))
-                outbound->Enqueue(*aircraft, 0);
+                outbound->Enqueue(*aircraft, FirstTakeOffPosition - TakeOffSpacing * static_cast<float>(i));
         if (pendingDeployReturned)
             ShowReturn(pendingDeployId);
         shownDeployId = pendingDeployId;

@@ -66,8 +66,9 @@ public:
     static constexpr int CharacterLayer = 10;
     /// Seconds a graduate stays before it is removed.
     static constexpr float ArrivalLinger = 2;
-    /// The child of a hangar in front of its doors, where the camera watches a take-off begin.
-    static constexpr const char* ApronName = "Apron";
+    /// Where the shown take-offs start along their path, and how far apart.
+    static constexpr float FirstTakeOffPosition = 0.95f;
+    static constexpr float TakeOffSpacing = 0.3f;
 
     void Setup(Template::IdleTemplateGameManager& manager) override;
     void SetupNotifications();

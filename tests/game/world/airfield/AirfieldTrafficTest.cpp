@@ -22,6 +22,9 @@ namespace {
 
 using Priority = AircraftAnimator::Priority;
 
+// Where the outbound runway lies across the airfield, as the airfield's ground is laid out.
+constexpr float OutboundRunwayZ = 292;
+
 class AirfieldTraffic : public ::testing::Test {
 protected:
     AirfieldTraffic() {
@@ -101,12 +104,13 @@ TEST_F(AirfieldTraffic, EveryHangarHasPathsFromItsDoorToTheRunways) {
         ASSERT_NE(hangar->LandingPath(), nullptr);
         ASSERT_NE(hangar->TakeOffPath(), nullptr);
         const glm::vec3 touchdown = inbound->TakeoffPoint()->Position();
-        const glm::vec3 lineup = outbound->TakeoffPoint()->Position();
+        const Engine::SplinePath& first = *hangars.front()->TakeOffPath();
+        const glm::vec3 lineup = first.PoseAt(first.Length()).position;
+        EXPECT_NEAR(lineup.z, OutboundRunwayZ, 0.5f) << "take-offs roll on the outbound runway";
         EXPECT_LT(glm::distance(hangar->LandingPath()->PoseAt(0).position, touchdown), 0.5f)
             << "a landing taxis on from where its clip ends";
         const float end = hangar->TakeOffPath()->Length();
-        EXPECT_LT(glm::distance(hangar->TakeOffPath()->PoseAt(end).position, lineup + glm::vec3(30, 0, 0)),
-                  0.5f)
+        EXPECT_LT(glm::distance(hangar->TakeOffPath()->PoseAt(end).position, lineup), 0.5f)
             << "a take-off rolls from the same line-up spot for every hangar";
         const glm::vec3 door = hangar->GetTransform().Position();
         EXPECT_LT(
