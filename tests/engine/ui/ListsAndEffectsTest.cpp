@@ -255,4 +255,30 @@ TEST_F(Effects, TextSizesItsRectangleAndShowsOnlyItsVisibleCharacters) {
     EXPECT_EQ(label.Mesh().Vertices().size(), 2u * 4 * 4) << "an outline pass under the fill";
 }
 
+TEST_F(Effects, BoldTakesTheHeavyFaceAndItalicLeansEachGlyphAboutItsBaseline) {
+    RectTransform& rect = AddRect("Caption", nullptr, {800, 100});
+    auto& label = rect.GetSceneObject().AddComponent<TextLabel>();
+    label.SetText("Hangar");
+    label.SetWrap(false);
+    Frame();
+    const float normalWidth = label.PreferredWidth();
+    const std::vector<UiVertex> upright = label.Mesh().Vertices();
+    label.SetFontStyle(FontStyle::Bold);
+    Frame();
+    EXPECT_NE(label.PreferredWidth(), normalWidth) << "the heavy face has other advances";
+    label.SetFontStyle(FontStyle::Italic);
+    Frame();
+    const std::vector<UiVertex>& leaning = label.Mesh().Vertices();
+    ASSERT_EQ(leaning.size(), upright.size());
+    EXPECT_EQ(label.PreferredWidth(), normalWidth) << "italic keeps the face";
+    // Per glyph: corners 0 and 3 at its bottom, 1 and 2 at its top. Tops move right of bottoms.
+    for (std::size_t glyph = 0; glyph + 3 < leaning.size(); glyph += 4) {
+        const float uprightLean = upright[glyph + 1].position.x - upright[glyph].position.x;
+        const float lean = leaning[glyph + 1].position.x - leaning[glyph].position.x;
+        EXPECT_NEAR(uprightLean, 0, 1e-4f);
+        const float height = leaning[glyph + 1].position.y - leaning[glyph].position.y;
+        EXPECT_NEAR(lean, height * 0.21f, 1e-3f) << "glyph " << glyph / 4;
+    }
+}
+
 } // namespace Engine::Testing
