@@ -98,6 +98,9 @@ private:
     Engine::Ref<Template::IdleTemplateGameManager> watchedEconomy;
     std::unique_ptr<Engine::Lifetime> watching;
     double paidByRecruits = 0; // over the whole run, relaunches included
+    /// How often each wallet grew by each amount, over the whole run: a reward paid twice or not at all
+    /// shows there among the base's own small earnings.
+    std::map<std::pair<std::string, double>, int> credits;
     int stepsSinceLookingForEconomy = 0;
     /// How the last advert the script asked for went: "showing", then "complete", "cancelled" or
     /// "failed"; shared with the game's callbacks, which may outlive a relaunch.

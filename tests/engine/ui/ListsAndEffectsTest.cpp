@@ -4,6 +4,7 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransformUtility.h"
 #include "engine/ui/graphics/SplineLine.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -77,6 +78,29 @@ TEST_F(Lists, RecyclingListMakesOnlyTheCellsInViewAndTellsThemTheirItems) {
     }
     EXPECT_EQ(showingFiveHundred, 1);
     EXPECT_GT(cleared, 0) << "cells that left the view were cleared before being given new items";
+}
+
+// A row scrolled out of a masked view is neither drawn nor touched there, so what stands over it
+// (a menu's header, its close button) takes the tap.
+TEST_F(Lists, AMaskedViewTakesNoTapsOutsideItself) {
+    ScrollRect& scroll = View(false);
+    Frame();
+    const auto rowAt = [&](float y) -> UiImage& {
+        RectTransform& row = AddRect("Row", scroll.Content(), {200, 100});
+        row.SetAnchoredPosition({0, y});
+        return row.GetSceneObject().AddComponent<UiImage>();
+    };
+    const UiImage& inside = rowAt(0);
+    const UiImage& outside = rowAt(700);
+    Frame();
+    const auto centre = [](const UiImage& image) {
+        const Rect area = RectTransformUtility::ScreenRect(*image.GetRectTransform(), nullptr);
+        return glm::vec2(area.x + area.width / 2, area.y + area.height / 2);
+    };
+    EXPECT_TRUE(inside.Raycast(centre(inside), nullptr));
+    EXPECT_FALSE(outside.Raycast(centre(outside), nullptr)) << "700 up is beyond the view's 500";
+    scroll.GetSceneObject().GetComponent<RectMask>()->SetEnabled(false);
+    EXPECT_TRUE(outside.Raycast(centre(outside), nullptr)) << "without the mask the row is in reach";
 }
 
 TEST_F(Lists, CarouselSnapsBackAfterASlowDragAndMovesOnAfterAFlick) {
