@@ -170,7 +170,9 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
                 throw Failure(fmt::format("'{}' is not a seed", word));
         }
         Monkey(Seconds(command, 0, 60), seed, out);
-    } else if (name == "stats")
+    } else if (name == "autoplay")
+        Autoplay(Seconds(command, 0, 600), out);
+    else if (name == "stats")
         PrintStats(out);
     else if (name == "screen")
         PrintScreen(out);
