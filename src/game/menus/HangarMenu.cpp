@@ -314,17 +314,18 @@ std::string HangarMenu::PlaceIcon() const {
     return hangar && hangarThemes ? GetHangarTheme(hangar->AircraftType()).themeIcon : std::string();
 }
 
-// The info panel slides out, takes the new hangar's looks and slides back; then the rows, one by one.
+// The info panel slides out, takes the new hangar's looks and figures and slides back; then the rows,
+// one by one.
 Engine::Routine HangarMenu::Swipe(bool right) {
     const float width = Engine::UiSystem::Of(App()).ScreenSize().x;
     const float distance = right ? -width : width;
     if (Engine::Animator* panel = infoPanelAnimator.Get())
         SlideOutAndBack(panel->GetTransform(), distance, [self = Engine::Ref<HangarMenu>(this)] {
             if (HangarMenu* menu = self.Get())
-                menu->UpdateInfoPanel();
+                menu->UpdateAllCells();
         });
     else
-        UpdateInfoPanel();
+        UpdateAllCells();
     for (std::size_t i = 0; i < upgradeCells.size(); ++i) {
         UpgradeCell* cell = upgradeCells[i].Get();
         if (!cell || !hangar)

@@ -211,6 +211,9 @@ void Airfield::OrderAircraft(AircraftId type, int quantity) {
         barracks->SpawnAircrew(quantity * static_cast<int>(cost), *hangar);
     Character::RecalculateExit();
     game->AnalyticsManager().LogDesignEvent({"Aircraft Ordered", Game::Name(type)});
+    // The war's hint to buy a first aircraft has done its work.
+    if (WarManager* war = game->WarManager())
+        war->AircraftOrdered();
 }
 
 Hangar* Airfield::GetHangarByType(AircraftId type) const {
@@ -510,7 +513,7 @@ void Airfield::RefreshArrows() {
     auto* game = dynamic_cast<IdleGameManager*>(GameManager());
     if (!game)
         return;
-    if (game->TutorialIsInFirstPhase()) {
+    if (game->TutorialRunning()) {
         if (graduationArrow)
             graduationArrow->GetSceneObject().SetActive(false);
         return;

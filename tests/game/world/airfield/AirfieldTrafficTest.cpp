@@ -60,6 +60,16 @@ protected:
         return aircraft;
     }
 
+    /// A take-off show of `count` aircraft as the airfield puts it on when the war screen closes:
+    /// spread back along the way out from near the line-up, the ones that fall short of the path
+    /// waiting at the hangar door.
+    void TakeOffShow(Hangar& hangar, int count) {
+        for (int i = 0; i < count; ++i)
+            outbound->Enqueue(Aircraft(hangar, Priority::Deploy, false),
+                              Airfield::FirstTakeOffPosition -
+                                  Airfield::TakeOffSpacing * static_cast<float>(i));
+    }
+
     /// The aircraft's body, where its clip or its taxi has put it.
     static glm::vec3 Body(const AircraftAnimator& aircraft) {
         const Engine::Transform* root = aircraft.GetTransform().Find("root");
@@ -132,9 +142,8 @@ TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
     ASSERT_EQ(hangars.size(), 8u);
     for (Hangar* hangar : hangars) {
         SCOPED_TRACE(Name(hangar->AircraftType()));
-        // As the airfield shows five aircraft of the deployed type: each leaves from the hangar.
-        for (int i = 0; i < 5; ++i)
-            outbound->Enqueue(Aircraft(*hangar, Priority::Deploy, false), 0);
+        // Five aircraft: four on the path, the fifth from the hangar door once the way is clear.
+        TakeOffShow(*hangar, 5);
         const float closest = Run(600);
         EXPECT_FALSE(outbound->HasTraffic()) << "the outbound runway emptied";
         EXPECT_GE(closest, Apart);
@@ -143,8 +152,7 @@ TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
 
 TEST_F(AirfieldTraffic, DeliveriesWaitWhileATakeOffShowCrossesTheirRunway) {
     ASSERT_EQ(hangars.size(), 8u);
-    for (int i = 0; i < 5; ++i)
-        outbound->Enqueue(Aircraft(*hangars[7], Priority::Deploy, false), 0);
+    TakeOffShow(*hangars[7], 5);
     for (Hangar* hangar : hangars)
         inbound->Enqueue(Aircraft(*hangar, Priority::Delivery, true), 0);
     app.RunFrame(Step);
@@ -152,6 +160,19 @@ TEST_F(AirfieldTraffic, DeliveriesWaitWhileATakeOffShowCrossesTheirRunway) {
     const float closest = Run(900);
     EXPECT_FALSE(inbound->HasTraffic());
     EXPECT_FALSE(outbound->HasTraffic());
+    EXPECT_GE(closest, Apart);
+}
+
+TEST_F(AirfieldTraffic, OneTakeOffShowWithEightDeliveriesAndEightReturnsAllClearWithoutTouching) {
+    ASSERT_EQ(hangars.size(), 8u);
+    TakeOffShow(*hangars[0], 5);
+    for (Hangar* hangar : hangars) {
+        inbound->Enqueue(Aircraft(*hangar, Priority::Delivery, true), 0);
+        inbound->Enqueue(Aircraft(*hangar, Priority::Return, true), 0);
+    }
+    const float closest = Run(1800);
+    EXPECT_FALSE(inbound->HasTraffic()) << "every delivery and return has landed and parked";
+    EXPECT_FALSE(outbound->HasTraffic()) << "the whole show has taken off";
     EXPECT_GE(closest, Apart);
 }
 
