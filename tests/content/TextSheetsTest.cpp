@@ -116,3 +116,30 @@ TEST(TextSheets, EveryTextNodeWithWordsIsWrittenWithAKey) {
     }
     EXPECT_GT(checked, 5);
 }
+
+// A level shown on a screen or a row before the game writes its number comes from the level texts,
+// so that a German player never reads an English "Lv" while a menu fills in.
+TEST(TextSheets, EveryLevelPlaceholderIsWrittenWithAKey) {
+    const std::regex label(R"(TextLabel: \{ text: ("[^"]*"|[^,}\s]+))");
+    const std::regex level(R"(\b(Lv|Level)\b)");
+    int checked = 0;
+    for (const char* folder : {"panels", "templates"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentRoot / folder)) {
+            // The sample screen for authors and the engine's showcase are no part of the game.
+            const std::string path = entry.path().generic_string();
+            if (entry.path().extension() != ".yaml" || entry.path().filename() == "example.yaml" ||
+                path.find("/showcase/") != std::string::npos)
+                continue;
+            const std::string text = ReadFile(entry.path());
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), label);
+                 match != std::sregex_iterator(); ++match) {
+                const std::string value = (*match)[1];
+                if (value.find("loc_") != std::string::npos)
+                    ++checked;
+                else
+                    EXPECT_FALSE(std::regex_search(value, level))
+                        << entry.path().filename() << ": " << value << " is a level written in English";
+            }
+        }
+    EXPECT_GT(checked, 5);
+}

@@ -9,25 +9,26 @@ from pathlib import Path
 
 # Each phase: its steps in order, as (seconds to wait for it, stray touches once it shows, the touches
 # that finish it). Stray touches come at once, before a tap step takes a touch: off the target, on its
-# neighbours, on the guide and her bubble (which stand over buttons of the HUD: the guide keeps hers
-# from being pressed), and on the mask. Steps that end as they start (TRANSIENT) take none.
+# neighbours, on the guide and her bubble (the guide takes the touches on her, the bubble lets them
+# through), and on the mask. Steps that end as they start (TRANSIENT) take none.
 BASE = [
+    (10, [], []),
     (10, ["tap 400 500", "tap 117 891"], []),
-    (10, ["tap 100 500", "tap 450 820", "tap 80 200", "expect menu != DailyRVMenu", "tap 489 141"],
+    (10, ["tap 100 500", "tap 450 820", "tap 170 260", "expect menu == none", "tap 330 200"],
      ["wait 2", "tap 270 600"]),
     (10, ["tap 400 400", "tap 300 180"], []),
-    (30, ["tap 100 700", "tap 130 250"], ["wait 2", "tap 270 600"]),
-    (10, ["tap 300 500", "tap 80 200"], []),
-    (60, ["tap 120 500", "tap 489 141"], []),
+    (30, ["tap 100 700", "tap 170 260"], ["wait 2", "tap 270 600"]),
+    (10, ["tap 300 500", "tap 170 260"], []),
+    (60, ["tap 120 500", "tap 330 200"], []),
     (60, ["tap 420 800", "tap 219 891"], []),
     (240, ["tap 270 500", "tap 497 319"], []),
-    (10, ["tap 270 500", "tap 100 850", "tap 450 817"], ['tap "$50"']),
+    (10, ["tap 270 500", "tap 100 850", "tap 450 769"], ['tap "$50"']),
     (10, ["tap 270 600", "tap 100 150", "tap 440 319"], ["wait 1", "tap 497 319"]),
 ]
 AIRFIELD = [
     (10, [], []),
     (10, ["tap 300 600"], []),
-    (10, ["tap 80 200", "tap 400 150"], ["tap 270 500"]),
+    (10, ["tap 170 260", "tap 400 150"], ["tap 270 500"]),
     (10, ["tap 100 850", "tap 450 830", "tap 450 600"], ["tap 450 702"]),
     (10, ["tap 100 700"], []),
 ]
@@ -47,9 +48,9 @@ WAR = [
 ]
 PHASES = [("Base", BASE), ("Airfield", AIRFIELD), ("War_Onboarding", WAR)]
 # Steps whose conditions hold as they start: the stop for them comes as the next one starts.
-TRANSIENT = {("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
+TRANSIENT = {("Base", 1), ("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
 # The steps each script stops at, so that no script plays for long.
-SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 10), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
+SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 11), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
            ("War_Onboarding", 7, 12)]
 STOPS = [("kill", "kill", "killed"), ("quit", "relaunch 5", "quit")]
 # From this step on the first war is won: a quit writes it, so the next launch keeps the war and ends

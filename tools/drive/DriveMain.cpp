@@ -60,13 +60,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const auto commands = App::ParseDriveScript(ReadScript(script));
-        const bool temporary = dataDir.empty();
+        // The scripts a scenario plays are named from the scenario's own folder.
         const std::filesystem::path folder =
+            script == "-" ? std::filesystem::current_path() : std::filesystem::path(script).parent_path();
+        const auto commands = App::ParseDriveScript(ReadScript(script), [&](const std::string& name) {
+            return ReadScript((folder / name).string());
+        });
+        const bool temporary = dataDir.empty();
+        const std::filesystem::path dataFolder =
             temporary ? TemporaryDataFolder() : std::filesystem::path(dataDir);
         App::LaunchSettings settings;
         settings.contentRoot = *content;
-        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, folder);
+        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, dataFolder);
         settings.seed = seed;
         settings.verbose = verbose;
         settings.locale = locale;
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
             result = driver.Run(commands, std::cout, std::cerr);
         }
         if (temporary)
-            std::filesystem::remove_all(folder);
+            std::filesystem::remove_all(dataFolder);
         return result;
     } catch (const std::exception& error) {
         std::cerr << "vantrel-drive: " << error.what() << "\n";

@@ -100,6 +100,26 @@ std::size_t ResidentKilobytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// A wallet's growth to a millionth, so that a sum computed twice is the same key.
+double RoundedCredit(double amount) { return std::round(amount * 1e6) / 1e6; }
+
+// `answer` moved by "+N" or "-N".
+std::string MovedBy(const std::string& answer, const std::string& move) {
+    const auto number = [](const std::string& text) -> std::optional<double> {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0')
+            return std::nullopt;
+        return value;
+    };
+    const auto base = number(answer);
+    const auto step =
+        move.size() > 1 && (move[0] == '+' || move[0] == '-') ? number(move.substr(1)) : std::nullopt;
+    if (!base || !step)
+        throw Failure(fmt::format("\"noted{}\" needs a number noted and +N or -N", move));
+    return fmt::format("{}", *base + (move[0] == '+' ? *step : -*step));
+}
+
 } // namespace
 
 Driver::Driver(LaunchSettings settings, DriveOptions driveOptions)
@@ -112,19 +132,22 @@ Driver::~Driver() {
 }
 
 int Driver::Run(const std::vector<DriveCommand>& commands, std::ostream& out, std::ostream& errors) {
-    int line = 0;
+    const DriveCommand* current = nullptr;
     try {
         Launch();
         for (const DriveCommand& command : commands) {
-            line = command.line;
+            current = &command;
             Execute(command, out);
             CheckNewErrors();
         }
         host.Quit();
         return 0;
     } catch (const std::exception& error) {
-        errors << (line > 0 ? "line " + std::to_string(line) : std::string("launch")) << ": " << error.what()
-               << "\n";
+        std::string where = "launch";
+        if (current)
+            where = "line " + std::to_string(current->line) +
+                    (current->playedFrom.empty() ? "" : " (" + current->playedFrom + ")");
+        errors << where << ": " << error.what() << "\n";
         return 1;
     }
 }
@@ -147,7 +170,9 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
                 throw Failure(fmt::format("'{}' is not a seed", word));
         }
         Monkey(Seconds(command, 0, 60), seed, out);
-    } else if (name == "stats")
+    } else if (name == "autoplay")
+        Autoplay(Seconds(command, 0, 600), out);
+    else if (name == "stats")
         PrintStats(out);
     else if (name == "screen")
         PrintScreen(out);
@@ -278,11 +303,25 @@ void Driver::WatchPayments() {
     watchedEconomy->ProductHasProcessed.Subscribe(
         watching->Token(),
         [this](int count, double value, Engine::Object*) { paidByRecruits += count * value; });
+    const auto recordCredit = [this](const char* wallet) {
+        return [this, wallet](double before, double after) {
+            if (after > before)
+                ++credits[{wallet, RoundedCredit(after - before)}];
+        };
+    };
+    watchedEconomy->CurrencyHasChanged.Subscribe(watching->Token(), recordCredit("money"));
+    watchedEconomy->HardCurrencyHasChanged.Subscribe(watching->Token(), recordCredit("gems"));
 }
 
 std::optional<std::string> Driver::Ask(const std::vector<std::string>& question) {
     if (question.size() == 1 && question.front() == "paid")
         return fmt::format("{}", paidByRecruits);
+    // `credited money|gems AMOUNT`: how often that wallet grew by exactly AMOUNT in this run.
+    if (question.size() == 3 && question.front() == "credited") {
+        const double amount = std::strtod(question[2].c_str(), nullptr);
+        const auto found = credits.find({question[1], RoundedCredit(amount)});
+        return fmt::format("{}", found == credits.end() ? 0 : found->second);
+    }
     // `memory`, `heap` and `objects`: the process's resident and in-use heap kilobytes, and the
     // game's live objects, which a long run watches without drawing a frame.
     if (question.size() == 1 && question.front() == "memory")
@@ -675,17 +714,18 @@ void Driver::CheckWorld(const DriveCommand& command) {
         throw Failure(fmt::format("'{}' is not something the driver can check", what));
 }
 
-// `QUESTION OP VALUE`, where VALUE `noted` is what `note QUESTION` answered earlier.
+// `QUESTION OP VALUE`, where VALUE `noted` is what `note QUESTION` answered earlier, and `noted+N` or
+// `noted-N` that answer moved by N, so that an exact payment can be checked.
 bool Driver::Holds(const DriveCommand& command, std::string& answer) {
     const std::size_t op = OperatorIndex(command);
     const std::vector<std::string> question(command.arguments.begin(),
                                             command.arguments.begin() + static_cast<std::ptrdiff_t>(op));
     std::string value = command.arguments[op + 1];
-    if (value == "noted") {
+    if (value.starts_with("noted")) {
         const auto found = noted.find(Joined(question));
         if (found == noted.end())
             throw Failure(fmt::format("\"{}\" was never noted", Joined(question)));
-        value = found->second;
+        value = value == "noted" ? found->second : MovedBy(found->second, value.substr(5));
     }
     const auto known = Ask(question);
     answer = known.value_or("not known yet");

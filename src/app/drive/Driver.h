@@ -58,6 +58,13 @@ private:
     /// `monkey [SECONDS] [SEED]`: plays SECONDS of game time with random touches, holds, drags and
     /// back presses, with pauses, relaunches and kills mixed in; then a HUD button must still work.
     void Monkey(double seconds, std::uint64_t seed, std::ostream& out);
+    /// `autoplay [SECONDS]`: plays SECONDS of game time as an attentive player who watches no
+    /// adverts, and prints a line as each milestone of the pace is reached (see Autoplay.cpp).
+    void Autoplay(double seconds, std::ostream& out);
+    /// Where a player's finger goes to follow the tutorial now, in screenshot pixels.
+    [[nodiscard]] glm::vec2 TutorialTouch();
+    /// The centres of the buttons of the topmost screen that can be pressed now.
+    [[nodiscard]] std::vector<glm::vec2> TopButtons();
     void CheckAnswers();
     void Cheat(const std::string& option, const std::string& value);
     void Advert(const DriveCommand& command);
@@ -98,6 +105,9 @@ private:
     Engine::Ref<Template::IdleTemplateGameManager> watchedEconomy;
     std::unique_ptr<Engine::Lifetime> watching;
     double paidByRecruits = 0; // over the whole run, relaunches included
+    /// How often each wallet grew by each amount, over the whole run: a reward paid twice or not at all
+    /// shows there among the base's own small earnings.
+    std::map<std::pair<std::string, double>, int> credits;
     int stepsSinceLookingForEconomy = 0;
     /// How the last advert the script asked for went: "showing", then "complete", "cancelled" or
     /// "failed"; shared with the game's callbacks, which may outlive a relaunch.

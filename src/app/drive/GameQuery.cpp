@@ -24,6 +24,7 @@
 #include "game/world/entrance/Entrance.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "game/world/queues/Queue.h"
+#include "game/world/spawner/CharacterSpawner.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 #include "idle/rows/AreaId.h"
@@ -185,6 +186,23 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (question[1] == "Crate")
             return Number(Game::CarrierReward(*economy, 4, "rv_cratesoft", 1.0f));
         throw QueryError(fmt::format("'{}' is not an offer with a carrier", question[1]));
+    }
+    if (what == "speedup") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        const Game::BuildingsController* buildings = economy ? economy->BuildingsController() : nullptr;
+        if (!buildings)
+            return std::nullopt;
+        return Number(buildings->SpeedupMultiplier());
+    }
+    if (what == "ferried") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        const Game::RVFerry* ferry =
+            economy && economy->AdsController() ? economy->AdsController()->Ferry() : nullptr;
+        if (!ferry || !ferry->Spawner())
+            return std::nullopt;
+        return Number(ferry->Spawner()->SpawnedSoFar());
     }
     // How fast the base's walkers go against their own pace: the slowest factor among those not
     // queueing at the entrance, who keep theirs.

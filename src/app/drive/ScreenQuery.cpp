@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
 #include "engine/ui/graphics/TextLabel.h"
@@ -61,8 +62,19 @@ std::optional<glm::vec2> CentreOf(Engine::Application& app, const Engine::SceneO
     // A canvas in the world without a camera of its own is drawn through the main camera.
     if (canvas && canvas->GetRenderMode() == Engine::RenderMode::WorldSpace && !canvas->EventCamera())
         return WorldRectCentre(app, *rect, screenSize);
-    const Engine::Rect area =
-        Engine::RectTransformUtility::ScreenRect(*rect, canvas ? canvas->EventCamera() : nullptr);
+    const Engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    Engine::Rect area = Engine::RectTransformUtility::ScreenRect(*rect, camera);
+    // A finger goes to the part a list's mask leaves in view; a row wholly out of view keeps its
+    // own centre, which the list takes no tap at.
+    for (const Engine::Transform* at = rect->Parent(); at; at = at->Parent()) {
+        const auto* mask = at->GetSceneObject().GetComponent<Engine::RectMask>();
+        const auto* masked = dynamic_cast<const Engine::RectTransform*>(at);
+        if (!mask || !mask->IsLive() || !masked)
+            continue;
+        const Engine::Rect open = area.Intersect(Engine::RectTransformUtility::ScreenRect(*masked, camera));
+        if (open.width > 0 && open.height > 0)
+            area = open;
+    }
     return glm::vec2(area.x + area.width * 0.5f, screenSize.y - (area.y + area.height * 0.5f));
 }
 

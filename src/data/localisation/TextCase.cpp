@@ -27,25 +27,35 @@ icu::UnicodeString FromUtf8(std::string_view text) {
 } // namespace
 
 std::string ToLowerInvariant(std::string_view text) {
-    if (IsAscii(text)) { // keys and codes: the common case, without a round trip through UTF-16
-        std::string result(text);
-        for (char& c : result)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return result;
-    }
-    return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot()));
+    std::string result(text);
+    ToLowerInvariantInPlace(result);
+    return result;
 }
 
 std::string ToUpperInvariant(std::string_view text) {
+    std::string result(text);
+    ToUpperInvariantInPlace(result);
+    return result;
+}
+
+void ToLowerInvariantInPlace(std::string& text) {
+    if (IsAscii(text)) { // keys and codes: the common case, without a round trip through UTF-16
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return;
+    }
+    text = ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot()));
+}
+
+void ToUpperInvariantInPlace(std::string& text) {
     if (IsAscii(text)) {
-        std::string result(text);
-        for (char& c : result)
+        for (char& c : text)
             if (c >= 'a' && c <= 'z')
                 c = static_cast<char>(c - 'a' + 'A');
-        return result;
+        return;
     }
-    return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));
+    text = ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));
 }
 
 } // namespace Torvane

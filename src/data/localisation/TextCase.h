@@ -9,5 +9,8 @@ namespace Torvane {
 /// Text that is not valid UTF-8 is mapped with its bad bytes replaced.
 [[nodiscard]] std::string ToLowerInvariant(std::string_view text);
 [[nodiscard]] std::string ToUpperInvariant(std::string_view text);
+/// The same in place; an ASCII text is changed without allocating.
+void ToLowerInvariantInPlace(std::string& text);
+void ToUpperInvariantInPlace(std::string& text);
 
 } // namespace Torvane

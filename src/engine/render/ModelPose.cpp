@@ -83,7 +83,8 @@ void AddModel(RenderList& list, const Model& model, const glm::mat4& placement, 
     const ShadowMode mode = shadow == ShadowMode::Blob ? ShadowMode::None : shadow;
     for (std::size_t i = 0; i < model.nodes.size(); ++i)
         if (model.nodes[i].mesh)
-            list.items.push_back({model.nodes[i].mesh, world[i], nullptr, 0, {}, mode, false});
+            list.items.push_back(
+                {model.nodes[i].mesh, world[i], nullptr, 0, {}, mode, false, shadow == ShadowMode::Blob});
 }
 
 } // namespace Engine

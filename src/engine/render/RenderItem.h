@@ -32,6 +32,10 @@ struct RenderItem {
     ShadowMode shadow = ShadowMode::Cast;
     /// Static items never move; their shadows are drawn once and kept until the static set changes.
     bool isStatic = false;
+    /// Small moving parts of many models of a few kinds (people): merged on the processor into one
+    /// mesh each frame and drawn at once, instead of one call for each kind of part. Needs the plain
+    /// material.
+    bool mergeEachFrame = false;
 };
 
 struct DebugLine {

@@ -100,20 +100,17 @@ struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
 
+    struct Vertex {
+        glm::vec3 position, normal;
+        Rgba8 colour;
+    };
+
     explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh) : source(mesh) {
-        struct Vertex {
-            glm::vec3 position, normal;
-            Rgba8 colour;
-        };
-        std::vector<Vertex> data(mesh->VertexCount());
-        for (std::size_t i = 0; i < data.size(); ++i)
-            data[i] = {mesh->positions[i], mesh->normals[i], mesh->colours[i]};
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         glGenBuffers(1, &vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(),
-                     GL_STATIC_DRAW);
+        glGenBuffers(1, &indices);
+        Fill(*mesh, GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glEnableVertexAttribArray(1);
@@ -124,12 +121,28 @@ struct GpuMesh {
             glEnableVertexAttribArray(worldAttribute + i);
             glVertexAttribDivisor(worldAttribute + i, 1);
         }
-        glGenBuffers(1, &indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * 4),
-                     mesh->indices.data(), GL_STATIC_DRAW);
-        indexCount = static_cast<GLsizei>(mesh->indices.size());
         glBindVertexArray(0);
+    }
+
+    /// Replaces the triangles, keeping the buffers: for a mesh built again every frame.
+    void Refill(const Mesh& mesh) {
+        glBindVertexArray(vao);
+        Fill(mesh, GL_STREAM_DRAW);
+        glBindVertexArray(0);
+    }
+
+    // With the vertex array bound.
+    void Fill(const Mesh& mesh, GLenum usage) {
+        std::vector<Vertex> data(mesh.VertexCount());
+        for (std::size_t i = 0; i < data.size(); ++i)
+            data[i] = {mesh.positions[i], mesh.normals[i], mesh.colours[i]};
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(),
+                     usage);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4),
+                     mesh.indices.data(), usage);
+        indexCount = static_cast<GLsizei>(mesh.indices.size());
     }
     ~GpuMesh() {
         glDeleteVertexArrays(1, &vao);
@@ -235,6 +248,9 @@ struct Renderer::Impl {
     std::vector<Instance> instanceData;
     std::vector<BillboardVertex> billboard;
     std::vector<std::uint32_t> billboardIndexData;
+    // The frame's merged moving parts (see RenderItem::mergeEachFrame), built again each frame.
+    std::shared_ptr<Mesh> merged = std::make_shared<Mesh>();
+    std::unique_ptr<GpuMesh> mergedGpu;
 
     Impl() {
         glGenBuffers(1, &instanceBuffer);
@@ -262,6 +278,7 @@ struct Renderer::Impl {
         quad->RecomputeBounds();
         blobMesh = quad;
         blobQuad = std::make_unique<GpuMesh>(blobMesh);
+        mergedGpu = std::make_unique<GpuMesh>(merged);
     }
     ~Impl() {
         staticShadows.Destroy();
@@ -272,6 +289,14 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &billboardVao);
     }
     std::shared_ptr<const Mesh> blobMesh;
+
+    void ClearMerged() {
+        merged->positions.clear();
+        merged->normals.clear();
+        merged->colours.clear();
+        merged->indices.clear();
+        merged->bounds = {};
+    }
 
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh) {
         auto& slot = meshes[mesh.get()];
@@ -575,8 +600,15 @@ void Renderer::Render(const Camera& camera, const RenderList& list) {
             blobs.push_back(i);
         if (item.material && item.material->Transparent())
             transparent.push_back(i);
+        else if (item.mergeEachFrame && !item.material)
+            r.merged->Append(*item.mesh, item.world, item.tint);
         else
             r.AddInstance(r.Upload(item.mesh), item.material, {item.world, item.tint.ToVec4()});
+    }
+    if (!r.merged->IsEmpty()) {
+        r.mergedGpu->Refill(*r.merged);
+        r.AddInstance(r.mergedGpu.get(), nullptr, {glm::mat4(1.0f), glm::vec4(1.0f)});
+        r.ClearMerged();
     }
     // Transparent items one by one, the furthest first.
     const glm::vec3 eye = camera.position;

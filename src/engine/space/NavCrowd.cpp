@@ -31,6 +31,7 @@ struct NavCrowd::Detail {
     const NavMesh& mesh;
     dtCrowd* crowd = dtAllocCrowd();
     int capacity;
+    int avoiders = 0;
     std::vector<std::unique_ptr<NavAgent>> agents;
 
     Detail(const NavMesh& navMesh, int size) : mesh(navMesh), capacity(size) {}
@@ -90,6 +91,7 @@ bool NavAgent::SetDestination(const glm::vec3& point) {
 }
 
 void NavAgent::RequestPath() {
+    Wake();
     NavMesh::Detail& mesh = crowd->detail->Mesh();
     glm::vec3 onMesh = target;
     dtPolyRef ref = mesh.Nearest(target, mesh.NearExtents(), onMesh);
@@ -132,7 +134,20 @@ void NavAgent::Halt() {
     Zero(agent.nvel);
     agent.desiredSpeed = 0.0f;
     agent.ncorners = 0;
+    Rest();
 }
+
+// In a crowd where nobody steers round others, a standing walker is left out of the crowd's step: it
+// neither moves nor is pushed, so stepping it would only repeat its corridor and boundary checks every
+// frame. Its slot stays its own (see NavCrowd::AddAgent).
+void NavAgent::Rest() {
+    if (crowd->detail->avoiders == 0)
+        crowd->detail->EditableAgent(slot).active = false;
+}
+
+void NavAgent::Wake() { crowd->detail->EditableAgent(slot).active = true; }
+
+bool NavAgent::Resting() const { return !crowd->detail->Agent(slot).active; }
 
 void NavAgent::ResetPath() {
     hasDestination = false;
@@ -208,6 +223,9 @@ void NavAgent::SetRadius(float value) {
 }
 
 void NavAgent::SetAvoidance(bool value) {
+    if (value != settings.avoidance) {
+        crowd->CountAvoider(value ? 1 : -1);
+    }
     settings.avoidance = value;
     ApplySettings();
 }
@@ -271,12 +289,20 @@ NavAgent& NavCrowd::AddAgent(const glm::vec3& position, const NavAgentSettings& 
     dtCrowdAgentParams params{};
     params.radius = settings.radius;
     params.height = settings.height;
+    // The crowd hands out the first slot it sees inactive: resting walkers show theirs as taken.
+    std::vector<NavAgent*> resting = WakeAll();
     int slot = detail->crowd->addAgent(Floats(position), &params);
+    for (NavAgent* agent : resting) {
+        agent->Rest();
+    }
     if (slot < 0) {
         throw InvalidOperationError("navigation crowd is full");
     }
     auto agent = std::unique_ptr<NavAgent>(new NavAgent(*this, slot, settings));
     agent->ApplySettings();
+    if (settings.avoidance) {
+        CountAvoider(1);
+    }
     if (!agent->Warp(position)) {
         agent->position = position;
     }
@@ -290,8 +316,30 @@ void NavCrowd::RemoveAgent(NavAgent& agent) {
     if (found == detail->agents.end()) {
         throw ArgumentError("agent is not in this crowd");
     }
+    if (agent.settings.avoidance) {
+        CountAvoider(-1);
+    }
     detail->crowd->removeAgent(agent.slot);
     detail->agents.erase(found);
+}
+
+std::vector<NavAgent*> NavCrowd::WakeAll() {
+    std::vector<NavAgent*> woken;
+    for (auto& agent : detail->agents) {
+        if (agent->Resting()) {
+            agent->Wake();
+            woken.push_back(agent.get());
+        }
+    }
+    return woken;
+}
+
+// Once anyone steers round others, everyone standing is an obstacle again and steps with the crowd.
+void NavCrowd::CountAvoider(int change) {
+    detail->avoiders += change;
+    if (change > 0) {
+        WakeAll();
+    }
 }
 
 int NavCrowd::AgentCount() const { return static_cast<int>(detail->agents.size()); }

@@ -81,6 +81,9 @@ public:
 
     /// Path searches this agent has asked for; a diagnostic for callers that repeat destinations.
     std::uint64_t PathRequests() const { return pathRequests; }
+    /// True while the agent stands out of the crowd's step: it has nowhere to go and nobody in the
+    /// crowd steers round others.
+    bool Resting() const;
 
 private:
     friend class NavCrowd;
@@ -89,6 +92,8 @@ private:
     void ApplySettings();
     void RequestPath();
     void Halt();
+    void Rest();
+    void Wake();
     void AfterStep(float seconds);
     void Turn(const glm::vec3& velocity, float seconds);
 
@@ -129,6 +134,10 @@ public:
 
 private:
     friend class NavAgent;
+    /// Wakes every resting agent; answers those it woke.
+    std::vector<NavAgent*> WakeAll();
+    void CountAvoider(int change);
+
     std::unique_ptr<Detail> detail;
 };
 

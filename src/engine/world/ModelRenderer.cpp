@@ -134,8 +134,10 @@ void ModelRenderer::AppendItems(RenderList& list) const {
     const Model& shape = asset->Get();
     const auto layer = static_cast<std::uint32_t>(GetSceneObject().Layer());
     const Rgba8 colour = tint.ToRgba8();
-    // A blob shadow goes under the whole model once, sized by the model, not under each part.
-    const ShadowMode mode = shadow == ShadowMode::Blob ? ShadowMode::None : shadow;
+    // A blob shadow goes under the whole model once, sized by the model, not under each part. Such a
+    // model is a person, one of many: its parts are drawn merged with everyone else's.
+    const bool person = shadow == ShadowMode::Blob;
+    const ShadowMode mode = person ? ShadowMode::None : shadow;
     if (shadow == ShadowMode::Blob)
         list.blobs.push_back(BlobUnder(shape, GetTransform().LocalToWorld()));
     for (std::size_t i = 0; i < shape.nodes.size() && i < parts.size(); ++i) {
@@ -143,8 +145,8 @@ void ModelRenderer::AppendItems(RenderList& list) const {
         const Transform* part = parts[i].Get();
         if (!node.mesh || !part || !part->GetSceneObject().ActiveInHierarchy())
             continue;
-        list.items.push_back(
-            {node.mesh, part->LocalToWorld(), material.get(), layer, colour, mode, isStatic});
+        list.items.push_back({node.mesh, part->LocalToWorld(), material.get(), layer, colour, mode, isStatic,
+                              person && !isStatic});
     }
 }
 

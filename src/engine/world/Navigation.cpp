@@ -148,6 +148,10 @@ void NavigationAgent::FollowWalker() {
     if (!walker)
         return;
     Transform& transform = GetTransform();
+    // A standing walker left where it was written costs no pose change, nor the parent's inverse.
+    if (transform.Version() == writtenVersion && walker->Position() == writtenPosition &&
+        walker->Rotation() == writtenRotation)
+        return;
     if (updatePosition && updateRotation)
         transform.SetPositionAndRotation(walker->Position(), walker->Rotation());
     else if (updatePosition)
@@ -155,6 +159,8 @@ void NavigationAgent::FollowWalker() {
     else if (updateRotation)
         transform.SetRotation(walker->Rotation());
     writtenVersion = transform.Version();
+    writtenPosition = walker->Position();
+    writtenRotation = walker->Rotation();
 }
 
 bool NavigationAgent::SetDestination(const glm::vec3& point) {

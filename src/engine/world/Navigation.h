@@ -97,6 +97,8 @@ private:
     NavAgent* walker = nullptr;
     NavCrowd* crowdOf = nullptr;
     std::uint64_t writtenVersion = ~0ull; // the transform's version after the walker last moved it
+    glm::vec3 writtenPosition{0};         // and the walker's pose it wrote then
+    glm::quat writtenRotation{1, 0, 0, 0};
 };
 
 } // namespace Engine

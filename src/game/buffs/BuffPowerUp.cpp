@@ -24,15 +24,8 @@ void BuffPowerUp::Describe(Engine::TypeBuilder<BuffPowerUp>& type) { type.Field(
 
 void BuffPowerUp::Setup(BuffUIController& controller) {
     buffController = Engine::Ref<BuffUIController>(&controller);
-    container = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(&GetTransform()));
-    animator = Engine::Ref<Engine::Animator>(GetComponent<Engine::Animator>());
-    timeLabel =
-        Engine::Ref<Engine::TextLabel>(GetSceneObject().GetComponentInChildren<Engine::TextLabel>(true));
-    updateTimeLabel = static_cast<bool>(timeLabel);
-    visible = GetSceneObject().ActiveSelf();
+    FindParts();
 }
-
-Engine::RectTransform* BuffPowerUp::Container() const { return container.Get(); }
 
 void BuffPowerUp::SetIcon(const std::string& sprite) {
     if (Engine::UiImage* image = icon.Get(); image && !sprite.empty())
@@ -82,31 +75,6 @@ void BuffPowerUp::Resume() {
         SetEnabled(true);
 }
 
-void BuffPowerUp::SetVisible(bool value) {
-    if (value == visible)
-        return;
-    visible = value;
-    // Switched on before its animator is told: an animator starts afresh when its object comes on.
-    if (value)
-        GetSceneObject().SetActive(true);
-    if (Engine::Animator* live = animator.Get()) {
-        live->SetBool("appear", value);
-        Animating = true;
-    } else if (!value) {
-        GetSceneObject().SetActive(false);
-    }
-}
-
-void BuffPowerUp::OnAnimationEvent(const Engine::AnimationEvent& event) {
-    if (event.name == "OnFullyShown")
-        OnFullyShown();
-    else if (event.name == "OnFullyHidden") {
-        OnFullyHidden();
-        if (!visible)
-            GetSceneObject().SetActive(false);
-    }
-}
-
 void BuffPowerUp::Update() {
     BuffUIController* controller = buffController.Get();
     Template::IdleTemplateGameManager* manager = controller ? controller->Manager() : nullptr;
@@ -121,18 +89,6 @@ void BuffPowerUp::Update() {
         Deactivate();
         controller->Hide(*this);
     }
-}
-
-bool BuffPowerUp::SlideTo(glm::vec2 target, float deltaTime) {
-    Engine::RectTransform* rect = container.Get();
-    if (!rect)
-        return false;
-    glm::vec2 position = rect->AnchoredPosition();
-    position.x = Engine::Mathf::SmoothDamp(position.x, target.x, velocity.x, 0.25f, deltaTime);
-    position.y = Engine::Mathf::SmoothDamp(position.y, target.y, velocity.y, 0.25f, deltaTime);
-    rect->SetAnchoredPosition(position);
-    const float step = 2.0f * std::numeric_limits<float>::epsilon();
-    return std::abs(position.x - target.x) > step || std::abs(position.y - target.y) > step;
 }
 
 } // namespace Game

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/animation/AnimationEvents.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/menus/PowerUpIcon.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -20,11 +19,10 @@ class BuffUIController;
 
 /// The HUD icon of one chest buff with the time it has left. The time is wall-clock epoch seconds,
 /// so a buff runs on while the game is closed and ends on the first update after its time is up.
-class BuffPowerUp : public Engine::Component, public Engine::AnimationEventReceiver {
-    VANTREL_TYPE(BuffPowerUp, Engine::Component)
+class BuffPowerUp : public PowerUpIcon {
+    VANTREL_TYPE(BuffPowerUp, PowerUpIcon)
 public:
     void Update() override;
-    void OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
     void Setup(BuffUIController& controller);
     void SetIcon(const std::string& sprite);
@@ -42,32 +40,17 @@ public:
     void Deactivate();
     void Pause();
     void Resume();
-    [[nodiscard]] bool Visible() const { return visible; }
-    void SetVisible(bool value);
-    void OnFullyShown() { Animating = false; }
-    void OnFullyHidden() { Animating = false; }
-    [[nodiscard]] Engine::RectTransform* Container() const;
-    /// Slides toward `target` (its place in the stack); true while still moving.
-    bool SlideTo(glm::vec2 target, float deltaTime);
     [[nodiscard]] int StartEpoch() const { return startEpoch; }
     [[nodiscard]] float Duration() const { return duration; }
-
-    bool Animating = false;
 
 private:
     static void Describe(Engine::TypeBuilder<BuffPowerUp>& type);
 
-    glm::vec2 velocity{0, 0};
-    bool updateTimeLabel = false;
-    Engine::Ref<Engine::TextLabel> timeLabel;
     int startEpoch = 0;
     float duration = 0;
     Engine::Ref<Engine::UiImage> icon;
     Engine::Ref<BuffUIController> buffController;
-    Engine::Ref<Engine::RectTransform> container;
-    Engine::Ref<Engine::Animator> animator;
     int epoch = 0;
-    bool visible = false;
 };
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "engine/types/Register.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "game/menus/AcademyRows.h"
 #include "game/menus/ManagementCell.h"
 #include "game/menus/MenuText.h"
 #include "game/menus/TopPanelColourChanger.h"
@@ -40,61 +41,15 @@ namespace Game {
 using Template::AreaId;
 using Template::IdleUpgrade;
 using State = UpgradeCell::UpgradeState;
+using AcademyRows::DaysSinceFirstBoot;
+using AcademyRows::ShowConstruction;
+using AcademyRows::ShowLevel;
 
 namespace {
 
 void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
     if (Engine::TextLabel* live = label.Get())
         live->SetText(text);
-}
-
-// The level sits on a pill of its own, which goes with it.
-void ShowLevel(UpgradeCell& cell, bool shown) {
-    Engine::TextLabel* level = cell.levelText.Get();
-    if (!level)
-        return;
-    level->GetSceneObject().SetActive(shown);
-    Engine::Transform* pill = level->GetTransform().Parent();
-    if (pill && pill != &cell.GetTransform())
-        pill->GetSceneObject().SetActive(shown);
-}
-
-/// A construction's row: its time left and what finishing it at once costs in gems.
-void ShowConstruction(GameMenu& menu, ManagementCell& cell, const std::string& name, double remainingSeconds,
-                      int rushCost, std::string& builder) {
-    cell.SetIsConstructionCell(true);
-    SetText(cell.titleText, name + " " + menu.Localise("under_construction", "buildings"));
-    ShowLevel(cell, false);
-    Torvane::Ui::UiManager::FormatTimeDynamic(
-        builder, rushCost == 0 ? 0.0f : static_cast<float>(remainingSeconds), 7200);
-    SetText(cell.desciptionText,
-            MenuText::Fill(menu.Localise("construction_description_short", "buildings"),
-                           {builder, menu.hardCurrencyPrefix + std::to_string(rushCost)}));
-    SetText(cell.costText, menu.hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(rushCost, "0.##"));
-    if (rushCost != 0)
-        cell.SetState(menu.GameManager().HardCurrency() >= rushCost ? State::upgradeable : State::cantafford);
-}
-
-/// Whole days since the first launch, which is stored as local ticks (100 ns since 0001-01-01).
-std::string DaysSinceFirstBoot(const GameMenu& menu) {
-    constexpr double TicksPerSecond = 1e7;
-    constexpr double EpochTicks = 621355968000000000.0;
-    const Engine::Clock& clock = menu.App().GetClock();
-    const double now =
-        (clock.UtcSeconds() + clock.LocalTime().utcOffsetSeconds) * TicksPerSecond + EpochTicks;
-    double first = now;
-    try {
-        first =
-            std::stod(menu.SaveGameManager().GetString(Template::IdleTemplateGameManager::FirstBootKey, "0"));
-    } catch (const std::exception&) {
-    }
-    return MenuText::FourDigits(static_cast<long>(std::floor((now - first) / (TicksPerSecond * 86400))));
-}
-
-Hangar* HangarOf(IdleGameManager& game, const std::string& type) {
-    const std::optional<AircraftId> id = ParseAircraftId(type);
-    Airfield* airfield = game.GetAirfield();
-    return airfield && id ? airfield->GetHangarByType(*id) : nullptr;
 }
 
 Building* BuildingOf(Template::IdleTemplateGameManager& economy, AreaId area) {
@@ -183,129 +138,28 @@ void AcademyMenu::UpdateCell(UpgradeCell& cell, int index) {
 }
 
 void AcademyMenu::UpdateCapacityCell(ManagementCell& cell) {
-    Template::IdleTemplateGameManager& economy = GameManager();
-    Airfield* airfield = gameManager ? gameManager->GetAirfield() : nullptr;
-    const bool shown = airfield && airfield->GetAnyHangarUnlocked();
-    if (cell.GetSceneObject().ActiveSelf() != shown)
-        cell.GetSceneObject().SetActive(shown);
-    SetText(cell.titleText, Localise(AircrewCapacityId, "idle"));
-    SetText(cell.desciptionText, Localise(std::string(AircrewCapacityId) + "_description", "idle"));
-    if (const ThemeCollection* collection = themes.Get())
-        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(IdleUpgrade::AircrewCapacity));
-    // The price stays on the row at the last level too.
-    const double cost = economy.GetUpgradeCost(IdleUpgrade::AircrewCapacity);
-    SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(cost, "0.##"));
-    if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, true)) {
-        cell.SetState(economy.Currency() >= cost ? State::upgradeable : State::cantafford);
-        ShowLevel(cell, true);
-        SetText(cell.levelText,
-                "+" + std::to_string(economy.GetNextLevelCapacity(IdleUpgrade::AircrewCapacity) -
-                                     economy.GetCapacity(IdleUpgrade::AircrewCapacity)));
-    } else {
-        cell.SetState(State::maxedOut);
-        ShowLevel(cell, false);
-    }
+    AcademyRows::ShowCapacity(*this, cell, themes.Get());
 }
 
 void AcademyMenu::UpdateHangarCell(ManagementCell& cell, const std::string& type) {
     if (!gameManager)
         return;
-    const std::string name = Localise(type, "airfield");
-    Hangar* hangar = HangarOf(*gameManager, type);
-    if (ConstructionKeys::ModeOn(*gameManager) && hangar && hangar->BuildState() == BuildingState::Building) {
-        if (const ThemeCollection* collection = themes.Get())
-            SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(type));
-        cell.id = type;
-        ShowConstruction(*this, cell, name, hangar->RemainingBuildTime(), hangar->GetRushBuildCost(),
-                         stringBuilder);
-        return;
-    }
-    cell.SetIsConstructionCell(false);
-    SetText(cell.titleText, name);
-    ShowLevel(cell, false);
-    SetText(cell.desciptionText, Localise(type + "_build_description", "airfield"));
-    if (const ThemeCollection* collection = themes.Get())
-        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(type));
     cell.id = type;
-    if (gameManager->IsHangarUnlocked(type)) {
-        cell.SetState(State::maxedOut);
-        return;
-    }
-    SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(
-                                                gameManager->GetHangarUnlockPrice(type), "0.##"));
-    switch (gameManager->GetCanUnlockHangar(type)) {
-    case 0:
-        cell.SetState(State::upgradeable);
-        SetText(cell.desciptionText, Localise(type + "_description", "airfield"));
-        break;
-    case 2:
-        cell.SetState(State::cantafford);
-        SetText(cell.desciptionText, Localise(type + "_description", "airfield"));
-        break;
-    case 1:
-        cell.SetState(State::locked);
-        SetText(cell.titleText, Localise("hangar_unknown", "airfield"));
-        SetText(cell.desciptionText, Localise("hangar_locked", "airfield"));
-        break;
-    default:
-        break;
-    }
-}
-
-bool AcademyMenu::BuyCapacity(UpgradeCell& cell) {
-    Template::IdleTemplateGameManager& economy = GameManager();
-    if (economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity) >=
-        economy.GetMaximumUpgradeLevel(IdleUpgrade::AircrewCapacity)) {
-        UpdateCells();
-        return false;
-    }
-    if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, false)) {
-        economy.Upgrade(IdleUpgrade::AircrewCapacity);
-        economy.AnalyticsManager().LogDesignEvent(
-            {"Upgrade", AircrewCapacityId,
-             std::to_string(economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity))});
-    }
-    UpdateCell(cell, 0);
-    return false; // the menu stays open for the next level
+    AcademyRows::ShowHangar(*this, *gameManager, cell, themes.Get(), stringBuilder);
 }
 
 bool AcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade upgrade) {
     GameMenu::BuyPressed(cell, position, upgrade);
-    // The capacity row is no hangar, whatever the mode.
-    if (cell.id == AircrewCapacityId)
-        return BuyCapacity(cell);
-    if (!gameManager)
+    // The capacity row is no hangar, whatever the mode; buying it keeps the menu open for the next level.
+    if (cell.id == AircrewCapacityId) {
+        AcademyRows::BuyCapacity(*this, cell);
         return false;
-    Hangar* hangar = HangarOf(*gameManager, cell.id);
-    if (ConstructionKeys::ModeOn(*gameManager) && hangar && hangar->BuildState() == BuildingState::Building)
-        return BuyRushPressed(cell, position);
-    if (gameManager->Currency() < gameManager->GetHangarUnlockPrice(cell.id) ||
-        gameManager->IsHangarUnlocked(cell.id))
-        return false;
-    gameManager->UnlockHangar(cell.id, true);
-    if (DragCameraController* camera = gameManager->CameraController(); camera && hangar)
-        camera->PanToTarget(hangar->GetTransform(), 1.0f);
-    gameManager->AnalyticsManager().LogDesignEvent({"Hangar Unlocked", cell.id, DaysSinceFirstBoot(*this)});
-    UpdateCell(cell, cell.Index());
-    UpdateCells();
-    Close(false);
-    return true;
+    }
+    return gameManager && AcademyRows::BuyHangar(*this, *gameManager, cell, position);
 }
 
 bool AcademyMenu::BuyRushPressed(UpgradeCell& cell, glm::vec2 position) {
-    Airfield* airfield = gameManager ? gameManager->GetAirfield() : nullptr;
-    Hangar* hangar = gameManager ? HangarOf(*gameManager, cell.id) : nullptr;
-    if (!airfield || !hangar || hangar->BuildState() != BuildingState::Building)
-        return false;
-    if (gameManager->HardCurrency() < hangar->GetRushBuildCost() || !airfield->RushHangarCompletion(*hangar))
-        return false;
-    if (DragCameraController* camera = gameManager->CameraController())
-        camera->PanToTarget(hangar->GetTransform(), 1.0f);
-    UpdateCells();
-    UpdateCell(cell, cell.Index());
-    Close(false);
-    GameMenu::BuyPressed(cell, position, cell.Upgrade());
-    return true;
+    return gameManager && AcademyRows::RushHangar(*this, *gameManager, cell, position);
 }
 
 // The management.

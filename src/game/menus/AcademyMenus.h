@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "game/menus/AcademyRows.h"
 #include "game/menus/GameMenu.h"
 
 #include <string>
@@ -26,7 +27,7 @@ enum class AircraftId;
 class AcademyMenu : public GameMenu {
     VANTREL_TYPE(AcademyMenu, GameMenu)
 public:
-    static constexpr const char* AircrewCapacityId = "AircrewCapacity";
+    static constexpr const char* AircrewCapacityId = AcademyRows::AircrewCapacityId;
 
     void Setup(Template::IdleTemplateGameManager& gameManager) override;
     void OnMenuEnabled() override;
@@ -47,7 +48,6 @@ private:
     static void Describe(Engine::TypeBuilder<AcademyMenu>& type);
     void UpdateCapacityCell(ManagementCell& cell);
     void UpdateHangarCell(ManagementCell& cell, const std::string& type);
-    bool BuyCapacity(UpgradeCell& cell);
     void StopRefresh();
     Engine::Routine PeriodicRefresh();
 

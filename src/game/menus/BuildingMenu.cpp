@@ -37,29 +37,11 @@ namespace Game {
 
 using Template::IdleUpgrade;
 
-void BuildingMenu::UpgradeTheme::Describe(Engine::RecordBuilder<UpgradeTheme>& record) {
-    record.Field("upgrade", &UpgradeTheme::upgrade)
-        .Field("background", &UpgradeTheme::background)
-        .Field("icon", &UpgradeTheme::icon)
-        .Field("backgroundImage", &UpgradeTheme::backgroundImage);
-}
-
 void BuildingMenu::Describe(Engine::TypeBuilder<BuildingMenu>& type) {
-    type.Field("upgradeThemes", &BuildingMenu::upgradeThemes)
-        .Field("prefabStatCell", &BuildingMenu::prefabStatCell)
-        .Field("infoPanelIcon", &BuildingMenu::infoPanelIcon)
-        .Field("infoPanelIconBacking", &BuildingMenu::infoPanelIconBacking)
-        .Field("infoTextsParent", &BuildingMenu::infoTextsParent)
-        .Field("inforPanelBackgroundImage", &BuildingMenu::inforPanelBackgroundImage)
-        .Field("infoPanelAnimator", &BuildingMenu::infoPanelAnimator)
-        .Field("productSlider", &BuildingMenu::productSlider)
+    type.Field("productSlider", &BuildingMenu::productSlider)
         .Field("productMilestone", &BuildingMenu::productMilestone)
         .Field("previousMilestone", &BuildingMenu::previousMilestone)
-        .Field("multiplierText", &BuildingMenu::multiplierText)
-        .Field("popupPrefab", &BuildingMenu::popupPrefab)
-        .Field("changeBuildingText", &BuildingMenu::changeBuildingText)
-        .Field("rightButton", &BuildingMenu::rightButton)
-        .Field("leftButton", &BuildingMenu::leftButton);
+        .Field("multiplierText", &BuildingMenu::multiplierText);
 }
 
 namespace {
@@ -80,13 +62,7 @@ std::string BuildingMenu::AreaName() const {
 }
 
 void BuildingMenu::Setup(Template::IdleTemplateGameManager& manager) {
-    GameMenu::Setup(manager);
-    statCells.clear();
-    if (Engine::Button* left = leftButton.Get())
-        left->onClick.Subscribe(Token(), [this] { ScrollLeft(); });
-    if (Engine::Button* right = rightButton.Get())
-        right->onClick.Subscribe(Token(), [this] { ScrollRight(); });
-    SetText(changeBuildingText, Localise("change_activity", "idle"));
+    SetUpArrows(manager, "change_activity");
 }
 
 void BuildingMenu::OnMenuEnabled() {
@@ -96,7 +72,7 @@ void BuildingMenu::OnMenuEnabled() {
     vfxUnlockNum = 0;
     if (!building)
         return;
-    MatchRows();
+    MatchRows(building->IdleUpgrades().size());
     UpdateInfoPanel();
     const std::vector<IdleUpgrade>& upgrades = building->IdleUpgrades();
     for (std::size_t i = 0; i < upgradeCells.size(); ++i)
@@ -110,28 +86,6 @@ void BuildingMenu::OnMenuEnabled() {
                           controller->GetNumAreasBuilt() > 1);
     }
     UpdateCells();
-}
-
-void BuildingMenu::MatchRows() {
-    const std::size_t count = building->IdleUpgrades().size();
-    while (upgradeCells.size() < count) {
-        CreateCell();
-        const Engine::SceneObject* prefab = App().GetResources().LoadTemplate(prefabStatCell);
-        if (!prefab)
-            throw Engine::KeyNotFoundError("There is no statistic line template '" + prefabStatCell + "'");
-        Engine::Transform* parent = infoTextsParent ? infoTextsParent.Get() : &GetTransform();
-        auto* line = Engine::Instantiate(*prefab, parent).GetComponent<StatCell>();
-        if (!line)
-            throw Engine::InvalidOperationError("The template '" + prefabStatCell +
-                                                "' holds no statistic line");
-        statCells.emplace_back(*line);
-    }
-    while (upgradeCells.size() > count) {
-        RemoveFirstCell();
-        if (StatCell* first = statCells.front().Get())
-            App().Destroy(first->GetSceneObject());
-        statCells.erase(statCells.begin());
-    }
 }
 
 std::pair<int, int> BuildingMenu::Milestones(int level) const {
@@ -220,7 +174,7 @@ void BuildingMenu::UpdateCell(UpgradeCell& cell, int index, bool canTriggerMiles
     const std::string area = AreaName();
     const int level = economy.GetUpgradeLevel(cell.Upgrade(), area);
     const int maximum = economy.GetMaximumUpgradeLevel(cell.Upgrade(), area);
-    StatCell* line = static_cast<std::size_t>(index) < statCells.size() ? statCells[index].Get() : nullptr;
+    StatCell* line = StatLine(index);
     if (upgrade == IdleUpgrade::PremiumProductMultiplier) {
         if (level < maximum)
             SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(
@@ -353,32 +307,6 @@ void BuildingMenu::SetInfoPanelBool(bool value) const {
         animator->SetBool("Upgrade_Product", value);
 }
 
-std::string BuildingMenu::GetUpgradeIconSprite(IdleUpgrade upgrade) const {
-    for (const UpgradeTheme& theme : upgradeThemes)
-        if (theme.upgrade == upgrade)
-            return theme.icon;
-    throw Engine::InvalidOperationError("No Icon For Upgrade " + Template::Name(upgrade));
-}
-
-Engine::Colour BuildingMenu::GetUpgradeBackingColor(IdleUpgrade upgrade) const {
-    for (const UpgradeTheme& theme : upgradeThemes)
-        if (theme.upgrade == upgrade)
-            return theme.background;
-    throw Engine::InvalidOperationError("No Icon For Upgrade " + Template::Name(upgrade));
-}
-
-void BuildingMenu::SetUpgradeIcon(Torvane::Ui::TorvaneImage* image, Torvane::Ui::TorvaneImage* backing,
-                                  IdleUpgrade upgrade) const {
-    if (upgradeThemes.empty())
-        return;
-    const auto found = std::find_if(upgradeThemes.begin(), upgradeThemes.end(),
-                                    [&](const UpgradeTheme& theme) { return theme.upgrade == upgrade; });
-    const UpgradeTheme& theme = found == upgradeThemes.end() ? upgradeThemes.front() : *found;
-    if (backing)
-        backing->SetColour(theme.background);
-    MenuImages::SetSprite(image, theme.icon);
-}
-
 bool BuildingMenu::SeenWarBuildingPopup() const {
     return SaveGameManager().GetBoolean(SeenWarBuildlingPopupKey, false);
 }
@@ -387,10 +315,7 @@ void BuildingMenu::SetSeenWarBuildingPopup(bool value) {
     SaveGameManager().SetBoolean(SeenWarBuildlingPopupKey, value);
 }
 
-void BuildingMenu::ScrollLeft() { SwitchBuilding(false); }
-void BuildingMenu::ScrollRight() { SwitchBuilding(true); }
-
-void BuildingMenu::SwitchBuilding(bool right) {
+void BuildingMenu::Switch(bool right) {
     if (!building)
         return;
     Building& next =
@@ -422,21 +347,6 @@ Engine::Routine BuildingMenu::Swipe(bool right) {
         UpdateCell(*cell, static_cast<int>(i), false);
         SlideOutAndBack(cell->GetTransform(), distance, {});
         co_await Engine::Seconds(0.1);
-    }
-}
-
-Engine::Routine BuildingMenu::FadeGradients(Engine::Colour right, Engine::Colour left) {
-    const Engine::Colour rightStart = rightGradientImage ? rightGradientImage->GetColour() : right;
-    const Engine::Colour leftStart = leftGradientImage ? leftGradientImage->GetColour() : left;
-    double elapsed = 0;
-    while (elapsed < 0.1) {
-        elapsed += App().GetTime().deltaTime;
-        const float t = glm::clamp(static_cast<float>(elapsed / 0.1), 0.0f, 1.0f);
-        if (rightGradientImage)
-            rightGradientImage->SetColour(MenuImages::Lerp(rightStart, right, t));
-        if (leftGradientImage)
-            leftGradientImage->SetColour(MenuImages::Lerp(leftStart, left, t));
-        co_await Engine::NextFrame();
     }
 }
 

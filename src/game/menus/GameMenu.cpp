@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <glm/common.hpp>
 
 VANTREL_REGISTER(Game::GameMenu)
 
@@ -290,6 +291,21 @@ void GameMenu::SlideOutAndBack(Engine::Transform& transform, float distance, std
                 tweens.MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
             }
         });
+}
+
+Engine::Routine GameMenu::FadeGradients(Engine::Colour right, Engine::Colour left) {
+    const Engine::Colour rightStart = rightGradientImage ? rightGradientImage->GetColour() : right;
+    const Engine::Colour leftStart = leftGradientImage ? leftGradientImage->GetColour() : left;
+    double elapsed = 0;
+    while (elapsed < 0.1) {
+        elapsed += App().GetTime().deltaTime;
+        const float t = glm::clamp(static_cast<float>(elapsed / 0.1), 0.0f, 1.0f);
+        if (rightGradientImage)
+            rightGradientImage->SetColour(MenuImages::Lerp(rightStart, right, t));
+        if (leftGradientImage)
+            leftGradientImage->SetColour(MenuImages::Lerp(leftStart, left, t));
+        co_await Engine::NextFrame();
+    }
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/base/Colour.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/menus/ThemeCollection.h"
 #include "game/world/buildings/BuildingTheme.h"
 
@@ -117,6 +118,8 @@ protected:
     /// After a purchase: the tutorial's step is tried at once, and when it moved on the row lets go of
     /// its press, so that a held button does not buy on into the next step.
     void AdvanceTutorial(UpgradeCell& cell);
+    /// Turns the two gradients to a new pair of colours over a tenth of a second.
+    Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);
     /// Slides `transform` out by `distance`, calls `halfway`, and slides it back in from the other side.
     void SlideOutAndBack(Engine::Transform& transform, float distance, std::function<void()> halfway);
     /// A row made from `prefabUpgradeCell` under `cellsParent`, appended and given `OnInstantiate`.

@@ -45,28 +45,10 @@ constexpr int MinutesThreshold = 10; // below ten minutes a time shows its secon
 
 } // namespace
 
-void HangarMenu::UpgradeTheme::Describe(Engine::RecordBuilder<UpgradeTheme>& record) {
-    record.Field("upgrade", &UpgradeTheme::upgrade)
-        .Field("background", &UpgradeTheme::background)
-        .Field("icon", &UpgradeTheme::icon)
-        .Field("backgroundImage", &UpgradeTheme::backgroundImage);
-}
-
 void HangarMenu::Describe(Engine::TypeBuilder<HangarMenu>& type) {
     type.Field("hangarThemes", &HangarMenu::hangarThemes)
-        .Field("upgradeThemes", &HangarMenu::upgradeThemes)
-        .Field("prefabStatCell", &HangarMenu::prefabStatCell)
-        .Field("infoPanelIcon", &HangarMenu::infoPanelIcon)
-        .Field("infoPanelIconBacking", &HangarMenu::infoPanelIconBacking)
-        .Field("infoTextsParent", &HangarMenu::infoTextsParent)
-        .Field("inforPanelBackgroundImage", &HangarMenu::inforPanelBackgroundImage)
-        .Field("infoPanelAnimator", &HangarMenu::infoPanelAnimator)
         .Field("deliverySlider", &HangarMenu::deliverySlider)
         .Field("nextDelivery", &HangarMenu::nextDelivery)
-        .Field("popupPrefab", &HangarMenu::popupPrefab)
-        .Field("changeBuildingText", &HangarMenu::changeBuildingText)
-        .Field("rightButton", &HangarMenu::rightButton)
-        .Field("leftButton", &HangarMenu::leftButton)
         .Field("speedUpDeliveryMenuButton", &HangarMenu::speedUpDeliveryMenuButton)
         .Field("tutorialArrowTransform", &HangarMenu::tutorialArrowTransform);
 }
@@ -85,16 +67,10 @@ std::string HangarMenu::TypeName() const {
 }
 
 void HangarMenu::Setup(Template::IdleTemplateGameManager& manager) {
-    GameMenu::Setup(manager);
-    statCells.clear();
+    SetUpArrows(manager, "change_hangar");
     timeString.reserve(20);
-    if (Engine::Button* left = leftButton.Get())
-        left->onClick.Subscribe(Token(), [this] { ScrollLeft(); });
-    if (Engine::Button* right = rightButton.Get())
-        right->onClick.Subscribe(Token(), [this] { ScrollRight(); });
     if (Engine::Button* speedUp = speedUpDeliveryMenuButton.Get())
         speedUp->onClick.Subscribe(Token(), [this] { OpenSpeedUpDeliveryPopup(); });
-    SetText(changeBuildingText, Localise("change_hangar", "idle"));
     if (Airfield* airfield = GetAirfield(); airfield && !subscribed) {
         subscribed = true;
         airfield->AircraftBuilt.Subscribe(Token(), [this](AircraftId type) { OnAircraftDelivered(type); });
@@ -109,7 +85,7 @@ void HangarMenu::OnMenuEnabled() {
         return;
     UpdateInfoPanel();
     ToggleTutorial(false);
-    MatchRows();
+    MatchRows(hangar->IdleUpgrades().size());
     const std::vector<IdleUpgrade>& upgrades = hangar->IdleUpgrades();
     for (std::size_t i = 0; i < upgradeCells.size(); ++i)
         if (UpgradeCell* cell = upgradeCells[i].Get())
@@ -120,28 +96,6 @@ void HangarMenu::OnMenuEnabled() {
     if (Engine::SceneObject* arrows = arrowContainer.Get())
         arrows->SetActive(airfield->GetNumHangarsBuilt() > 1);
     UpdateCells();
-}
-
-void HangarMenu::MatchRows() {
-    const std::size_t count = hangar->IdleUpgrades().size();
-    while (upgradeCells.size() < count) {
-        CreateCell();
-        const Engine::SceneObject* prefab = App().GetResources().LoadTemplate(prefabStatCell);
-        if (!prefab)
-            throw Engine::KeyNotFoundError("There is no statistic line template '" + prefabStatCell + "'");
-        Engine::Transform* parent = infoTextsParent ? infoTextsParent.Get() : &GetTransform();
-        auto* line = Engine::Instantiate(*prefab, parent).GetComponent<StatCell>();
-        if (!line)
-            throw Engine::InvalidOperationError("The template '" + prefabStatCell +
-                                                "' holds no statistic line");
-        statCells.emplace_back(*line);
-    }
-    while (upgradeCells.size() > count) {
-        RemoveFirstCell();
-        if (StatCell* first = statCells.front().Get())
-            App().Destroy(first->GetSceneObject());
-        statCells.erase(statCells.begin());
-    }
 }
 
 void HangarMenu::UpdateInfoPanel() {
@@ -236,10 +190,9 @@ void HangarMenu::UpdateCell(UpgradeCell& cell, int index) {
             cell.SetState(UpgradeCell::UpgradeState::maxedOut);
         }
     }
-    if (static_cast<std::size_t>(index) < statCells.size())
-        if (StatCell* line = statCells[static_cast<std::size_t>(index)].Get())
-            line->UpdateStatCell(GetUpgradeIconSprite(upgrade), FormatInfoText(upgrade, type),
-                                 GetUpgradeBackingColor(upgrade));
+    if (StatCell* line = StatLine(index))
+        line->UpdateStatCell(GetUpgradeIconSprite(upgrade), FormatInfoText(upgrade, type),
+                             GetUpgradeBackingColor(upgrade));
     SetUpgradeIcon(cell.icon.Get(), cell.iconBacking.Get(), cell.Upgrade());
 }
 
@@ -312,9 +265,6 @@ void HangarMenu::UpdateAllCells() {
     UpdateInfoPanel();
 }
 
-void HangarMenu::ScrollLeft() { Switch(false); }
-void HangarMenu::ScrollRight() { Switch(true); }
-
 void HangarMenu::Switch(bool right) {
     Airfield* airfield = GetAirfield();
     if (!hangar || !airfield)
@@ -360,36 +310,8 @@ const ThemeCollection::Theme& HangarMenu::GetHangarTheme(AircraftId type) const 
     return hangarThemes->GetTheme(Game::Name(type));
 }
 
-std::string HangarMenu::GetUpgradeIconSprite(IdleUpgrade upgrade) const {
-    for (const UpgradeTheme& theme : upgradeThemes)
-        if (theme.upgrade == upgrade) {
-            if (!theme.icon.empty() || !hangar || !hangarThemes)
-                return theme.icon;
-            return GetHangarTheme(hangar->AircraftType()).themeIcon;
-        }
-    throw Engine::InvalidOperationError("No Icon For Upgrade " + Template::Name(upgrade));
-}
-
-Engine::Colour HangarMenu::GetUpgradeBackingColor(IdleUpgrade upgrade) const {
-    for (const UpgradeTheme& theme : upgradeThemes)
-        if (theme.upgrade == upgrade)
-            return theme.background;
-    throw Engine::InvalidOperationError("No Icon For Upgrade " + Template::Name(upgrade));
-}
-
-void HangarMenu::SetUpgradeIcon(Torvane::Ui::TorvaneImage* image, Torvane::Ui::TorvaneImage* backing,
-                                IdleUpgrade upgrade) const {
-    if (upgradeThemes.empty())
-        return;
-    const auto found = std::find_if(upgradeThemes.begin(), upgradeThemes.end(),
-                                    [&](const UpgradeTheme& theme) { return theme.upgrade == upgrade; });
-    const UpgradeTheme& theme = found == upgradeThemes.end() ? upgradeThemes.front() : *found;
-    if (backing)
-        backing->SetColour(theme.background);
-    std::string icon = theme.icon;
-    if (icon.empty() && hangar && hangarThemes)
-        icon = GetHangarTheme(hangar->AircraftType()).themeIcon;
-    MenuImages::SetSprite(image, icon);
+std::string HangarMenu::PlaceIcon() const {
+    return hangar && hangarThemes ? GetHangarTheme(hangar->AircraftType()).themeIcon : std::string();
 }
 
 // The info panel slides out, takes the new hangar's looks and slides back; then the rows, one by one.

@@ -53,34 +53,7 @@ void IapUpgradeCell::TriggerBuy() {
     SetAnimatorTrigger("Bought");
 }
 
-void IapUpgradeCell::UpdateState() {
-    switch (state) {
-    case UpgradeState::locked:
-        ShowObject(locked, true);
-        SetInteractable(false);
-        ShowObject(upgradable, false);
-        SetAnimatorBool("Locked", true);
-        SetAnimatorBool("Interactable", false);
-        SetAnimatorBool("Complete", false);
-        break;
-    case UpgradeState::upgradeable:
-    case UpgradeState::cantafford:
-        ShowObject(locked, false);
-        ShowObject(upgradable, true);
-        SetInteractable(state == UpgradeState::upgradeable);
-        SetAnimatorBool("Interactable", state == UpgradeState::upgradeable);
-        SetAnimatorBool("Complete", false);
-        SetAnimatorBool("Locked", false);
-        break;
-    case UpgradeState::maxedOut:
-        ShowObject(locked, false);
-        ShowObject(upgradable, true);
-        SetInteractable(false);
-        SetAnimatorTrigger("Complete");
-        SetAnimatorBool("Locked", false);
-        break;
-    }
-}
+void IapUpgradeCell::UpdateState() { ShowStateCompletingOnce(); }
 
 void IapUpgradeCell::ThemeCell(const IAPThemeData::Theme& theme) {
     for (const ThemedImage& themed : themedImages)

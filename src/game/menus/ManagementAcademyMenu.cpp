@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "game/menus/AcademyRows.h"
 #include "game/menus/ManagementCell.h"
 #include "game/menus/MenuImages.h"
 #include "game/menus/MenuText.h"
@@ -46,23 +47,11 @@ using State = UpgradeCell::UpgradeState;
 
 namespace {
 
-constexpr const char* AircrewCapacityId = "AircrewCapacity";
+using AcademyRows::AircrewCapacityId;
 
 void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
     if (Engine::TextLabel* live = label.Get())
         live->SetText(text);
-}
-
-// The level sits on a pill of its own, which goes with it: an empty pill under the icon reads as a
-// stain.
-void ShowLevel(UpgradeCell& cell, bool shown) {
-    Engine::TextLabel* level = cell.levelText.Get();
-    if (!level)
-        return;
-    level->GetSceneObject().SetActive(shown);
-    Engine::Transform* pill = level->GetTransform().Parent();
-    if (pill && pill != &cell.GetTransform())
-        pill->GetSceneObject().SetActive(shown);
 }
 
 } // namespace
@@ -209,21 +198,6 @@ void ManagementAcademyMenu::SortCells() {
                      });
 }
 
-void ManagementAcademyMenu::ShowConstruction(ManagementCell& cell, const std::string& name,
-                                             double remainingSeconds, int rushCost) {
-    cell.SetIsConstructionCell(true);
-    SetText(cell.titleText, name + " " + Localise("under_construction", "buildings"));
-    ShowLevel(cell, false);
-    Torvane::Ui::UiManager::FormatTimeDynamic(
-        stringBuilder, rushCost == 0 ? 0.0f : static_cast<float>(remainingSeconds), 7200);
-    SetText(cell.desciptionText,
-            MenuText::Fill(Localise("construction_description_short", "buildings"),
-                           {stringBuilder, hardCurrencyPrefix + std::to_string(rushCost)}));
-    SetText(cell.costText, hardCurrencyPrefix + Torvane::Ui::UiManager::ShortValue(rushCost, "0.##"));
-    if (rushCost != 0)
-        cell.SetState(GameManager().HardCurrency() >= rushCost ? State::upgradeable : State::cantafford);
-}
-
 void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
     Template::IdleTemplateGameManager& economy = GameManager();
     const std::optional<AreaId> area = Template::ParseAreaId(cell.id);
@@ -231,13 +205,14 @@ void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
         return;
     const std::string name = Localise(cell.id, "buildings");
     SetText(cell.titleText, name);
-    ShowLevel(cell, false);
+    AcademyRows::ShowLevel(cell, false);
     SetText(cell.desciptionText, Localise(cell.id + "_description", "buildings"));
     SetIcon(cell.icon.Get(), cell.iconBacking.Get(), economy.GetBuildingTheme(*area));
     BuildingsController* controller = economy.BuildingsController();
     Building* building = controller ? controller->GetBuildingById(*area) : nullptr;
     if (UnderConstruction(building)) {
-        ShowConstruction(cell, name, building->RemainingBuildTime(), building->GetRushBuildCost());
+        AcademyRows::ShowConstruction(*this, cell, name, building->RemainingBuildTime(),
+                                      building->GetRushBuildCost(), stringBuilder);
         return;
     }
     cell.SetIsConstructionCell(false);
@@ -267,131 +242,26 @@ void ManagementAcademyMenu::UpdateManagementCell(ManagementCell& cell) {
 
 void ManagementAcademyMenu::UpdateAcademyCell(ManagementCell& cell, int index) {
     (void)index;
-    if (cell.id != AircrewCapacityId) {
-        UpdateHangarCell(cell);
-        return;
-    }
-    Template::IdleTemplateGameManager& economy = GameManager();
-    auto* game = dynamic_cast<IdleGameManager*>(&economy);
-    Airfield* airfield = game ? game->GetAirfield() : nullptr;
-    const bool shown = airfield && airfield->GetAnyHangarUnlocked();
-    if (cell.GetSceneObject().ActiveSelf() != shown)
-        cell.GetSceneObject().SetActive(shown);
-    SetText(cell.titleText, Localise(AircrewCapacityId, "idle"));
-    SetText(cell.desciptionText, Localise(std::string(AircrewCapacityId) + "_description", "idle"));
-    if (const ThemeCollection* collection = themes.Get())
-        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(IdleUpgrade::AircrewCapacity));
-    if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, true)) {
-        const double cost = economy.GetUpgradeCost(IdleUpgrade::AircrewCapacity);
-        SetText(cell.costText, currencyPrefix + Torvane::Ui::UiManager::ShortValue(cost, "0.##"));
-        cell.SetState(economy.Currency() >= cost ? State::upgradeable : State::cantafford);
-        ShowLevel(cell, true);
-        SetText(cell.levelText,
-                "+" + std::to_string(economy.GetNextLevelCapacity(IdleUpgrade::AircrewCapacity) -
-                                     economy.GetCapacity(IdleUpgrade::AircrewCapacity)));
-    } else {
-        cell.SetState(State::maxedOut);
-        ShowLevel(cell, false);
-    }
-}
-
-void ManagementAcademyMenu::UpdateHangarCell(ManagementCell& cell) {
-    auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
-    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
-    if (!game || !type)
-        return;
-    Airfield* airfield = game->GetAirfield();
-    Hangar* hangar = airfield ? airfield->GetHangarByType(*type) : nullptr;
-    const std::string name = Localise(cell.id, "airfield");
-    if (const ThemeCollection* collection = themes.Get())
-        SetIcon(cell.icon.Get(), cell.iconBacking.Get(), collection->GetTheme(cell.id));
-    if (hangar && hangar->BuildState() == BuildingState::Building) {
-        ShowConstruction(cell, name, hangar->RemainingBuildTime(), hangar->GetRushBuildCost());
-        return;
-    }
-    cell.SetIsConstructionCell(false);
-    SetText(cell.titleText, name);
-    ShowLevel(cell, false);
-    SetText(cell.desciptionText, Localise(cell.id + "_description", "airfield"));
-    if (game->IsHangarUnlocked(cell.id)) {
-        cell.SetState(State::maxedOut);
-        return;
-    }
-    SetText(cell.costText,
-            currencyPrefix + Torvane::Ui::UiManager::ShortValue(game->GetHangarUnlockPrice(cell.id), "0.##"));
-    switch (game->GetCanUnlockHangar(cell.id)) {
-    case 0:
-    case 2:
-        cell.SetState(game->GetCanUnlockHangar(cell.id) == 0 ? State::upgradeable : State::cantafford);
-        SetText(cell.desciptionText, Localise(cell.id + "_build_description", "airfield"));
-        break;
-    case 1:
-        cell.SetState(State::locked);
-        SetText(cell.titleText, Localise("hangar_unknown", "airfield"));
-        SetText(cell.desciptionText, Localise("hangar_locked", "airfield"));
-        break;
-    default:
-        break;
-    }
-}
-
-bool ManagementAcademyMenu::BuyHangar(UpgradeCell& cell, glm::vec2 position) {
-    auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
-    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
-    if (!game || !type)
-        return false;
-    Airfield* airfield = game->GetAirfield();
-    Hangar* hangar = airfield ? airfield->GetHangarByType(*type) : nullptr;
-    if (hangar && hangar->BuildState() == BuildingState::Building)
-        return BuyHangarRushPressed(cell, position);
-    if (game->IsHangarUnlocked(cell.id) || game->Currency() < game->GetHangarUnlockPrice(cell.id))
-        return false;
-    game->UnlockHangar(cell.id, true);
-    if (DragCameraController* camera = game->CameraController(); camera && hangar)
-        camera->PanToTarget(hangar->GetTransform(), 1.0f);
-    game->AnalyticsManager().LogDesignEvent({"Hangar Unlocked", cell.id, DaysSinceFirstBoot()});
-    UpdateCell(cell, cell.Index());
-    UpdateCells();
-    Close(false);
-    return true;
+    if (cell.id == AircrewCapacityId)
+        AcademyRows::ShowCapacity(*this, cell, themes.Get());
+    else if (auto* game = dynamic_cast<IdleGameManager*>(&GameManager()))
+        AcademyRows::ShowHangar(*this, *game, cell, themes.Get(), stringBuilder);
 }
 
 bool ManagementAcademyMenu::BuyHangarRushPressed(UpgradeCell& cell, glm::vec2 position) {
     auto* game = dynamic_cast<IdleGameManager*>(&GameManager());
-    const std::optional<AircraftId> type = ParseAircraftId(cell.id);
-    Airfield* airfield = game ? game->GetAirfield() : nullptr;
-    Hangar* hangar = airfield && type ? airfield->GetHangarByType(*type) : nullptr;
-    if (!hangar || hangar->BuildState() != BuildingState::Building)
-        return false;
-    if (game->HardCurrency() < hangar->GetRushBuildCost() || !airfield->RushHangarCompletion(*hangar))
-        return false;
-    if (DragCameraController* camera = game->CameraController())
-        camera->PanToTarget(hangar->GetTransform(), 1.0f);
-    UpdateCells();
-    UpdateCell(cell, cell.Index());
-    Close(false);
-    GameMenu::BuyPressed(cell, position, cell.Upgrade());
-    return true;
+    return game && AcademyRows::RushHangar(*this, *game, cell, position);
 }
 
 bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade upgrade) {
     GameMenu::BuyPressed(cell, position, upgrade);
     Template::IdleTemplateGameManager& economy = GameManager();
     if (UserData() == static_cast<int>(MenuType::Academy)) {
-        if (cell.id != AircrewCapacityId)
-            return BuyHangar(cell, position);
-        if (economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity) >=
-            economy.GetMaximumUpgradeLevel(IdleUpgrade::AircrewCapacity)) {
-            UpdateCells();
-            return false;
+        if (cell.id != AircrewCapacityId) {
+            auto* game = dynamic_cast<IdleGameManager*>(&economy);
+            return game && AcademyRows::BuyHangar(*this, *game, cell, position);
         }
-        if (economy.CanUpgrade(IdleUpgrade::AircrewCapacity, false)) {
-            economy.Upgrade(IdleUpgrade::AircrewCapacity);
-            economy.AnalyticsManager().LogDesignEvent(
-                {"Upgrade", AircrewCapacityId,
-                 std::to_string(economy.GetUpgradeLevel(IdleUpgrade::AircrewCapacity))});
-        }
-        UpdateCell(cell, 0);
+        AcademyRows::BuyCapacity(*this, cell);
         return false;
     }
     const std::optional<AreaId> area = Template::ParseAreaId(cell.id);
@@ -413,7 +283,8 @@ bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, Id
             live->PlayUnlockVFX();
     });
     UpdateCells();
-    economy.AnalyticsManager().LogDesignEvent({"Area Unlocked", cell.id, DaysSinceFirstBoot()});
+    economy.AnalyticsManager().LogDesignEvent(
+        {"Area Unlocked", cell.id, AcademyRows::DaysSinceFirstBoot(*this)});
     economy.AnalyticsManager().LogUpgradeInterval(Template::TemplateAnalyticsManager::UpgradeType::Unlock,
                                                   Template::BaseTemplateGameManager::CurrencyType::Soft);
     UpdateCell(cell, cell.Index());
@@ -453,25 +324,6 @@ void ManagementAcademyMenu::FocusOn(AreaId area, std::function<void()> completio
         camera->PanToTarget(building->GetTransform(), 1.0f, std::move(completion));
     else if (completion)
         completion();
-}
-
-std::string ManagementAcademyMenu::DaysSinceFirstBoot() const {
-    // The first launch is stored as local ticks: 100 ns since 0001-01-01.
-    constexpr double TicksPerSecond = 1e7;
-    constexpr double EpochTicks = 621355968000000000.0;
-    const Engine::Clock& clock = App().GetClock();
-    const double nowTicks =
-        (clock.UtcSeconds() + clock.LocalTime().utcOffsetSeconds) * TicksPerSecond + EpochTicks;
-    const std::string stored =
-        SaveGameManager().GetString(Template::IdleTemplateGameManager::FirstBootKey, "0");
-    double firstTicks = 0;
-    try {
-        firstTicks = std::stod(stored);
-    } catch (const std::exception&) {
-        firstTicks = nowTicks;
-    }
-    return MenuText::FourDigits(
-        static_cast<long>(std::floor((nowTicks - firstTicks) / (TicksPerSecond * 86400))));
 }
 
 Engine::Routine ManagementAcademyMenu::UpdatePanel() {
@@ -525,21 +377,6 @@ Engine::Routine ManagementAcademyMenu::SlideCell(Engine::Ref<Engine::Transform> 
         const glm::vec3 start = live->LocalPosition();
         live->SetLocalPosition({-distance, start.y, start.z});
         App().Tweens().MoveLocal(*live, {0, start.y, start.z}, SlideSeconds);
-    }
-}
-
-Engine::Routine ManagementAcademyMenu::FadeGradients(Engine::Colour right, Engine::Colour left) {
-    const Engine::Colour rightStart = rightGradientImage ? rightGradientImage->GetColour() : right;
-    const Engine::Colour leftStart = leftGradientImage ? leftGradientImage->GetColour() : left;
-    double elapsed = 0;
-    while (elapsed < 0.1) {
-        elapsed += App().GetTime().deltaTime;
-        const float t = static_cast<float>(elapsed / 0.1);
-        if (rightGradientImage)
-            rightGradientImage->SetColour(MenuImages::Lerp(rightStart, right, t));
-        if (leftGradientImage)
-            leftGradientImage->SetColour(MenuImages::Lerp(leftStart, left, t));
-        co_await Engine::NextFrame();
     }
 }
 

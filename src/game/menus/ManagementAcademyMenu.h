@@ -62,20 +62,13 @@ private:
     void ApplyPageTheme(const std::string& name);
     void UpdateManagementCell(ManagementCell& cell);
     void UpdateAcademyCell(ManagementCell& cell, int index);
-    void UpdateHangarCell(ManagementCell& cell);
-    bool BuyHangar(UpgradeCell& cell, glm::vec2 position);
-    /// Shows a construction's time and rush price.
-    void ShowConstruction(ManagementCell& cell, const std::string& name, double remainingSeconds,
-                          int rushCost);
     void SortCells();
     void ChangePage(bool right);
-    [[nodiscard]] std::string DaysSinceFirstBoot() const;
     [[nodiscard]] static bool UnderConstruction(const Building* building);
     /// Pans the camera over 1 s to the area's building, then runs `completion`.
     void FocusOn(Template::AreaId area, std::function<void()> completion);
     Engine::Routine UpdatePanel();
     Engine::Routine Swipe(bool right, int nextType);
-    Engine::Routine FadeGradients(Engine::Colour right, Engine::Colour left);
     Engine::Routine SlideCell(Engine::Ref<Engine::Transform> cell, float distance);
 
     std::vector<std::string> hangarIDs; // the academy's hangar types, in the hangar table's order

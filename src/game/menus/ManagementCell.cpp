@@ -22,35 +22,7 @@ void ManagementCell::SetIsConstructionCell(bool value) {
     SetAnimatorBool("Glint", value);
 }
 
-void ManagementCell::UpdateState() {
-    SetInteractable(true);
-    switch (state) {
-    case UpgradeState::locked:
-        ShowObject(locked, true);
-        SetInteractable(false);
-        ShowObject(upgradable, false);
-        SetAnimatorBool("Locked", true);
-        SetAnimatorBool("Interactable", false);
-        SetAnimatorBool("Complete", false);
-        break;
-    case UpgradeState::upgradeable:
-    case UpgradeState::cantafford:
-        ShowObject(locked, false);
-        ShowObject(upgradable, true);
-        SetInteractable(state == UpgradeState::upgradeable);
-        SetAnimatorBool("Interactable", state == UpgradeState::upgradeable);
-        SetAnimatorBool("Complete", false);
-        SetAnimatorBool("Locked", false);
-        break;
-    case UpgradeState::maxedOut:
-        ShowObject(locked, false);
-        ShowObject(upgradable, true);
-        SetInteractable(false);
-        SetAnimatorTrigger("Complete");
-        SetAnimatorBool("Locked", false);
-        break;
-    }
-}
+void ManagementCell::UpdateState() { ShowStateCompletingOnce(); }
 
 void ManagementCell::TriggerBuy() {
     GameMenu* menu = gameMenu.Get();

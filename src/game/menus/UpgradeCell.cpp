@@ -140,6 +140,35 @@ void UpgradeCell::UpdateState() {
     SetAnimatorBool("Locked", state == UpgradeState::locked);
 }
 
+void UpgradeCell::ShowStateCompletingOnce() {
+    switch (state) {
+    case UpgradeState::locked:
+        ShowObject(locked, true);
+        SetInteractable(false);
+        ShowObject(upgradable, false);
+        SetAnimatorBool("Locked", true);
+        SetAnimatorBool("Interactable", false);
+        SetAnimatorBool("Complete", false);
+        break;
+    case UpgradeState::upgradeable:
+    case UpgradeState::cantafford:
+        ShowObject(locked, false);
+        ShowObject(upgradable, true);
+        SetInteractable(state == UpgradeState::upgradeable);
+        SetAnimatorBool("Interactable", state == UpgradeState::upgradeable);
+        SetAnimatorBool("Complete", false);
+        SetAnimatorBool("Locked", false);
+        break;
+    case UpgradeState::maxedOut:
+        ShowObject(locked, false);
+        ShowObject(upgradable, true);
+        SetInteractable(false);
+        SetAnimatorTrigger("Complete");
+        SetAnimatorBool("Locked", false);
+        break;
+    }
+}
+
 // The press ends here, whatever the finger does next: a held row stops buying and no longer looks
 // pressed, and lifting the finger later buys nothing.
 void UpgradeCell::OnPointerUp() {

@@ -101,6 +101,9 @@ protected:
     void SetAnimatorTrigger(const char* name) const;
     [[nodiscard]] bool AnimatorBool(const char* name) const;
     void ShowObject(const Engine::Ref<Engine::SceneObject>& object, bool shown) const;
+    /// The state as rows that play their "Complete" animation once, on reaching the top, show it;
+    /// the other states as UpdateState shows them.
+    void ShowStateCompletingOnce();
     [[nodiscard]] glm::vec2 ButtonPosition() const;
 
     Engine::Ref<GameMenu> gameMenu;

@@ -27,15 +27,10 @@ void AdPowerUp::Describe(Engine::TypeBuilder<AdPowerUp>& type) {
 void AdPowerUp::Setup(AdsController& controller, Template::IdleTemplateGameManager* manager) {
     adsController = Engine::Ref<AdsController>(&controller);
     gameManager = manager;
-    container = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(&GetTransform()));
-    animator = Engine::Ref<Engine::Animator>(GetComponent<Engine::Animator>());
-    timeLabel =
-        Engine::Ref<Engine::TextLabel>(GetSceneObject().GetComponentInChildren<Engine::TextLabel>(true));
-    updateTimeLabel = static_cast<bool>(timeLabel);
+    FindParts();
     button = Engine::Ref<Engine::Button>(GetComponent<Engine::Button>());
     if (Engine::Button* live = button.Get())
         live->onClick.Subscribe(Token(), [this] { Press(); });
-    visible = GetSceneObject().ActiveSelf();
 }
 
 void AdPowerUp::Press() {
@@ -77,34 +72,6 @@ std::string AdPowerUp::RemainingTime() const {
 const std::string& AdPowerUp::Label() const {
     static const std::string none;
     return timeLabel ? timeLabel->Text() : none;
-}
-
-void AdPowerUp::SetVisible(bool value) {
-    if (value == visible)
-        return;
-    visible = value;
-    // Switched on before its animator is told: an animator starts afresh when its object comes on.
-    if (value)
-        GetSceneObject().SetActive(true);
-    if (Engine::Animator* live = animator.Get()) {
-        live->SetBool("appear", value);
-        Animating = true;
-    }
-    if (!value) {
-        Deactivate();
-        if (!animator)
-            GetSceneObject().SetActive(false);
-    }
-}
-
-void AdPowerUp::OnAnimationEvent(const Engine::AnimationEvent& event) {
-    if (event.name == "OnFullyShown")
-        OnFullyShown();
-    else if (event.name == "OnFullyHidden") {
-        OnFullyHidden();
-        if (!visible)
-            GetSceneObject().SetActive(false);
-    }
 }
 
 void AdPowerUp::Deactivate() {
@@ -151,18 +118,6 @@ void AdPowerUp::Update() {
             ring->SetBool("RvTimer", false);
         }
     }
-}
-
-bool AdPowerUp::SlideTo(glm::vec2 target, float deltaTime) {
-    Engine::RectTransform* rect = container.Get();
-    if (!rect)
-        return false;
-    glm::vec2 position = rect->AnchoredPosition();
-    position.x = Engine::Mathf::SmoothDamp(position.x, target.x, velocity.x, 0.25f, deltaTime);
-    position.y = Engine::Mathf::SmoothDamp(position.y, target.y, velocity.y, 0.25f, deltaTime);
-    rect->SetAnchoredPosition(position);
-    const float step = 2.0f * std::numeric_limits<float>::epsilon();
-    return std::abs(position.x - target.x) > step || std::abs(position.y - target.y) > step;
 }
 
 } // namespace Game

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "game/menus/PowerUpIcon.h"
 #include "idle/rows/MetaDataStorageIdleRewardedVideo.h"
 
 #include <glm/vec2.hpp>
@@ -29,14 +28,13 @@ class AdsController;
 /// A button of the world offers with a countdown: in the offer stack it runs until the offer lapses,
 /// in the running-effect stack until the effect ends, or briefly shows a reward's value. Its time is
 /// game time, so it stands still while an advert plays.
-class AdPowerUp : public Engine::Component, public Engine::AnimationEventReceiver {
-    VANTREL_TYPE(AdPowerUp, Engine::Component)
+class AdPowerUp : public PowerUpIcon {
+    VANTREL_TYPE(AdPowerUp, PowerUpIcon)
 public:
     using OfferType = Template::MetaDataStorageIdleRewardedVideo::VideoType;
     static constexpr float ValueDisplayDuration = 2.0f; // seconds a reward's value shows
 
     void Update() override;
-    void OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
     void Setup(AdsController& controller, Template::IdleTemplateGameManager* manager);
     /// Runs for `duration` seconds, or 2 s when a positive `amount` is shown as a value.
@@ -44,15 +42,11 @@ public:
     [[nodiscard]] bool Active() const { return activationTime < duration; }
     /// Minutes and seconds left, "00:00" when not running.
     [[nodiscard]] std::string RemainingTime() const;
-    [[nodiscard]] bool Visible() const { return visible; }
-    void SetVisible(bool value);
     void Deactivate();
     /// Its time stops while its popup is open; not while it animates in or out.
     void Pause();
     void Resume();
     void ExtendTime(float seconds) { duration += seconds; }
-    void OnFullyShown() { Animating = false; }
-    void OnFullyHidden() { Animating = false; }
     /// The press of the button, bound at set-up: the controller opens the offer's popup.
     void Press();
 
@@ -61,31 +55,24 @@ public:
     [[nodiscard]] float ActivationTime() const { return activationTime; }
     [[nodiscard]] float Duration() const { return duration; }
     [[nodiscard]] const std::string& Label() const;
-    [[nodiscard]] Engine::RectTransform* Container() const { return container.Get(); }
-    /// Slides toward `target` (its place in the stack); true while still moving.
-    bool SlideTo(glm::vec2 target, float deltaTime);
 
-    bool Animating = false;
+protected:
+    /// A hidden offer stops counting.
+    void OnHiding() override { Deactivate(); }
 
 private:
     static void Describe(Engine::TypeBuilder<AdPowerUp>& type);
 
     OfferType type = OfferType::RecruitsCargo;
     Engine::Ref<Engine::Animator> timer;
-    glm::vec2 velocity{0, 0};
-    bool updateTimeLabel = false;
-    Engine::Ref<Engine::TextLabel> timeLabel;
     float activationTime = 0;
     float duration = 0;
     Engine::Ref<AdsController> adsController;
-    Engine::Ref<Engine::RectTransform> container;
-    Engine::Ref<Engine::Animator> animator;
     bool displayingValue = false;
     Template::IdleTemplateGameManager* gameManager = nullptr;
     bool showAnim = false;
     float currentTimer = 1;
     Engine::Ref<Engine::Button> button;
-    bool visible = false;
 };
 
 } // namespace Game

@@ -21,9 +21,11 @@
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
 #include "game/world/manager/IdleGameManager.h"
+#include "ui/widgets/screen/RectTransformExtensions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 VANTREL_REGISTER(Game::Tutorial::TutorialController)
 
@@ -35,17 +37,25 @@ namespace {
 
 constexpr double NextPhaseDelay = 2.0; // game seconds between two phases
 constexpr glm::vec2 HandOutOfSight{20000, 20000};
-constexpr float GuideBottomMargin = 260; // clear of the HUD's bottom row, in the guide's canvas units
-constexpr float StillTolerance = 0.01f;  // canvas units a still element may seem to move
+constexpr float StillTolerance = 0.01f; // canvas units a still element may seem to move
 
 bool SameRect(const Engine::Rect& a, const Engine::Rect& b) {
     return std::abs(a.x - b.x) <= StillTolerance && std::abs(a.y - b.y) <= StillTolerance &&
            std::abs(a.width - b.width) <= StillTolerance && std::abs(a.height - b.height) <= StillTolerance;
 }
 
-/// How far two spans [low, high] overlap; 0 when apart.
-float Overlap(float lowA, float highA, float lowB, float highB) {
-    return std::max(0.0f, std::min(highA, highB) - std::max(lowA, lowB));
+/// The area two rectangles share; 0 when apart.
+float SharedArea(const Engine::Rect& a, const Engine::Rect& b) {
+    const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// Where an element stands on the screen, in pixels.
+Engine::Rect OnScreen(const Engine::RectTransform& element) {
+    auto* canvas = element.GetSceneObject().GetComponentInParent<Engine::Canvas>(true);
+    return Torvane::Ui::RectTransformExtensions::GetScreenRectangle(element,
+                                                                    canvas ? &canvas->RootCanvas() : nullptr);
 }
 
 } // namespace
@@ -59,7 +69,8 @@ void TutorialController::Describe(Engine::TypeBuilder<TutorialController>& type)
         .Field("uiBlocker", &TutorialController::uiBlocker)
         .Field("arrow", &TutorialController::arrow)
         .Field("tutorialNode", &TutorialController::tutorialNode)
-        .Field("canvasListener", &TutorialController::canvasListener);
+        .Field("canvasListener", &TutorialController::canvasListener)
+        .Field("guidePlaces", &TutorialController::guidePlaces);
 }
 
 void TutorialController::OnCreated() {
@@ -281,6 +292,7 @@ void TutorialController::SetText(const std::string& textId) {
         node->SetActive(true);
     if (listener)
         listener->Show();
+    PlaceGuide(); // the step may show a dialog the guide stands clear of
 }
 
 void TutorialController::SetCharacterPose(TutorialCharacter::Pose pose) {
@@ -303,22 +315,25 @@ void TutorialController::ShowBlocker() {
 }
 
 void TutorialController::MaskScreen() {
-    PlaceGuide(nullptr, {}, {});
+    holeCanvas = nullptr;
     UIBlocker* blocker = uiBlocker.Get();
     Engine::Canvas* canvas = NodeCanvas();
-    if (!blocker || !canvas)
-        return;
-    blocker->Show(*canvas, false);
-    // Under the guide and her text, which share the canvas.
-    blocker->GetTransform().SetAsFirstSibling();
-    blocker->SetHandPositionAndRotation(HandOutOfSight, 45);
+    if (blocker && canvas) {
+        blocker->Show(*canvas, false);
+        // Under the guide and her text, which share the canvas.
+        blocker->GetTransform().SetAsFirstSibling();
+        blocker->SetHandPositionAndRotation(HandOutOfSight, 45);
+    }
+    PlaceGuide();
 }
 
 void TutorialController::ShowBlocker(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
                                      float handRotation, bool showArrow) {
     if (UIBlocker* blocker = uiBlocker.Get())
         blocker->Show(canvas, screenRect, handPosition, handRotation, showArrow);
-    PlaceGuide(&canvas, screenRect, handPosition);
+    holeCanvas = &canvas;
+    hole = screenRect;
+    PlaceGuide();
 }
 
 void TutorialController::ShowBlocker(Engine::RectTransform& element, bool showArrow) {
@@ -333,10 +348,11 @@ void TutorialController::ShowBlocker(Engine::Canvas& canvas, bool showArrow) {
 
 void TutorialController::HideBlocker() {
     StopFollowingFocus();
-    PlaceGuide(nullptr, {}, {});
+    holeCanvas = nullptr;
     blockerSuspended = false;
     if (UIBlocker* blocker = uiBlocker.Get())
         blocker->Hide();
+    PlaceGuide();
 }
 
 void TutorialController::FollowFocus(TutorialActionFocusOnButton& focus) {
@@ -376,43 +392,51 @@ void TutorialController::UpdateFollowedFocus() {
         StopFollowingFocus();
 }
 
-void TutorialController::PlaceGuide(Engine::Canvas* canvas, Engine::Rect hole, glm::vec2 hand) {
+void TutorialController::PlaceGuide() {
     Engine::SceneObject* node = tutorialNode.Get();
     auto* panel = node ? dynamic_cast<Engine::RectTransform*>(&node->GetTransform()) : nullptr;
     if (!panel)
         return;
-    if (!guideLayoutKept) {
-        guideLayoutKept = true;
-        guideAnchorMin = panel->AnchorMin();
-        guideAnchorMax = panel->AnchorMax();
-        guidePivot = panel->Pivot();
-        guidePosition = panel->AnchoredPosition();
-        guideSize = panel->SizeDelta();
+    const std::vector<Engine::Rect> clear = KeptClear();
+    Engine::RectTransform* chosen = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const Engine::Ref<Engine::RectTransform>& each : guidePlaces) {
+        Engine::RectTransform* place = each.Get();
+        if (!place)
+            continue;
+        const Engine::Rect at = OnScreen(*place);
+        float covered = 0;
+        for (const Engine::Rect& rect : clear)
+            covered += SharedArea(at, rect);
+        if (covered < least) {
+            least = covered;
+            chosen = place;
+        }
+        if (covered <= 0)
+            break;
     }
-    const auto place = [&](bool bottom) {
-        panel->SetAnchors({guideAnchorMin.x, bottom ? 0.0f : guideAnchorMin.y},
-                          {guideAnchorMax.x, bottom ? 0.0f : guideAnchorMax.y});
-        panel->SetPivot({guidePivot.x, bottom ? 0.0f : guidePivot.y});
-        panel->SetAnchoredPosition({guidePosition.x, bottom ? GuideBottomMargin : guidePosition.y});
-        panel->SetSizeDelta(guideSize);
-    };
-    Engine::Canvas* own = NodeCanvas();
-    if (!canvas || !own || guideAnchorMin.y != guideAnchorMax.y) {
-        place(false);
+    if (!chosen)
         return;
+    panel->SetAnchors(chosen->AnchorMin(), chosen->AnchorMax());
+    panel->SetPivot(chosen->Pivot());
+    panel->SetAnchoredPosition(chosen->AnchoredPosition());
+    panel->SetSizeDelta(chosen->SizeDelta());
+}
+
+std::vector<Engine::Rect> TutorialController::KeptClear() const {
+    std::vector<Engine::Rect> clear;
+    if (const Engine::Canvas* canvas = holeCanvas.Get()) {
+        const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+        clear.push_back({hole.x * scale, hole.y * scale, hole.width * scale, hole.height * scale});
     }
-    // The hole and the hand's reach round its tip, from the hole's canvas into the guide's.
-    UIBlocker* blocker = uiBlocker.Get();
-    const float reach = blocker && blocker->hand.Get() ? blocker->hand.Get()->SizeDelta().y : 0;
-    const float from = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-    const float to = own->ScaleFactor() > 0 ? own->ScaleFactor() : 1;
-    const float low = std::min(hole.y, hand.y - reach) * from / to;
-    const float high = std::max(hole.y + hole.height, hand.y + reach) * from / to;
-    const float height = own->PixelRect().height / to;
-    const float topBottom = guideAnchorMin.y * height + guidePosition.y - guidePivot.y * guideSize.y;
-    const float atTop = Overlap(low, high, topBottom, topBottom + guideSize.y);
-    const float atBottom = Overlap(low, high, GuideBottomMargin, GuideBottomMargin + guideSize.y);
-    place(atTop > 0 && atBottom < atTop);
+    if (const UIBlocker* blocker = uiBlocker.Get(); blocker && blocker->GetSceneObject().ActiveInHierarchy())
+        for (const Engine::Ref<Engine::RectTransform>& pointer : {blocker->hand, blocker->arrow})
+            if (pointer && pointer->GetSceneObject().ActiveInHierarchy())
+                clear.push_back(OnScreen(*pointer.Get()));
+    for (Engine::RectTransform* rect : App().FindAll<Engine::RectTransform>())
+        if (rect->GetSceneObject().CompareTag(GuideClearTag) && rect->GetSceneObject().ActiveInHierarchy())
+            clear.push_back(OnScreen(*rect));
+    return clear;
 }
 
 void TutorialController::SetHandPositionAndRotation(glm::vec2 position, float rotation) {

@@ -43,6 +43,8 @@ public:
     static constexpr float TAP_TIME = 1.8f;
     static constexpr const char* WarOnboardingPhase = "War_Onboarding";
     static constexpr const char* TextSheet = "ftue";
+    /// Shown elements with this tag, such as a dialog, are kept clear of the guide.
+    static constexpr const char* GuideClearTag = "GuideClear";
     /// A phase runs.
     static bool active;
 
@@ -52,6 +54,8 @@ public:
     Engine::Ref<Engine::SceneObject> arrow;
     Engine::Ref<Engine::SceneObject> tutorialNode;
     Engine::Ref<TutorialCanvasListener> canvasListener;
+    /// Where the guide and her bubble may stand, in the order she prefers them (see `PlaceGuide`).
+    std::vector<Engine::Ref<Engine::RectTransform>> guidePlaces;
 
     TutorialController();
     ~TutorialController() override;
@@ -124,9 +128,12 @@ private:
     void StopFollowingFocus();
     /// The whole screen masked, keeping any focus that is being followed.
     void MaskScreen();
-    /// The guide and her bubble stay clear of the hole (and the hand beside it): at the top of the
-    /// screen, or at its bottom when the hole is up there. `hole` is in `canvas`'s units.
-    void PlaceGuide(Engine::Canvas* canvas, Engine::Rect hole, glm::vec2 hand);
+    /// The guide and her bubble take the first of `guidePlaces` that covers none of what the step
+    /// shows (the hole, the hand or arrow beside it, shown elements tagged `GuideClearTag`), or else
+    /// the one that covers the least of it.
+    void PlaceGuide();
+    /// What the guide must not cover now, in screen pixels.
+    [[nodiscard]] std::vector<Engine::Rect> KeptClear() const;
     [[nodiscard]] Engine::Canvas* NodeCanvas() const;
 
     std::unique_ptr<TutorialGame> ownGame;
@@ -144,9 +151,9 @@ private:
     Engine::Rect followedRect;
     int followedStillFrames = 0;
     bool followedFound = false;
-    // The guide's place as the content gives it (the top of the screen).
-    bool guideLayoutKept = false;
-    glm::vec2 guideAnchorMin{}, guideAnchorMax{}, guidePivot{}, guidePosition{}, guideSize{};
+    // The focus's hole, in its canvas's units; none while the screen is masked whole or free.
+    Engine::Ref<Engine::Canvas> holeCanvas;
+    Engine::Rect hole;
 };
 
 } // namespace Game::Tutorial

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
@@ -56,6 +57,22 @@ Engine::SceneObject* InPlay(TutorialController& controller, Engine::SceneObject*
     return found ? &found->GetSceneObject() : nullptr;
 }
 
+/// An element in a scrolling list is scrolled to, with the whole row it stands in: the mask keeps
+/// the player from scrolling there, and a row cut by the list's edge is hard to make out.
+void ScrollIntoView(Engine::RectTransform& element) {
+    auto* scroll = element.GetSceneObject().GetComponentInParent<Engine::ScrollRect>(false);
+    Engine::RectTransform* content = scroll ? scroll->Content() : nullptr;
+    if (!content)
+        return;
+    Engine::Transform* row = &element;
+    while (row->Parent() && row->Parent() != content)
+        row = row->Parent();
+    if (!row->Parent())
+        return; // outside the list's content, such as a header above it
+    auto* shown = dynamic_cast<Engine::RectTransform*>(row);
+    scroll->RevealChild(shown ? *shown : element);
+}
+
 float ScreenHeight(Engine::Canvas& canvas) {
     const float scale = canvas.ScaleFactor() > 0 ? canvas.ScaleFactor() : 1;
     return canvas.PixelRect().height / scale;
@@ -109,6 +126,7 @@ bool TutorialActionFocusOnButton::Measure(TutorialController& controller) {
     Engine::Canvas* on = CanvasOf(controller, *element);
     if (!on)
         return false;
+    ScrollIntoView(*element);
     focusOn = element;
     canvas = on;
     screenRect = TargetRect(*element, *on);

@@ -346,6 +346,39 @@ TEST_F(RenderTest, MergedStaticMeshesDrawInOneCall) {
     EXPECT_EQ(device->Stats().drawCalls, 2); // the static shadow map and the view
 }
 
+// People of many kinds, each part a mesh of its own, are merged into one call; the picture is the
+// one their parts drawn one kind at a time make.
+TEST_F(RenderTest, PeopleOfEveryKindDrawInOneCall) {
+    RenderList list;
+    const char* const kinds[] = {"people/recruit", "people/civilian_a", "people/soldier", "people/aircrew"};
+    for (int k = 0; k < 4; ++k) {
+        const Model person = LoadContentModel(kinds[k]);
+        for (int i = 0; i < 5; ++i)
+            AddModel(list, person, At({float(i) * 0.8f - 1.6f, 0, float(k) * 0.9f - 1.4f}, float(i * 40)),
+                     ShadowMode::Blob, false);
+    }
+    const Camera camera = Camera::Diorama({0, 0, 0}, 12.0f);
+    const Image merged = Draw(camera, list);
+    EXPECT_EQ(device->Stats().drawCalls, 2); // everyone's parts, then the blobs under them
+    const std::int64_t triangles = device->Stats().triangles;
+
+    for (RenderItem& item : list.items)
+        item.mergeEachFrame = false;
+    const Image apart = Draw(camera, list);
+    EXPECT_GT(device->Stats().drawCalls, 20);
+    EXPECT_EQ(device->Stats().triangles, triangles);
+    int differing = 0, drawn = 0;
+    const Rgba8 background = Rgba8::FromVec4(camera.clearColour);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba8 a = merged.Pixel(x, y), b = apart.Pixel(x, y);
+            drawn += b != background;
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+        }
+    EXPECT_GT(drawn, 20000);
+    EXPECT_LT(differing, drawn / 200) << "of " << drawn << " pixels drawn";
+}
+
 // 500 recruits of about 200 triangles on the diorama's ground: the frame budget of a crowd.
 TEST_F(RenderTest, FrameTimeOfAHundredThousandTriangles) {
     Diorama scene;

@@ -275,3 +275,36 @@ TEST(NavCrowdLimitsTest, FullCrowdAndStrangersAreRefused) {
     EXPECT_FALSE(lost.IsOnMesh());
     EXPECT_EQ(lost.Position(), glm::vec3(100.0f, 0.0f, 5.0f));
 }
+
+// Walkers with nowhere to go leave the crowd's step until they are sent off, moved, or someone who
+// steers round others joins; resting changes nothing they do.
+TEST_F(NavCrowdTest, StandingWalkersRestUntilSentOffMovedOrAvoided) {
+    NavAgent& standing = crowd.AddAgent({-4.0f, 0.0f, 5.0f});
+    NavAgent& walker = crowd.AddAgent({4.0f, 0.0f, 5.0f});
+    EXPECT_TRUE(standing.Resting());
+    ASSERT_TRUE(walker.SetDestination({4.0f, 0.0f, 10.0f}));
+    EXPECT_FALSE(walker.Resting());
+    ASSERT_TRUE(StepUntil([&] { return Arrived(walker); }));
+    crowd.Step(Frame);
+    EXPECT_TRUE(walker.Resting());
+    EXPECT_LT(Horizontal(standing.Position(), {-4.0f, 0.0f, 5.0f}), 0.05f);
+
+    // Sent back, the rested walker walks as before; one moved by hand is placed at the next step.
+    ASSERT_TRUE(walker.SetDestination({4.0f, 0.0f, 5.0f}));
+    EXPECT_FALSE(walker.Resting());
+    standing.SetPosition({-6.0f, 0.0f, 5.0f});
+    ASSERT_TRUE(StepUntil([&] { return Arrived(walker); }));
+    EXPECT_LT(Horizontal(walker.Position(), {4.0f, 0.0f, 5.0f}), 0.05f);
+    EXPECT_LT(Horizontal(standing.Position(), {-6.0f, 0.0f, 5.0f}), 0.05f);
+
+    NavAgentSettings avoiding;
+    avoiding.avoidance = true;
+    NavAgent& avoider = crowd.AddAgent({0.0f, 0.0f, 5.0f}, avoiding);
+    EXPECT_FALSE(standing.Resting());
+    EXPECT_FALSE(walker.Resting());
+    crowd.RemoveAgent(avoider);
+    ASSERT_TRUE(walker.SetDestination({4.0f, 0.0f, 8.0f}));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(walker); }));
+    crowd.Step(Frame);
+    EXPECT_TRUE(walker.Resting());
+}

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransformUtility.h"
 #include "engine/ui/graphics/SplineLine.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -77,6 +78,59 @@ TEST_F(Lists, RecyclingListMakesOnlyTheCellsInViewAndTellsThemTheirItems) {
     }
     EXPECT_EQ(showingFiveHundred, 1);
     EXPECT_GT(cleared, 0) << "cells that left the view were cleared before being given new items";
+}
+
+// A row scrolled out of a masked view is neither drawn nor touched there, so what stands over it
+// (a menu's header, its close button) takes the tap.
+TEST_F(Lists, AMaskedViewTakesNoTapsOutsideItself) {
+    ScrollRect& scroll = View(false);
+    Frame();
+    const auto rowAt = [&](float y) -> UiImage& {
+        RectTransform& row = AddRect("Row", scroll.Content(), {200, 100});
+        row.SetAnchoredPosition({0, y});
+        return row.GetSceneObject().AddComponent<UiImage>();
+    };
+    const UiImage& inside = rowAt(0);
+    const UiImage& outside = rowAt(700);
+    Frame();
+    const auto centre = [](const UiImage& image) {
+        const Rect area = RectTransformUtility::ScreenRect(*image.GetRectTransform(), nullptr);
+        return glm::vec2(area.x + area.width / 2, area.y + area.height / 2);
+    };
+    EXPECT_TRUE(inside.Raycast(centre(inside), nullptr));
+    EXPECT_FALSE(outside.Raycast(centre(outside), nullptr)) << "700 up is beyond the view's 500";
+    scroll.GetSceneObject().GetComponent<RectMask>()->SetEnabled(false);
+    EXPECT_TRUE(outside.Raycast(centre(outside), nullptr)) << "without the mask the row is in reach";
+}
+
+// The content's top is `scrolled` units above the view's: the view shows from there 1000 units down.
+TEST_F(Lists, RevealingARowScrollsTheLeastThatShowsItWhole) {
+    ScrollRect& scroll = View(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform& content = *scroll.Content();
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 3000});
+    RectTransform& row = AddRect("Row", &content);
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    struct Case {
+        float top, height, scrolled, revealed;
+    };
+    for (const Case each : {Case{900, 200, 0, 100},      // cut by the bottom: up by what is hidden
+                            Case{100, 200, 500, 100},    // above the view: down until its top shows
+                            Case{300, 200, 0, 0},        // whole already: nothing moves
+                            Case{1500, 1400, 0, 1500},   // taller than the view: its top at the view's top
+                            Case{2900, 200, 0, 2000}}) { // past the content's end: no further than it
+        content.SetAnchoredPosition({0, each.scrolled});
+        row.SetAnchoredPosition({0, -each.top});
+        row.SetSizeDelta({0, each.height});
+        Frame();
+        scroll.RevealChild(row);
+        EXPECT_FLOAT_EQ(content.AnchoredPosition().y, each.revealed) << each.top;
+        Frame();
+        EXPECT_FLOAT_EQ(content.AnchoredPosition().y, each.revealed) << each.top << ", a frame later";
+    }
 }
 
 TEST_F(Lists, CarouselSnapsBackAfterASlowDragAndMovesOnAfterAFlick) {
@@ -199,6 +253,32 @@ TEST_F(Effects, TextSizesItsRectangleAndShowsOnlyItsVisibleCharacters) {
     label.SetOutline(Colour{0, 0, 0, 1}, 3);
     Frame();
     EXPECT_EQ(label.Mesh().Vertices().size(), 2u * 4 * 4) << "an outline pass under the fill";
+}
+
+TEST_F(Effects, BoldTakesTheHeavyFaceAndItalicLeansEachGlyphAboutItsBaseline) {
+    RectTransform& rect = AddRect("Caption", nullptr, {800, 100});
+    auto& label = rect.GetSceneObject().AddComponent<TextLabel>();
+    label.SetText("Hangar");
+    label.SetWrap(false);
+    Frame();
+    const float normalWidth = label.PreferredWidth();
+    const std::vector<UiVertex> upright = label.Mesh().Vertices();
+    label.SetFontStyle(FontStyle::Bold);
+    Frame();
+    EXPECT_NE(label.PreferredWidth(), normalWidth) << "the heavy face has other advances";
+    label.SetFontStyle(FontStyle::Italic);
+    Frame();
+    const std::vector<UiVertex>& leaning = label.Mesh().Vertices();
+    ASSERT_EQ(leaning.size(), upright.size());
+    EXPECT_EQ(label.PreferredWidth(), normalWidth) << "italic keeps the face";
+    // Per glyph: corners 0 and 3 at its bottom, 1 and 2 at its top. Tops move right of bottoms.
+    for (std::size_t glyph = 0; glyph + 3 < leaning.size(); glyph += 4) {
+        const float uprightLean = upright[glyph + 1].position.x - upright[glyph].position.x;
+        const float lean = leaning[glyph + 1].position.x - leaning[glyph].position.x;
+        EXPECT_NEAR(uprightLean, 0, 1e-4f);
+        const float height = leaning[glyph + 1].position.y - leaning[glyph].position.y;
+        EXPECT_NEAR(lean, height * 0.21f, 1e-3f) << "glyph " << glyph / 4;
+    }
 }
 
 } // namespace Engine::Testing

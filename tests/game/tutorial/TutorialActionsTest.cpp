@@ -4,7 +4,9 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/tutorial/TutorialFixture.h"
 #include "game/tutorial/TutorialPhase.h"
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace TutorialTest {
 
@@ -355,37 +358,84 @@ TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
     EXPECT_EQ(Size(0), glm::vec2(1080, 900));
 }
 
-// The guide's bubble stands at the top, and goes to the bottom when the hole or the hand's reach round
-// its tip is up there.
-TEST_F(TutorialFocus, TheGuideKeepsClearOfTheHole) {
+// The mask lets no finger scroll a list: a button cut by the list's edge is scrolled into view with
+// its row before the hole is cut round it.
+TEST_F(TutorialFocus, AButtonCutByItsListsEdgeIsScrolledIntoViewWithItsRow) {
+    Engine::RectTransform& view = AddRect("List", nullptr, {1000, 600});
+    view.SetAnchors({0.5f, 0}, {0.5f, 0});
+    view.SetPivot({0.5f, 0});
+    view.SetAnchoredPosition({0, 24});
+    view.GetSceneObject().AddComponent<Engine::RectMask>();
+    auto& scroll = view.GetSceneObject().AddComponent<Engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    Engine::RectTransform& content = AddRect("Content", &view, {0, 1200});
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    scroll.SetContent(&content);
+    Engine::RectTransform& row = AddRect("Row", &content, {0, 216});
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -480}); // 120 units of it below the list's bottom
+    Engine::RectTransform& buy = AddRect("Buy", &row, {260, 144});
+    buy.SetAnchors({1, 0.5f}, {1, 0.5f});
+    buy.SetPivot({1, 0.5f});
+    Frame();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = &buy;
+    focus.Execute(*controller);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 96); // the row's bottom on the list's
+    EXPECT_FLOAT_EQ(focus.screenRect.y, 24 + 36);      // the button, whole, above the list's bottom
+    EXPECT_EQ(Size(0), glm::vec2(1080, 60));
+}
+
+// The guide takes the first of her places that covers nothing the step shows: the hole, the hand,
+// a dialog tagged to be kept clear; else the one that covers least.
+TEST_F(TutorialFocus, TheGuideStandsWhereSheCoversNothingTheStepShows) {
     Engine::RectTransform& panel = AddRect("Panel");
-    panel.SetAnchors({0, 1}, {1, 1});
-    panel.SetPivot({0.5f, 1});
-    panel.SetAnchoredPosition({0, -196});
-    panel.SetSizeDelta({-40, 330});
     controller->tutorialNode = &panel.GetSceneObject();
-    blocker->hand->SetSizeDelta({170, 170});
+    std::map<std::string, Engine::RectTransform*> places;
+    const auto place = [&](const char* name, float anchor, float y, float height) {
+        Engine::RectTransform& rect = AddRect(name);
+        rect.SetAnchors({0, anchor}, {1, anchor});
+        rect.SetPivot({0.5f, anchor});
+        rect.SetAnchoredPosition({0, y});
+        rect.SetSizeDelta({-40, height});
+        controller->guidePlaces.emplace_back(&rect);
+        places[name] = &rect;
+    };
+    place("Top", 1, -196, 330);   // 1394 to 1724 above the screen's bottom
+    place("Bottom", 0, 260, 330); // 260 to 590
+    place("Lowest", 0, 0, 250);   // 0 to 250
+    Engine::RectTransform& dialog = AddRect("Dialog", nullptr, {1000, 1300}); // 310 to 1610
+    dialog.GetSceneObject().SetTag(TutorialController::GuideClearTag);
+    dialog.GetSceneObject().SetActive(false);
     Running();
     auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
     focus.buttonTag = "Buy";
     game.tagged["Buy"] = button;
     struct Case {
         float y;
-        bool bottom;
+        bool dialog;
+        const char* place;
     };
-    for (const Case each : {Case{1500, true}, Case{900, false}, Case{1760, true}, Case{1240, true},
-                            Case{1100, false}, Case{40, false}}) {
+    for (const Case each : {Case{900, false, "Top"}, Case{1500, false, "Bottom"}, Case{300, false, "Top"},
+                            Case{1500, true, "Lowest"}, Case{100, true, "Lowest"}}) { // the least
+        dialog.GetSceneObject().SetActive(each.dialog);
         button->SetAnchoredPosition({300, each.y});
         focus.Execute(*controller);
-        EXPECT_EQ(panel.AnchorMin().y, each.bottom ? 0 : 1) << each.y;
-        EXPECT_EQ(panel.AnchoredPosition().y, each.bottom ? 260 : -196) << each.y;
-        EXPECT_EQ(panel.SizeDelta(), glm::vec2(-40, 330)) << each.y;
+        const Engine::RectTransform* chosen = places.at(each.place);
+        EXPECT_EQ(panel.AnchorMin(), chosen->AnchorMin()) << each.y << " " << each.place;
+        EXPECT_EQ(panel.AnchoredPosition(), chosen->AnchoredPosition()) << each.y << " " << each.place;
+        EXPECT_EQ(panel.SizeDelta(), chosen->SizeDelta()) << each.y << " " << each.place;
     }
-    button->SetAnchoredPosition({300, 1500});
-    focus.Execute(*controller);
+    // A dialog that comes with a step's text, with no hole: the guide goes below it.
     Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
-    EXPECT_EQ(panel.AnchorMin().y, 1);
-    EXPECT_EQ(panel.AnchoredPosition().y, -196);
+    EXPECT_EQ(panel.AnchoredPosition(), glm::vec2(0, 0));
+    dialog.GetSceneObject().SetActive(false);
+    Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
+    EXPECT_EQ(panel.AnchoredPosition(), glm::vec2(0, -196));
 }
 
 // Blocking after a focus leaves no hole where the focus was.

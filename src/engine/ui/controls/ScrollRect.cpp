@@ -159,6 +159,38 @@ void ScrollRect::SetNormalizedPositionOn(float value, Axis axis) {
     }
 }
 
+void ScrollRect::RevealChild(const RectTransform& element) {
+    RectTransform* view = Viewport();
+    if (!content || !view)
+        return;
+    UpdateBounds();
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : element.GetWorldCorners()) {
+        const glm::vec2 local(view->InverseTransformPoint(corner));
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    glm::vec2 delta(0);
+    const bool scrolls[] = {horizontal, vertical};
+    for (int i = 0; i < 2; ++i) {
+        if (!scrolls[i])
+            continue;
+        const float viewLow = viewBounds.Min()[i], viewHigh = viewBounds.Max()[i];
+        // What does not fit shows its start: a list reads from the left and from the top.
+        if (high[i] - low[i] > viewHigh - viewLow)
+            delta[i] = i == 0 ? viewLow - low[i] : viewHigh - high[i];
+        else if (low[i] < viewLow)
+            delta[i] = viewLow - low[i];
+        else if (high[i] > viewHigh)
+            delta[i] = viewHigh - high[i];
+    }
+    glm::vec2 position = ContentPosition() + delta;
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - ContentPosition());
+    velocity = glm::vec2(0);
+    SetContentAnchoredPosition(position);
+}
+
 bool ScrollRect::ScrollingNeeded(Axis axis) {
     UpdateBounds();
     const int i = Index(axis);

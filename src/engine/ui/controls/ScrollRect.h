@@ -69,6 +69,10 @@ public:
     [[nodiscard]] bool HorizontalScrollingNeeded();
     [[nodiscard]] bool VerticalScrollingNeeded();
 
+    /// Moves the content the least that shows `element` (a rectangle inside it) whole in the view,
+    /// or its start when it is larger than the view, staying within the content's limits.
+    void RevealChild(const RectTransform& element);
+
     /// Raised with the normalised position whenever the content moved.
     Event<glm::vec2> onValueChanged;
 

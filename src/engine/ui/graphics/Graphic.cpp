@@ -103,6 +103,12 @@ bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* camera) const {
     if (!CanvasGroup::BlocksRaycastsAt(GetSceneObject()))
         return false;
     for (const Transform* at = rect; at; at = at->Parent()) {
+        // What a mask hides cannot be touched either: a list's rows scrolled out of view would
+        // otherwise take the taps meant for the header over them.
+        if (const auto* mask = at->GetSceneObject().GetComponent<RectMask>(); mask && mask->IsLive())
+            if (const auto* masked = dynamic_cast<const RectTransform*>(at);
+                masked && !RectTransformUtility::RectangleContainsScreenPoint(*masked, screenPoint, camera))
+                return false;
         std::vector<ICanvasRaycastFilter*> filters;
         at->GetSceneObject().GetComponents(filters);
         for (const ICanvasRaycastFilter* filter : filters) {

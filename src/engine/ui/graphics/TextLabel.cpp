@@ -9,6 +9,7 @@
 #include <algorithm>
 
 VANTREL_ENUM(Engine::TextOverflow, Overflow, Truncate, Ellipsis)
+VANTREL_ENUM(Engine::FontStyle, Normal, Bold, Italic, BoldAndItalic)
 VANTREL_REGISTER(Engine::TextLabel)
 
 namespace Engine {
@@ -16,6 +17,12 @@ namespace Engine {
 namespace {
 
 constexpr float SoftRimPixels = 0.6f; // half the width of the anti-aliased edge, in screen pixels
+constexpr float ItalicSlant = 0.21f;  // sideways shift per unit of height above the baseline (12 degrees)
+
+bool IsBold(FontStyle style) { return (static_cast<int>(style) & static_cast<int>(FontStyle::Bold)) != 0; }
+bool IsItalic(FontStyle style) {
+    return (static_cast<int>(style) & static_cast<int>(FontStyle::Italic)) != 0;
+}
 
 /// The field's change over one screen pixel, for a quad drawn `scale` screen pixels a texel.
 float FieldPerPixel(float scale) {
@@ -36,6 +43,7 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& type) {
     type.Field("text", &TextLabel::text)
         .Field("font", &TextLabel::fontName)
         .Field("heavyFont", &TextLabel::heavyFontName)
+        .Field("fontStyle", &TextLabel::fontStyle)
         .Field("fontSize", &TextLabel::fontSize)
         .Field("alignment", &TextLabel::alignment)
         .Field("wrap", &TextLabel::wrap)
@@ -65,8 +73,9 @@ TextLayout& TextLabel::Layout() const {
 
 void TextLabel::ApplySettings() const {
     UiSystem& ui = UiSystem::Of(App());
-    layout->SetFont(ui.GetFont(fontName));
-    layout->SetHeavyFont(heavyFontName.empty() ? nullptr : &ui.GetFont(heavyFontName));
+    Font* heavy = heavyFontName.empty() ? nullptr : &ui.GetFont(heavyFontName);
+    layout->SetFont(IsBold(fontStyle) && heavy ? *heavy : ui.GetFont(fontName));
+    layout->SetHeavyFont(heavy);
     layout->SetText(text);
     layout->SetRichText(richText);
     layout->SetFontSize(fontSize);
@@ -100,6 +109,13 @@ void TextLabel::SetFontName(std::string_view value) {
     if (value == fontName)
         return;
     fontName = value;
+    Changed();
+}
+
+void TextLabel::SetFontStyle(FontStyle value) {
+    if (value == fontStyle)
+        return;
+    fontStyle = value;
     Changed();
 }
 
@@ -216,6 +232,7 @@ void TextLabel::EmitPass(UiMesh& target, const std::vector<TextQuad>& quads, con
                          int pass) const {
     const float canvasScale = CanvasScaleFactor();
     const glm::vec2 offset = area.Min() + (pass == 0 ? shadowOffset : glm::vec2(0));
+    const std::vector<TextLine>* lines = IsItalic(fontStyle) ? &Layout().Lines() : nullptr;
     for (const TextQuad& quad : quads) {
         const bool glyph = quad.kind == TextQuadKind::Glyph;
         if (!glyph && pass != 2)
@@ -235,11 +252,18 @@ void TextLabel::EmitPass(UiMesh& target, const std::vector<TextQuad>& quads, con
         const Rect p{quad.position.x + offset.x, quad.position.y + offset.y, quad.position.width,
                      quad.position.height};
         const Rect uv{quad.uv.x, quad.uv.y + quad.uv.height, quad.uv.width, -quad.uv.height};
+        // Italic glyphs lean about their line's baseline, so that a line stays level.
+        float bottomShift = 0, topShift = 0;
+        if (glyph && lines && static_cast<std::size_t>(quad.line) < lines->size()) {
+            const float baseline = (*lines)[static_cast<std::size_t>(quad.line)].baseline + offset.y;
+            bottomShift = (p.y - baseline) * ItalicSlant;
+            topShift = (p.YMax() - baseline) * ItalicSlant;
+        }
         const UiVertex corners[4] = {
-            {glm::vec3(p.x, p.y, 0), {uv.x, uv.y}, colour, field},
-            {glm::vec3(p.x, p.YMax(), 0), {uv.x, uv.YMax()}, colour, field},
-            {glm::vec3(p.XMax(), p.YMax(), 0), {uv.XMax(), uv.YMax()}, colour, field},
-            {glm::vec3(p.XMax(), p.y, 0), {uv.XMax(), uv.y}, colour, field},
+            {glm::vec3(p.x + bottomShift, p.y, 0), {uv.x, uv.y}, colour, field},
+            {glm::vec3(p.x + topShift, p.YMax(), 0), {uv.x, uv.YMax()}, colour, field},
+            {glm::vec3(p.XMax() + topShift, p.YMax(), 0), {uv.XMax(), uv.YMax()}, colour, field},
+            {glm::vec3(p.XMax() + bottomShift, p.y, 0), {uv.XMax(), uv.y}, colour, field},
         };
         target.AddQuad(corners);
     }

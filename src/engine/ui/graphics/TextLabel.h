@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/FontStyle.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -25,6 +26,8 @@ public:
     void SetText(std::string_view value);
     [[nodiscard]] const std::string& FontName() const { return fontName; }
     void SetFontName(std::string_view value);
+    [[nodiscard]] FontStyle GetFontStyle() const { return fontStyle; }
+    void SetFontStyle(FontStyle value);
     /// In layout units.
     [[nodiscard]] float FontSize() const { return fontSize; }
     void SetFontSize(float value);
@@ -86,6 +89,7 @@ private:
     std::string text;
     std::string fontName = "Bold";
     std::string heavyFontName = "Black";
+    FontStyle fontStyle = FontStyle::Normal;
     float fontSize = 40;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;

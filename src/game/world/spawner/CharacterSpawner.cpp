@@ -77,6 +77,7 @@ const Engine::SceneObject& CharacterSpawner::PickPrefab(int index) {
 
 Character& CharacterSpawner::SpawnAt(const Engine::SceneObject& prefab, const Engine::Transform& point) {
     Queue* gate = entrance ? entrance->GetAvaliableQueue() : nullptr;
+    ++spawnedSoFar;
     return Spawn(prefab, point.Position(), point.Rotation(), buildingsController.Get(), &worldExitControllers,
                  gate);
 }

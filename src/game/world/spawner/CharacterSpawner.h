@@ -34,6 +34,8 @@ public:
     [[nodiscard]] int NumberToSpawn() const { return numberToSpawn; }
     void SetNumberToSpawn(int value) { numberToSpawn = value; }
     [[nodiscard]] bool Spawning() const { return spawning; }
+    /// Characters this spawner has put into the world since it was made.
+    [[nodiscard]] int SpawnedSoFar() const { return spawnedSoFar; }
     void SetSpawning(bool value) { spawning = value; }
     [[nodiscard]] const std::vector<WorldExitController*>& WorldExits() const { return worldExitControllers; }
     /// Finds the controller, the entrance and the exits again; the spawner does so when it starts.
@@ -62,6 +64,7 @@ private:
     Engine::Ref<Engine::SceneObject> VIPCharacter;
     bool spawning = false;
     bool abort = false;
+    int spawnedSoFar = 0;
     Engine::Ref<BuildingsController> buildingsController;
     std::vector<WorldExitController*> worldExitControllers;
     Engine::Ref<Entrance> entrance;

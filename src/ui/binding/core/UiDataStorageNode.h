@@ -4,8 +4,10 @@
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/text/FontStyle.h"
 #include "engine/ui/core/RectTransform.h"
 #include "ui/binding/core/DataValue.h"
+#include "ui/widgets/text/MeshTextFontStyle.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ class UiDataStorageNodeRectTransformChildValue;
 class UiDataStorageNodeStringBoolPairValue;
 class UiDataStorageNodeStringIntPairValue;
 class UiDataStorageNodeStringFloatPairValue;
+class UiDataStorageNodeFontStyleValue;
+class UiDataStorageNodeMeshTextFontStyleValue;
 
 /// A piece of a screen's data: one visual element or one piece of screen state. Game code sets the
 /// values of nodes, and populators carry them to the screen. Nodes live in a storage asset, which
@@ -53,6 +57,11 @@ public:
     /// A font by name; engine texts and framework texts draw from the same fonts.
     using FontValue = ValueOf<std::string, UiDataStorageNodeFontValue>;
     using MeshTextFontValue = FontValue;
+    /// The weight and slant of a whole engine text.
+    using FontStyleValue = EnumerationValueOf<Engine::FontStyle, UiDataStorageNodeFontStyleValue>;
+    /// The style flags of a framework text: weight, slant and letter case.
+    using MeshTextFontStyleValue =
+        EnumerationValueOf<MeshTextFontStyle, UiDataStorageNodeMeshTextFontStyleValue>;
     using ColourShaderValue = ShaderValueOf<Engine::Colour, UiDataStorageNodeColourValue>;
     using FloatShaderValue = ShaderValueOf<float, UiDataStorageNodeFloatValue>;
     using Vector3Value = ValueOf<glm::vec3, UiDataStorageNodeVector3Value>;

@@ -76,6 +76,11 @@ class UiDataStorageNodeMeshTextFontValue : public UiDataStorageNodeFontValue {
     VANTREL_TYPE(UiDataStorageNodeMeshTextFontValue, UiDataStorageNodeFontValue)
 };
 
+/// A style of texts shared by many of them: `Bold`, `Italic`, `BoldAndItalic` or `Normal`.
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeFontStyleValue, Engine::FontStyle)
+/// Style flags of the framework's texts shared by many of them (`[Bold, UpperCase]`).
+VANTREL_SHARED_VALUE_NODE(UiDataStorageNodeMeshTextFontStyleValue, MeshTextFontStyle)
+
 // The text kinds also fill placeholders in texts, under their identifiers.
 /// A text shared by many values.
 class UiDataStorageNodeStringValue : public UiDataStorageNodeValue<std::string>,

@@ -5,15 +5,12 @@
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/widgets/text/TorvaneMeshText.h"
 
-#include <cctype>
-
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorTextCommon)
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorText)
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorRawText)
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorMeshTextCommon)
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorMeshText)
 VANTREL_REGISTER(Torvane::Ui::UiSelectorPopulatorRawMeshText)
-VANTREL_ENUM(Torvane::Ui::UiSelectorTextDisplayMode, AsIs, UpperCase, LowerCase)
 
 namespace Torvane::Ui {
 
@@ -135,22 +132,7 @@ std::vector<std::string> UiSelectorPopulatorMeshTextCommon::StateNameList() cons
     return names;
 }
 
-void UiSelectorPopulatorMeshTextCommon::Transform(std::string& shown) const {
-    switch (mode) {
-    case DisplayMode::AsIs:
-        return;
-    case DisplayMode::UpperCase:
-        for (char& c : shown)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return;
-    case DisplayMode::LowerCase:
-        for (char& c : shown)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return;
-    }
-    throw Engine::InvalidOperationError("Unsupported display mode: " +
-                                        std::to_string(static_cast<int>(mode)));
-}
+void UiSelectorPopulatorMeshTextCommon::Transform(std::string& shown) const { ApplyDisplayMode(mode, shown); }
 
 bool UiSelectorPopulatorMeshText::Accepts(const UiDataStorageNodeRawText& node) const {
     return dynamic_cast<const UiDataStorageNodeText*>(&node) != nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/binding/selectors/UiSelectorPopulator.h"
 #include "ui/binding/text/UiDataStorageNodeRawText.h"
+#include "ui/binding/text/UiTextCase.h"
 
 #include <memory>
 #include <string>
@@ -86,20 +87,17 @@ private:
     Engine::Ref<Engine::TextLabel> text;
 };
 
-/// How a mesh-text selector writes its letters.
-enum class UiSelectorTextDisplayMode : std::uint8_t { AsIs = 0, UpperCase = 1, LowerCase = 2 };
-
 /// The framework's text as the target, with a letter case of its own.
 class UiSelectorPopulatorMeshTextCommon : public UiSelectorPopulatorTextCommon {
     VANTREL_TYPE(UiSelectorPopulatorMeshTextCommon, UiSelectorPopulatorTextCommon)
 public:
-    using DisplayMode = UiSelectorTextDisplayMode;
+    using DisplayMode = UiTextDisplayMode;
     /// The entries' names, for authoring tools.
     [[nodiscard]] std::vector<std::string> StateNameList() const;
 
 protected:
     [[nodiscard]] Engine::TextLabel* Label() const override;
-    /// An InvalidOperationError for a mode of no name.
+    /// In the display mode's letter case; an InvalidOperationError naming a mode of no name.
     void Transform(std::string& text) const override;
     [[nodiscard]] bool ChangesFont() const override { return true; }
 

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 #include <limits>
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeNumberText)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeNumberCountText)
+VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeOrdinalNumber)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeCount)
 VANTREL_ENUM(Torvane::Ui::UiDataStorageNodeNumberText::ValueRoundingOption, None, Floor, Ceiling, Round,
              RoundToNearest10)
@@ -204,6 +206,26 @@ void UiDataStorageNodeNumberCountText::FormatText(const std::string& input, std:
     // Shown numbers follow the playback: store the rounded position value, then format as a number.
     const_cast<UiDataStorageNodeNumberCountText*>(this)->SetNumber(CurrentValue());
     UiDataStorageNodeNumberText::FormatText(input, output);
+}
+
+std::string UiDataStorageNodeOrdinalNumber::Ordinal(double value) {
+    // Whole towards zero; kept within the 32-bit range, where a plain conversion has no answer.
+    constexpr double Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
+    const auto n =
+        static_cast<std::int32_t>(std::isnan(value) ? 0 : std::clamp(std::trunc(value), Lowest, Highest));
+    std::string text = std::to_string(n);
+    if (n <= 0)
+        return text;
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return text + "th";
+    return text + (last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th");
+}
+
+void UiDataStorageNodeOrdinalNumber::AppendNumber(double value, std::string& output) const {
+    output += Ordinal(value);
 }
 
 void UiDataStorageNodeCount::Describe(Engine::TypeBuilder<UiDataStorageNodeCount>& type) {

@@ -40,7 +40,8 @@ public:
 
 protected:
     void FormatText(const std::string& input, std::string& output) const override;
-    void AppendNumber(double value, std::string& output) const;
+    /// Appends `value` as this kind shows it: short, in the pattern, or plain.
+    virtual void AppendNumber(double value, std::string& output) const;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeNumberText>& type);
@@ -83,6 +84,18 @@ private:
     bool perInterval = false;
     double startValue = 0;
     double targetValue = 0;
+};
+
+/// A place in an order: "1st", "2nd", "3rd", "4th", "11th", "21st", "111th"; zero and below are plain
+/// numbers ("0", "-4"). The number is taken whole, towards zero.
+class UiDataStorageNodeOrdinalNumber : public UiDataStorageNodeNumberText {
+    VANTREL_TYPE(UiDataStorageNodeOrdinalNumber, UiDataStorageNodeNumberText)
+public:
+    /// "1st" for 1; the ordinal of the number kept within the 32-bit range.
+    [[nodiscard]] static std::string Ordinal(double value);
+
+protected:
+    void AppendNumber(double value, std::string& output) const override;
 };
 
 /// A whole number that game code sets, such as the hours of a boost.

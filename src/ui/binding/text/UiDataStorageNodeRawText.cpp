@@ -24,6 +24,8 @@ void UiDataStorageNodeTextCommon::Describe(Engine::TypeBuilder<UiDataStorageNode
         .Field("suffix", &UiDataStorageNodeTextCommon::suffix)
         .Field("colour", &UiDataStorageNodeTextCommon::colour)
         .Field("font", &UiDataStorageNodeTextCommon::font)
+        .Field("fontStyle", &UiDataStorageNodeTextCommon::fontStyle)
+        .Field("meshFontStyle", &UiDataStorageNodeTextCommon::meshFontStyle)
         .Field("fontSize", &UiDataStorageNodeTextCommon::fontSize)
         .Field("fontScale", &UiDataStorageNodeTextCommon::fontScale)
         .Field("substitutionList", &UiDataStorageNodeTextCommon::substitutionList)

@@ -15,7 +15,8 @@ namespace Torvane::Ui {
 /// placeholder whose source is missing or unassigned stays as written. Every text kind is itself a
 /// source for other texts.
 ///
-/// The style values (`colour`, `font`, `fontSize`, `fontScale`) are for the populators showing it.
+/// The style values (`colour`, `font`, `fontStyle`, `fontSize`, `fontScale`) are for the populators
+/// showing it; the framework's texts take `meshFontStyle` in place of `fontStyle`.
 class UiDataStorageNodeTextCommon : public UiDataStorageNode, public IUiDataStorageTextSubstitution {
     VANTREL_TYPE(UiDataStorageNodeTextCommon, UiDataStorageNode)
 public:
@@ -52,6 +53,8 @@ public:
     StringValue suffix;
     ColourValue colour;
     FontValue font;
+    FontStyleValue fontStyle;
+    MeshTextFontStyleValue meshFontStyle;
     FloatValue fontSize;
     FloatValue fontScale;
     /// Each one a text node or a shared string, localised-string or constant-string node.

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] float Scale() const { return TextScale(referenceTransform.Get(), mode, targetSize); }
     void SetReference(Engine::RectTransform* reference, Mode scaleMode, float size);
     void SetTargetFontSizes(float size, float minimum, float maximum);
+    [[nodiscard]] float TargetFontSize() const { return targetFontSize; }
+    [[nodiscard]] float TargetFontMinimumSize() const { return targetFontMinimumSize; }
+    [[nodiscard]] float TargetFontMaximumSize() const { return targetFontMaximumSize; }
 
     void OnCreated() override;
     void Rebuild() override;
@@ -52,6 +55,7 @@ public:
     [[nodiscard]] float Scale() const { return TextScale(referenceTransform.Get(), mode, targetSize); }
     void SetReference(Engine::RectTransform* reference, Mode scaleMode, float size);
     void SetTargetFontSize(int size) { targetFontSize = size; }
+    [[nodiscard]] int TargetFontSize() const { return targetFontSize; }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

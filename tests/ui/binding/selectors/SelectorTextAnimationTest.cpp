@@ -142,6 +142,10 @@ TEST_F(SelectorTextAnimation, TextsFollowTheStateFormattedByTheirNodeAndFallBack
         EXPECT_EQ(shout.GetColour(), each.shoutColour) << each.state;
         EXPECT_EQ(shout.FontName(), each.shoutFont) << each.state;
     }
+    // Letters beyond ASCII change case too, by Unicode's rules.
+    panel->FindDataStorageNode<UiDataStorageNodeText>("OpenText")->text.SetValue("Tür zu, Straße");
+    Frame();
+    EXPECT_EQ(TextOf("Shout"), "TÜR ZU, STRASSE");
 }
 
 TEST_F(SelectorTextAnimation, ACopiedRowShowsItsOwnTextNodeThroughItsSelectorsReferences) {
