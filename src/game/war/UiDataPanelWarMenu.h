@@ -7,6 +7,7 @@
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
+#include "ui/binding/populators/UiCanvasGroupPopulator.h"
 #include "ui/binding/selectors/UiDataStorageNodeSelector.h"
 #include "ui/binding/text/UiDataStorageNodeProgress.h"
 
@@ -62,6 +63,7 @@ public:
     Button plusButton, minusButton, launchButton, abortOpenButton, abortButton, speedupButton;
     RawText battleLog;
     NodeRef<Torvane::Ui::UiDataStorageNodeAnimator> battleDialogAnimator, battleAnimator;
+    NodeRef<Torvane::Ui::UiDataStorageNodeCanvasGroup> battleDialogCanvasGroup; // shown while it is up
     NodeRef<Torvane::Ui::UiDataStorageNodeImage> attackerImage, defenderImage, reinforcementImage;
     Text rackupTitle, rackupContinueText, rackupTip, rackupSurvivorsLabel;
     RawText rackupSurvivors;

@@ -262,30 +262,26 @@ void WarMapView::AssignReinforcements(WarManager& manager) {
     }
 }
 
-void WarMapView::BuildInventory(const std::vector<AircraftId>& types,
-                                std::function<bool(AircraftId)> openHangar) {
-    Engine::SceneObject* prototype = inventoryTemplate.Get();
-    if (!prototype || !cells.empty())
+void WarInventoryRow::Build(Engine::SceneObject& prototype, const std::string& namePrefix,
+                            const std::vector<AircraftId>& types, std::function<void(AircraftId)> tapped) {
+    if (Built())
         return;
-    Engine::Transform* parent = prototype->GetTransform().Parent();
-    prototype->SetActive(true);
+    Engine::Transform* parent = prototype.GetTransform().Parent();
+    prototype.SetActive(true);
     for (AircraftId type : types) {
-        Engine::SceneObject& copy = Engine::Instantiate(*prototype, parent);
-        copy.SetName("Inventory_" + Game::Name(type));
+        Engine::SceneObject& copy = Engine::Instantiate(prototype, parent);
+        copy.SetName(namePrefix + Game::Name(type));
         if (auto* picture = ChildComponent<Engine::UiImage>(copy, "Picture"))
             picture->SetSprite("aircraft_" + Lower(Game::Name(type)));
-        if (auto* button = copy.GetComponent<Engine::Button>())
-            button->onClick.Subscribe([this, openHangar, type] {
-                if (openHangar(type))
-                    SetFaded(true);
-            });
+        if (auto* button = copy.GetComponent<Engine::Button>(); button && tapped)
+            button->onClick.Subscribe([tapped, type] { tapped(type); });
         cells.push_back({type, Engine::Ref<Engine::SceneObject>(&copy)});
     }
-    prototype->SetActive(false);
+    prototype.SetActive(false);
 }
 
-void WarMapView::RefreshInventory(const std::array<int, AircraftIdCount>& ready,
-                                  const std::function<bool(AircraftId)>& unlocked) {
+void WarInventoryRow::Refresh(const std::array<int, AircraftIdCount>& ready,
+                              const std::function<bool(AircraftId)>& unlocked) {
     for (Cell& cell : cells) {
         Engine::SceneObject* object = cell.object.Get();
         if (!object)
@@ -298,6 +294,28 @@ void WarMapView::RefreshInventory(const std::array<int, AircraftIdCount>& ready,
         if (auto* picture = ChildComponent<Engine::UiImage>(*object, "Picture"))
             picture->SetColour(open ? Engine::Colour{} : Engine::Colour{0.45f, 0.5f, 0.58f, 0.8f});
     }
+}
+
+Engine::SceneObject* WarInventoryRow::CellOf(AircraftId type) const {
+    for (const Cell& cell : cells)
+        if (cell.type == type)
+            return cell.object.Get();
+    return nullptr;
+}
+
+void WarMapView::BuildInventory(const std::vector<AircraftId>& types,
+                                std::function<bool(AircraftId)> openHangar) {
+    if (Engine::SceneObject* prototype = inventoryTemplate.Get())
+        inventory.Build(*prototype, "Inventory_", types,
+                        [this, openHangar = std::move(openHangar)](AircraftId type) {
+                            if (openHangar(type))
+                                SetFaded(true);
+                        });
+}
+
+void WarMapView::RefreshInventory(const std::array<int, AircraftIdCount>& ready,
+                                  const std::function<bool(AircraftId)>& unlocked) {
+    inventory.Refresh(ready, unlocked);
 }
 
 void WarMapView::SetFaded(bool on) {

@@ -29,6 +29,29 @@ class War;
 class WarManager;
 class WarMission;
 
+/// A row of cells, one per aircraft type, each showing the type's picture and how many of it stand
+/// ready at the airfield, with a padlock while its hangar is locked. The cells are copies of a
+/// template cell (children `Picture`, `Count`, `Lock`) placed beside it; the template is hidden.
+class WarInventoryRow {
+public:
+    /// Builds the cells once, named `namePrefix` and the type; a later call keeps them. A tap on a
+    /// cell of an unlocked type calls `tapped` when one is given and the template carries a button.
+    void Build(Engine::SceneObject& prototype, const std::string& namePrefix,
+               const std::vector<AircraftId>& types, std::function<void(AircraftId)> tapped = {});
+    void Refresh(const std::array<int, AircraftIdCount>& ready,
+                 const std::function<bool(AircraftId)>& unlocked);
+    [[nodiscard]] bool Built() const { return !cells.empty(); }
+    /// The cell of a type, or null.
+    [[nodiscard]] Engine::SceneObject* CellOf(AircraftId type) const;
+
+private:
+    struct Cell {
+        AircraftId type = AircraftId::Recon1_Low;
+        Engine::Ref<Engine::SceneObject> object;
+    };
+    std::vector<Cell> cells;
+};
+
 /// The war map: the land of the war being played, fog over the areas not yet scouted, a marker on
 /// the land for every mission, each sortie flying from the base to its target, the links of
 /// missions being replenished, and the row of aircraft ready at home.
@@ -72,11 +95,6 @@ private:
         Engine::Ref<Engine::RectTransform> rect;
         glm::vec2 position{0}; // layout units from the land's centre
     };
-    struct Cell {
-        AircraftId type = AircraftId::Recon1_Low;
-        Engine::Ref<Engine::SceneObject> object;
-    };
-
     [[nodiscard]] glm::vec2 LandSize() const;
     [[nodiscard]] static glm::vec2 PlaceOf(const Engine::RectTransform& point, glm::vec2 land);
     [[nodiscard]] const Marker* FindMarker(const WarMission& mission) const;
@@ -90,7 +108,7 @@ private:
     Engine::Ref<Engine::SceneObject> land;
     glm::vec2 base{0};
     std::vector<Marker> markers;
-    std::vector<Cell> cells;
+    WarInventoryRow inventory;
     bool faded = false;
 };
 

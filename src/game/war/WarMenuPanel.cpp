@@ -5,6 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/world/SplinePath.h"
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
@@ -14,6 +15,8 @@
 #include "game/war/WarMapLayout.h"
 #include "game/war/WarMapView.h"
 #include "game/war/WarOdds.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "template/analytics/AdvertAnalyticsTypes.h"
 #include "ui/widgets/camera/MainCamera.h"
@@ -74,6 +77,11 @@ void AnimatorTrigger(Torvane::Ui::UiDataStorageNodeAnimator* node, const std::st
 void AnimatorBool(Torvane::Ui::UiDataStorageNodeAnimator* node, const std::string& name, bool value) {
     if (node)
         node->stringBoolValue.SetValue({name, value});
+}
+
+void SetAlpha(Torvane::Ui::UiDataStorageNodeCanvasGroup* node, float alpha) {
+    if (node)
+        node->alpha.SetValue(alpha);
 }
 
 void SetProgress(Torvane::Ui::UiDataStorageNodeProgress* node, float value) {
@@ -151,10 +159,7 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
         CloseMenu();
         Tap();
     });
-    d.closeDialogButton->pressedAction.Subscribe(token, [this] {
-        CloseDialog();
-        Tap();
-    });
+    d.closeDialogButton->pressedAction.Subscribe(token, [this] { CloseDialog(); });
     d.openDispatchButton->pressedAction.Subscribe(token, [this] { OpenDispatchMenu(); });
     d.objectivesButton->pressedAction.Subscribe(token, [this] {
         War().OpenObjectives();
@@ -174,10 +179,8 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
         Tap();
     });
     d.abortButton->pressedAction.Subscribe(token, [this] {
-        if (missionSelected && War().AbortMission(*missionSelected)) {
+        if (missionSelected && War().AbortMission(*missionSelected))
             CloseDialog();
-            Tap();
-        }
     });
     d.speedupButton->pressedAction.Subscribe(token, [this] { SpeedUp(); });
     if (Torvane::Ui::UiDataStorageNodeAnimator* dialog = d.battleDialogAnimator.Get())
@@ -247,10 +250,40 @@ void WarMenuPanel::CloseDialog() {
     if (states.Dialog() == WarMenuDialogState::DispatchRackup)
         War().CollectDispatchResult(true);
     SetDialogState(WarMenuDialogState::None);
+    // Reinforcements still flying in must not show when the next dialog opens.
+    AnimatorBool(data->battleDialogAnimator.Get(), "Reinforcements", false);
+    SetAlpha(data->battleDialogCanvasGroup.Get(), 0);
     War().dialogClosed.Invoke();
+    Tap();
 }
 
 void WarMenuPanel::CloseMenu() { SetMenuState(WarMenuState::None); }
+
+// The battle dialog's row of ready aircraft: its template cell is the scene object tagged
+// "Inventory"; the cells open nothing (the map's own row leads to the hangars).
+void WarMenuPanel::SetupInventory() {
+    Later(0, [this] {
+        Engine::SceneObject* prototype = nullptr;
+        for (Engine::Transform* transform : game->App().FindAll<Engine::Transform>(true))
+            if (transform->GetSceneObject().CompareTag("Inventory"))
+                prototype = &transform->GetSceneObject();
+        if (!prototype)
+            return;
+        std::vector<AircraftId> types;
+        for (const std::string& name : game->GetHangarsList())
+            if (const std::optional<AircraftId> type = ParseAircraftId(name))
+                types.push_back(*type);
+        dialogInventory.Build(*prototype, "BattleInventory_", types);
+        UpdatePlaneInventory();
+    });
+    if (Airfield* airfield = game->GetAirfield())
+        airfield->OnInventoryChanged.Subscribe(lifetime.Token(), [this] { UpdatePlaneInventory(); });
+}
+
+void WarMenuPanel::UpdatePlaneInventory() {
+    dialogInventory.Refresh(War().Services().ReadyAircraft(),
+                            [this](AircraftId type) { return game->IsHangarUnlocked(type); });
+}
 
 // The screen's first canvas carries all of it: off, nothing of it is drawn or touched, and its
 // pages and dialogs keep their states for when it is on again.
@@ -434,6 +467,7 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
     SetDialogState(WarMenuDialogState::Battle);
     AnimatorBool(d.battleAnimator.Get(), "Plane", false);
     AnimatorBool(d.battleDialogAnimator.Get(), "Reinforcements", false);
+    SetAlpha(d.battleDialogCanvasGroup.Get(), 1);
     missionSelected = &mission;
     d.battleState->SetCurrentState(mission.State());
     SetText(d.battleTitle.Get(), Shown("loc_war_attack"));
@@ -492,6 +526,12 @@ void WarMenuPanel::OpenBattleDialog(MissionId id, const std::string& areaId, int
             SetPressable(data->rackupContinueButton.Get(), true);
         }
     });
+    if (inventorySetUp)
+        UpdatePlaneInventory();
+    else {
+        War().SetupInventory();
+        inventorySetUp = true;
+    }
 }
 
 // The battle dialog's animator: the battle waits for the state on the watched layer to play to its
@@ -716,11 +756,9 @@ void WarMenuPanel::OpenRackup(int defendersDestroyed, int attackersDestroyed, in
 void WarMenuPanel::ContinueRackup() {
     game->ShowDispatch();
     if (War().IsInWar()) {
-        SetDialogState(WarMenuDialogState::None);
-        War().dialogClosed.Invoke();
+        CloseDialog();
         War().CheckIfAnotherMissionHasArrived();
         RefreshMap();
-        Tap();
         return;
     }
     War().FirstWarRewardCollected = true;
@@ -737,9 +775,7 @@ void WarMenuPanel::ContinueRackup() {
 
 void WarMenuPanel::ContinueWarRackup() {
     SetToggle(data->warRackupToggle.Get(), false);
-    SetDialogState(WarMenuDialogState::None);
-    War().dialogClosed.Invoke();
-    Tap();
+    CloseDialog();
     OpenWarList();
     War().FirstWarRackupCollected = true;
 }

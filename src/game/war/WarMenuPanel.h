@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/object/Ref.h"
 #include "game/war/WarDispatch.h"
+#include "game/war/WarMapView.h"
 #include "game/war/WarMenuStates.h"
 #include "game/war/WarServices.h"
 #include "ui/binding/manager/UiManager.h"
@@ -53,7 +54,9 @@ public:
     void OpenDispatchRackup(const DispatchResult& result) override;
     void RefreshDispatchList() override;
     void UpdateDispatchProgressSlider(const std::string& id, float value) override;
-    void SetupInventory() override {}
+    /// Builds the battle dialog's row of ready aircraft a frame later, and keeps it following the
+    /// airfield from then on.
+    void SetupInventory() override;
     void SetEnabled(bool enabled) override;
 
     /// Whether the screen's canvas is on (the settings hide it while they are shown over it).
@@ -69,6 +72,7 @@ private:
     void SetDialogState(WarMenuDialogState state);
     void CloseDialog();
     void CloseMenu();
+    void UpdatePlaneInventory();
     void RefreshWarList();
     void BuildMap();
     void RefreshMap();
@@ -118,6 +122,8 @@ private:
     std::string currentDispatchId;
     DispatchPlanes planesOnDispatchMission;
     Engine::Ref<WarMapView> mapView;
+    WarInventoryRow dialogInventory; // the battle dialog's row of ready aircraft
+    bool inventorySetUp = false;
     /// Seconds after which a wait for the battle dialog's animation ends without it.
     static constexpr double AnimationPatience = 3;
     std::function<void()> pendingAnimation;

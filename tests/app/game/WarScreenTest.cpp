@@ -2,8 +2,10 @@
 // control, and opening it again always shows it.
 
 #include "app/GameHost.h"
+#include "data/device/HapticFeedback.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
 #include "game/war/WarMenuPanel.h"
@@ -11,11 +13,18 @@
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "platform/device/DataFolders.h"
+#include "platform/device/Haptics.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class RecordingHaptics final : public Platform::IHaptics {
+public:
+    void Play(Platform::HapticKind kind) override { played.push_back(kind); }
+    std::vector<Platform::HapticKind> played;
+};
 
 std::string FirstError(const Engine::Application& app) {
     return app.Errors().empty() ? std::string()
@@ -45,6 +54,27 @@ protected:
         game = found.empty() ? nullptr : found.front();
         war = game ? game->WarManager() : nullptr;
         return game && game->GetIsGameReady() && war && war->Panel() && game->MainMenu();
+    }
+    // The second tutorial war, with its town's battle dialog open before any launch.
+    Game::WarMission& OpenTownDialog() {
+        game->SkipTutorial();
+        Run(1);
+        war->StartWar("war_02_tutorial");
+        Game::WarMission& town =
+            war->CurrentWar()->GetMissionById(Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north", 0);
+        war->OpenBattleDialog(town.Id(), town.AreaId(), 0, 0);
+        Run(1);
+        return town;
+    }
+    // The count shown by a type's cell in the battle dialog's row of ready aircraft.
+    std::string ShownReady(Game::AircraftId type) {
+        for (Engine::TextLabel* label : host.App().FindAll<Engine::TextLabel>(true)) {
+            const Engine::Transform* cell = label->GetSceneObject().GetTransform().Parent();
+            if (label->GetSceneObject().Name() == "Count" && cell &&
+                cell->GetSceneObject().Name() == "BattleInventory_" + Game::Name(type))
+                return label->Text();
+        }
+        return "no cell";
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 30) {
@@ -109,6 +139,48 @@ TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
     ASSERT_EQ(town.State(), Game::MissionState::AtMission);
     game->VideoRewardAvailabilityHasChanged.Invoke(true);
     EXPECT_FALSE(speedUp.Value());
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// Closing the battle dialog hides it, sends the reinforcements away and answers the touch.
+TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
+    ASSERT_TRUE(Ready());
+    OpenTownDialog();
+    auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
+    ASSERT_EQ(war->Panel()->DialogState(), Game::WarMenuDialogState::Battle);
+    EXPECT_FLOAT_EQ(data.battleDialogCanvasGroup->alpha.Value(), 1.0f);
+    data.battleDialogAnimator->stringBoolValue.SetValue({"Reinforcements", true});
+    auto haptics = std::make_shared<RecordingHaptics>();
+    host.App().GetServices().Set<Platform::IHaptics>(haptics);
+    Torvane::HapticFeedback::SetEnabled(true);
+
+    data.closeDialogButton->OnPressed();
+    EXPECT_EQ(war->Panel()->DialogState(), Game::WarMenuDialogState::None);
+    EXPECT_FLOAT_EQ(data.battleDialogCanvasGroup->alpha.Value(), 0.0f);
+    const auto reinforcements = data.battleDialogAnimator->stringBoolValue.Value();
+    EXPECT_EQ(reinforcements.Key, "Reinforcements");
+    EXPECT_FALSE(reinforcements.Value);
+    EXPECT_EQ(haptics->played, std::vector<Platform::HapticKind>{Platform::HapticKind::Light});
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// The battle dialog's row shows the aircraft ready at home, when it opens and as they leave and
+// come back.
+TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
+    ASSERT_TRUE(Ready());
+    Game::WarMission& town = OpenTownDialog();
+    const Game::AircraftId type = town.AttackerType();
+    const int ready = war->Services().ReadyAircraft()[static_cast<std::size_t>(type)];
+    ASSERT_GE(ready, 1);
+    EXPECT_EQ(ShownReady(type), std::to_string(ready));
+
+    war->StartMission(town.Id(), town.AreaId(), type, 0, 1);
+    war->OpenBattleDialog(town.Id(), town.AreaId(), 0, 1);
+    Run(0.5);
+    EXPECT_EQ(ShownReady(type), std::to_string(ready - 1)) << "refreshed as the dialog opens again";
+    ASSERT_TRUE(war->AbortMission(town));
+    Run(0.5);
+    EXPECT_EQ(ShownReady(type), std::to_string(ready)) << "refreshed as the aircraft come home";
     EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
 }
 
