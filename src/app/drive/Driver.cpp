@@ -22,7 +22,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 #include <random>
+#include <set>
 #include <unistd.h>
 
 namespace App {
@@ -478,16 +480,23 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
 }
 
 // After random play the game must still answer: with what is in front closed by its own buttons (a
-// dialog's, a screen's, a menu's), a tap on the HUD's Academy button opens its menu, and Close closes it.
+// dialog's, a screen's, a menu's, a toast's), a tap on the HUD's Academy button opens its menu, and Close
+// closes it.
 void Driver::CheckAnswers() {
     const glm::vec2 screen(options.width, options.height);
     const auto menu = [&] { return Ask({"menu"}).value_or("none"); };
+    // The frontmost closing button (the last drawn): a dialog's, a screen's or a menu's close or back, or the
+    // one button ("Ok") of a toast.
     const auto closeFront = [&] {
-        for (const char* button : {"CloseDialog", "Close", "Back"})
-            if (const auto found = FindOnScreen(host.App(), screen, button)) {
-                Press(*found, 0);
-                break;
-            }
+        const std::set<std::string> closers = {"CloseDialog", "Close", "Back", "Ok"};
+        std::optional<ScreenItem> front;
+        for (const ScreenItem& item : ReadScreen(host.App(), screen))
+            if ((closers.contains(item.text) ||
+                 (item.pressable && item.interactable && closers.contains(item.object))) &&
+                (!front || item.sortingOrder >= front->sortingOrder))
+                front = item;
+        if (front)
+            Press(front->centre, 0);
         RunFor(1);
     };
     // A new player's tutorial holds back touches outside its pointer; once skipped the HUD must answer.
