@@ -86,12 +86,22 @@ std::string Joined(const std::vector<std::string>& words) {
     return text;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty())
+/// The step time at `fraction` of the way through the counted steps (nearest rank), in milliseconds: the
+/// middle of its bin.
+double Percentile(const std::vector<std::uint32_t>& bins, double binMilliseconds, double fraction) {
+    std::uint64_t total = 0;
+    for (const std::uint32_t count : bins)
+        total += count;
+    if (total == 0)
         return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
+    const auto rank = static_cast<std::uint64_t>(fraction * static_cast<double>(total - 1) + 0.5);
+    std::uint64_t seen = 0;
+    for (std::size_t bin = 0; bin < bins.size(); ++bin) {
+        seen += bins[bin];
+        if (seen > rank)
+            return (static_cast<double>(bin) + 0.5) * binMilliseconds;
+    }
+    return static_cast<double>(bins.size()) * binMilliseconds;
 }
 
 /// The process's resident memory, in kilobytes (0 where the system does not tell).
@@ -286,8 +296,10 @@ void Driver::Step() {
         device->Bind(nullptr);
     }
     app.RunFrame(StepSeconds);
-    stepMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ++stepTimeBins[std::min(static_cast<std::size_t>(milliseconds / StepTimeBinMilliseconds),
+                            StepTimeBinCount - 1)];
     WatchPayments();
 }
 
@@ -615,9 +627,10 @@ void Driver::PrintStats(std::ostream& out) {
         "{{\"characters\": {}, \"objects\": {}, \"draw_calls\": {}, \"triangles\": {}, \"errors\": {}, "
         "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}, \"resident_kb\": {}, \"heap_kb\": {}}}\n",
         characters, app.Objects().LiveCount(), drawCalls, triangles, app.Errors().size(),
-        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99), ResidentKilobytes(),
+        Percentile(stepTimeBins, StepTimeBinMilliseconds, 0.5),
+        Percentile(stepTimeBins, StepTimeBinMilliseconds, 0.99), ResidentKilobytes(),
         mallinfo2().uordblks / 1024);
-    stepMilliseconds.clear();
+    std::fill(stepTimeBins.begin(), stepTimeBins.end(), 0);
 }
 
 glm::vec2 Driver::Target(const DriveCommand& command, std::size_t first) {
