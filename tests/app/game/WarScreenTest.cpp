@@ -270,6 +270,33 @@ TEST_F(WarScreenInGame, TheWinThatEndsAWarLeavesTheMapWithoutAWarToShow) {
     EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
 }
 
+// Missions not yet flown, scouted or not, wait as they were over a relaunch, with the aircraft home.
+TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    Run(1);
+    constexpr Game::AircraftId Recon = Game::AircraftId::Recon1_Low;
+    GiveAircraft(Recon, 2);
+    war->StartWar("war_03_delta");
+    const auto mission = [this](Game::MissionId id) -> Game::WarMission& {
+        return war->CurrentWar()->GetMissionById(id, "area_west", 0);
+    };
+    ASSERT_EQ(mission(Game::MissionId::M_Rec_Low_01).State(), Game::MissionState::Revealed);
+    ASSERT_EQ(mission(Game::MissionId::M_Cap_City_01_PreRecon).State(), Game::MissionState::Hidden);
+    const double reward = game->GetOfflineReward(40);
+    Relaunch(600);
+    CountCredits(reward);
+    Run(2);
+    EXPECT_EQ(war->CurrentWar()->WarId(), "war_03_delta");
+    EXPECT_EQ(mission(Game::MissionId::M_Rec_Low_01).State(), Game::MissionState::Revealed);
+    EXPECT_EQ(mission(Game::MissionId::M_Cap_City_01_PreRecon).State(), Game::MissionState::Hidden);
+    EXPECT_EQ(Ready(Recon), 2);
+    EXPECT_EQ(Owned(Recon), 2);
+    EXPECT_EQ(credits, 0);
+    EXPECT_EQ(war->BattlesWon(), 0);
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
 // A unit beaten back while its camp stands is sent again after a while. Quit while it is away, the
 // game brings it back after its time, and neither the won battle's reward nor any aircraft changes
 // on the way.
