@@ -444,6 +444,13 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
                 return Number(std::round(static_cast<double>(bar->CurrentProgress()) * 1000) / 1000);
         return "hidden";
     }
+    if (what == "notifications") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return std::string(economy->NotificationsEnabled() ? "on" : "off");
+    }
     if (what == "vibrations") {
         Needs(question, 1);
         const auto* haptics =
