@@ -407,6 +407,35 @@ TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
     EXPECT_EQ(Size(0), glm::vec2(1080, 900));
 }
 
+// A menu closed while the hand points into it: the mask goes, so that the player can open it again,
+// and once it is back the hand points at its button again.
+TEST_F(TutorialFocus, WhatWentAwayUnderTheHandLiftsTheMaskAndIsPointedAtWhenItComesBack) {
+    Running();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    focus.Execute(*controller);
+    Frames(TutorialController::FocusStillFrames + 2);
+    ASSERT_FALSE(controller->FollowingFocus());
+    button->GetSceneObject().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    Frames(static_cast<int>(TutorialController::FocusGiveUpSeconds * 60) + 2);
+    button->SetAnchoredPosition({300, 700});
+    button->GetSceneObject().SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Size(0), glm::vec2(1080, 700));
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(305, 705));
+    // Another change of the mask ends the watch.
+    Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
+    button->GetSceneObject().SetActive(false);
+    Frames(1);
+    button->GetSceneObject().SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+}
+
 // The mask lets no finger scroll a list: a button cut by the list's edge is scrolled into view with
 // its row before the hole is cut round it.
 TEST_F(TutorialFocus, AButtonCutByItsListsEdgeIsScrolledIntoViewWithItsRow) {
