@@ -260,9 +260,12 @@ TEST_F(TextInput, AnInputFieldShowsItsNodeAndReportsTypingWithoutWritingIt) {
 
     node.contentType.SetValue(UiInputContentType::Password);
     node.characterLimitValue.SetValue(4);
+    node.lineLimitValue.SetValue(3);
     node.canEdit.SetValue(false);
     EXPECT_EQ(field.GetContentType(), Engine::InputField::ContentType::Password);
     EXPECT_EQ(field.CharacterLimit(), 4);
+    EXPECT_EQ(field.LineLimit(), 3);
+    EXPECT_EQ(Find("Field/Text").GetComponent<Engine::TextLabel>()->Text(), "**") << "Bo, hidden";
     EXPECT_FALSE(field.Interactable());
     node.contentType.SetValue(UiInputContentType::EmailAddress); // none such in the field
     EXPECT_EQ(field.GetContentType(), Engine::InputField::ContentType::Standard);
