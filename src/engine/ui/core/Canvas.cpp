@@ -54,10 +54,10 @@ void Canvas::SetOverrideSorting(bool value) {
     if (value == overrideSorting)
         return;
     overrideSorting = value;
-    if (registered)
-        UiSystem::Of(App()).CountSortingOverride(value ? 1 : -1);
-    if (registered)
-        RootCanvas().MarkGraphicsChanged();
+    if (!registered)
+        return;
+    UiSystem::Of(App()).CountSortingOverride(value ? 1 : -1);
+    RootCanvas().MarkGraphicsChanged();
 }
 
 void Canvas::SortingChanged() {
