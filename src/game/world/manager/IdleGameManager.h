@@ -98,7 +98,7 @@ public:
     /// Whether the tutorial runs its first phase (game/tutorial/IdleGameManagerTutorial.cpp).
     [[nodiscard]] bool TutorialIsInFirstPhase() const;
     /// Whether every phase of the tutorial is finished (true when there is no tutorial).
-    [[nodiscard]] bool AllTutorialsDone() const;
+    [[nodiscard]] bool AllTutorialsDone() const override;
     [[nodiscard]] bool TutorialRunning() const override;
     void CloseAllMenus();
     /// The number of areas the player can build now, shown on the HUD's build button when above 0.
@@ -180,6 +180,11 @@ public:
     Engine::Event<int> SoldierGraduated;
     Engine::Event<const std::string&> SoldierTrained;
     std::function<void()> hangarMenuClosed;
+
+protected:
+    /// The game's own prompt, filled with the request's texts from the notification sheet.
+    void ShowEnableNotificationsRequest(const std::string& title, const std::string& body,
+                                        const std::string& button) override;
 
 private:
     static void Describe(Engine::TypeBuilder<IdleGameManager>& type);
