@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/content/Resources.h"
+#include "game/world/airfield/MetaDataStorageIdleHangarsModifier.h"
 #include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
 #include "idle/rows/MetaDataStorageIdle.h"
 #include "idle/rows/MetaDataStorageIdleAreasModifier.h"
@@ -148,6 +149,19 @@ TEST_F(IdleTables, TheThirteenTrainingAreasComeInTheBasesOrderAndTheFirstIsFree)
         EXPECT_EQ(factor, 1) << "the tutorial's scripted purchases rely on plain prices";
     for (std::size_t i = 1; i < areas.size(); ++i)
         EXPECT_GT(areas[i]->cost, areas[i - 1]->cost) << "a later area costs more to unlock";
+}
+
+TEST_F(IdleTables, TheParatrooperHangarComesFirstFreeWithASlotAndASecondAtItsFirstUpgrade) {
+    ASSERT_NE(asset, nullptr);
+    const auto hangars = Rows<Game::MetaDataStorageIdleHangarsModifier>();
+    ASSERT_FALSE(hangars.empty());
+    EXPECT_EQ(hangars.front()->id, Game::AircraftId::Invasion1_Para) << "the tutorial orders from it";
+    EXPECT_LE(hangars.front()->unlockCost, 0) << "unlocked at the first start";
+    // The tutorial orders one aircraft, then makes room for a second with the capacity upgrade.
+    const auto capacity = Rows<MetaDataStorageIdleHangarCapacity>();
+    ASSERT_GE(capacity.size(), 2u);
+    EXPECT_GE(capacity[0]->amount, 1);
+    EXPECT_GE(capacity[1]->amount, 2);
 }
 
 TEST_F(IdleTables, TenGatesEachWithAPriceFactor) {

@@ -22,7 +22,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 #include <random>
+#include <set>
 #include <unistd.h>
 
 namespace App {
@@ -84,12 +86,22 @@ std::string Joined(const std::vector<std::string>& words) {
     return text;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty())
+/// The step time at `fraction` of the way through the counted steps (nearest rank), in milliseconds: the
+/// middle of its bin.
+double Percentile(const std::vector<std::uint32_t>& bins, double binMilliseconds, double fraction) {
+    std::uint64_t total = 0;
+    for (const std::uint32_t count : bins)
+        total += count;
+    if (total == 0)
         return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
+    const auto rank = static_cast<std::uint64_t>(fraction * static_cast<double>(total - 1) + 0.5);
+    std::uint64_t seen = 0;
+    for (std::size_t bin = 0; bin < bins.size(); ++bin) {
+        seen += bins[bin];
+        if (seen > rank)
+            return (static_cast<double>(bin) + 0.5) * binMilliseconds;
+    }
+    return static_cast<double>(bins.size()) * binMilliseconds;
 }
 
 /// The process's resident memory, in kilobytes (0 where the system does not tell).
@@ -284,8 +296,10 @@ void Driver::Step() {
         device->Bind(nullptr);
     }
     app.RunFrame(StepSeconds);
-    stepMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ++stepTimeBins[std::min(static_cast<std::size_t>(milliseconds / StepTimeBinMilliseconds),
+                            StepTimeBinCount - 1)];
     WatchPayments();
 }
 
@@ -478,16 +492,23 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
 }
 
 // After random play the game must still answer: with what is in front closed by its own buttons (a
-// dialog's, a screen's, a menu's), a tap on the HUD's Academy button opens its menu, and Close closes it.
+// dialog's, a screen's, a menu's, a toast's), a tap on the HUD's Academy button opens its menu, and Close
+// closes it.
 void Driver::CheckAnswers() {
     const glm::vec2 screen(options.width, options.height);
     const auto menu = [&] { return Ask({"menu"}).value_or("none"); };
+    // The frontmost closing button (the last drawn): a dialog's, a screen's or a menu's close or back, or the
+    // one button ("Ok") of a toast.
     const auto closeFront = [&] {
-        for (const char* button : {"CloseDialog", "Close", "Back"})
-            if (const auto found = FindOnScreen(host.App(), screen, button)) {
-                Press(*found, 0);
-                break;
-            }
+        const std::set<std::string> closers = {"CloseDialog", "Close", "Back", "Ok"};
+        std::optional<ScreenItem> front;
+        for (const ScreenItem& item : ReadScreen(host.App(), screen))
+            if ((closers.contains(item.text) ||
+                 (item.pressable && item.interactable && closers.contains(item.object))) &&
+                (!front || item.sortingOrder >= front->sortingOrder))
+                front = item;
+        if (front)
+            Press(front->centre, 0);
         RunFor(1);
     };
     // A new player's tutorial holds back touches outside its pointer; once skipped the HUD must answer.
@@ -606,9 +627,10 @@ void Driver::PrintStats(std::ostream& out) {
         "{{\"characters\": {}, \"objects\": {}, \"draw_calls\": {}, \"triangles\": {}, \"errors\": {}, "
         "\"step_ms_p50\": {:.3f}, \"step_ms_p99\": {:.3f}, \"resident_kb\": {}, \"heap_kb\": {}}}\n",
         characters, app.Objects().LiveCount(), drawCalls, triangles, app.Errors().size(),
-        Percentile(stepMilliseconds, 0.5), Percentile(stepMilliseconds, 0.99), ResidentKilobytes(),
+        Percentile(stepTimeBins, StepTimeBinMilliseconds, 0.5),
+        Percentile(stepTimeBins, StepTimeBinMilliseconds, 0.99), ResidentKilobytes(),
         mallinfo2().uordblks / 1024);
-    stepMilliseconds.clear();
+    std::fill(stepTimeBins.begin(), stepTimeBins.end(), 0);
 }
 
 glm::vec2 Driver::Target(const DriveCommand& command, std::size_t first) {

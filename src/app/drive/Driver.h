@@ -90,11 +90,16 @@ private:
     void CheckNewErrors();
     Engine::GraphicsDevice& Device();
 
+    static constexpr std::size_t StepTimeBinCount = 20000; // up to 200 ms
+    static constexpr double StepTimeBinMilliseconds = 0.01;
+
     GameHost host;
     DriveOptions options;
     std::shared_ptr<Engine::ManualClock> clock;
     std::unique_ptr<Engine::GraphicsDevice> device;
-    std::vector<double> stepMilliseconds;
+    /// How long the game's steps took since the last `stats`, counted in bins of 10 microseconds (the
+    /// last bin holds every longer step), so that an hours-long run keeps no list of its frames.
+    std::vector<std::uint32_t> stepTimeBins = std::vector<std::uint32_t>(StepTimeBinCount, 0);
     long stepsTaken = 0; // game steps over the whole run, relaunches included
     std::size_t errorsSeen = 0;
     /// What each area and gate had served at the last `check paying`.

@@ -254,6 +254,9 @@ bool ManagementAcademyMenu::BuyHangarRushPressed(UpgradeCell& cell, glm::vec2 po
 }
 
 bool ManagementAcademyMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade upgrade) {
+    // While the page swipes its rows still name the old page's items: a press then buys nothing.
+    if (pageChanging)
+        return false;
     GameMenu::BuyPressed(cell, position, upgrade);
     Template::IdleTemplateGameManager& economy = GameManager();
     if (UserData() == static_cast<int>(MenuType::Academy)) {

@@ -39,6 +39,8 @@ void WarManager::Setup(WarServices& given, WarData rows) {
                                      .GetList<std::vector<std::string>>(ActiveDispatchMissionsKey)
                                      .value_or(std::vector<std::string>{}))
         dispatches.push_back(MakeDispatch(id, false));
+    openResult.reset();
+    unpaidResult = StoredDispatchResult();
 }
 
 void WarManager::AttachScreen(WarScreen* shown) { screen = shown; }
@@ -239,8 +241,9 @@ Engine::Routine WarManager::Deployment(WarMission* mission, int quantity) {
         co_await Engine::NextFrame();
     while (!services->HasAirfield())
         co_await Engine::NextFrame();
-    // A dispatch result on screen is collected before the battle takes the dialog.
-    while (openResult)
+    // A dispatch result on screen, or one to show again, is collected before the battle takes the
+    // dialog.
+    while (openResult || unpaidResult)
         co_await Engine::NextFrame();
     OpenWarMenu();
     co_await Engine::NextFrame();

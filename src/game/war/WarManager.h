@@ -31,6 +31,8 @@ public:
     static constexpr const char* BattlesLostKey = "BattlesLost";
     static constexpr const char* ActiveDispatchMissionsKey = "ActiveDispatchMissions";
     static constexpr const char* LastDispatchRefreshTimeKey = "LastDispatchRefreshTime";
+    /// The result on screen, kept until it is paid so that a game stopped under it shows it again.
+    static constexpr const char* OpenDispatchResultKey = "OpenDispatchResult";
     static constexpr const char* FirstTutorialWarId = "war_01_tutorial";
     /// The chance above which the last attacker of a battle cannot lose.
     static constexpr float DefiniteWinChance = 0.8f;
@@ -205,6 +207,10 @@ private:
     void StoreDispatchIds(const std::vector<std::string>& ids);
     std::unique_ptr<WarDispatch> MakeDispatch(const std::string& id, bool resetFlags) const;
     void ShowDispatchResult(WarDispatch& dispatch);
+    void ShowDispatchResult(const DispatchResult& result);
+    void StoreOpenDispatchResult();
+    void ForgetOpenDispatchResult();
+    [[nodiscard]] std::optional<DispatchResult> StoredDispatchResult() const;
     [[nodiscard]] bool DispatchResultMayOpen() const;
     float Multiplier(const std::vector<const WarRow*>& list, bool thisRun) const;
 
@@ -245,6 +251,8 @@ private:
     std::vector<std::unique_ptr<WarDispatch>> dispatches;
     std::vector<std::size_t> shuffledDispatchRows;
     std::optional<DispatchResult> openResult;
+    /// A result that was on screen when the game last stopped, shown again once the dialog is free.
+    std::optional<DispatchResult> unpaidResult;
 };
 
 } // namespace Game

@@ -5,6 +5,8 @@
 #include "game/war/WarManager.h"
 #include "game/war/WarOdds.h"
 
+#include <cmath>
+
 namespace Game {
 
 std::unique_ptr<WarDispatch> WarManager::MakeDispatch(const std::string& id, bool resetFlags) const {
@@ -96,6 +98,11 @@ bool WarManager::DispatchResultMayOpen() const {
 }
 
 void WarManager::UpdateDispatches() {
+    if (unpaidResult && DispatchResultMayOpen()) {
+        const DispatchResult result = *unpaidResult;
+        unpaidResult.reset();
+        ShowDispatchResult(result);
+    }
     const double now = services->RealEpochSeconds();
     for (std::size_t i = 0; i < dispatches.size(); ++i) {
         WarDispatch& dispatch = *dispatches[i];
@@ -125,14 +132,61 @@ void WarManager::ShowDispatchResult(WarDispatch& dispatch) {
     result.softReward = dispatch.SoftCurrencyReward();
     result.hardReward = dispatch.HardCurrencyReward();
     result.isCrit = IsACritRoll(dispatch);
+    ShowDispatchResult(result);
+}
+
+// The result is saved as it opens: the errand is already marked returned, so a game stopped
+// without a quit would otherwise lose what it pays.
+void WarManager::ShowDispatchResult(const DispatchResult& result) {
     openResult = result;
+    StoreOpenDispatchResult();
     if (screen)
         screen->OpenDispatchRackup(*openResult);
 }
 
+namespace {
+const std::string ResultSoft = std::string(WarManager::OpenDispatchResultKey) + "ScReward";
+const std::string ResultHard = std::string(WarManager::OpenDispatchResultKey) + "HcReward";
+const std::string ResultCrit = std::string(WarManager::OpenDispatchResultKey) + "IsCrit";
+const std::string ResultVideo = std::string(WarManager::OpenDispatchResultKey) + "WatchedVideo";
+} // namespace
+
+void WarManager::StoreOpenDispatchResult() {
+    if (!openResult)
+        return;
+    Save().SetDouble(ResultSoft, openResult->softReward);
+    Save().SetDouble(ResultHard, openResult->hardReward);
+    Save().SetBoolean(ResultCrit, openResult->isCrit);
+    Save().SetBoolean(ResultVideo, openResult->watchedVideo);
+    Save().SetString(OpenDispatchResultKey, openResult->dispatchId);
+    Save().Save();
+}
+
+void WarManager::ForgetOpenDispatchResult() {
+    for (const std::string& key :
+         {std::string(OpenDispatchResultKey), ResultSoft, ResultHard, ResultCrit, ResultVideo})
+        Save().DeleteKey(key);
+}
+
+// A stored amount that is not a sound figure drops the result rather than pay a made-up one.
+std::optional<DispatchResult> WarManager::StoredDispatchResult() const {
+    DispatchResult result;
+    result.dispatchId = Save().GetString(OpenDispatchResultKey, "");
+    result.softReward = Save().GetDouble(ResultSoft, -1);
+    result.hardReward = Save().GetDouble(ResultHard, -1);
+    result.isCrit = Save().GetBoolean(ResultCrit, false);
+    result.watchedVideo = Save().GetBoolean(ResultVideo, false);
+    const auto sound = [](double amount) { return std::isfinite(amount) && amount >= 0; };
+    if (result.dispatchId.empty() || !sound(result.softReward) || !sound(result.hardReward))
+        return std::nullopt;
+    return result;
+}
+
 void WarManager::DispatchVideoWatched() {
-    if (openResult)
-        openResult->watchedVideo = true;
+    if (!openResult)
+        return;
+    openResult->watchedVideo = true;
+    StoreOpenDispatchResult();
 }
 
 bool WarManager::CollectDispatchResult(bool closedWithoutCollecting) {
@@ -140,11 +194,13 @@ bool WarManager::CollectDispatchResult(bool closedWithoutCollecting) {
         return false;
     const DispatchResult result = *openResult;
     openResult.reset();
+    ForgetOpenDispatchResult();
     const double crit = result.isCrit ? 2 : 1;
     const double video = !closedWithoutCollecting && result.watchedVideo ? 2 : 1;
     const std::string source = closedWithoutCollecting ? "Dispatch" : "dispatch";
     services->AwardCurrency(result.softReward * crit * video, source, result.dispatchId);
     services->AwardHardCurrency(result.hardReward * crit * video, source, result.dispatchId);
+    Save().Save();
     return true;
 }
 

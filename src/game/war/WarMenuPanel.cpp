@@ -204,10 +204,7 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
         if (WarMapView* view = MapView())
             view->SetFaded(false);
     };
-    War().missionCompleted.Subscribe(token, [this] {
-        if (War().IsInWar()) // the last battle of a war has ended it: there is no map to update
-            RefreshMap();
-    });
+    War().missionCompleted.Subscribe(token, [this] { RefreshMap(); });
     War().checkForReinforcements.Subscribe(token, [this](WarMission&) { AssignReinforcements(); });
     War().areaRevealed.Subscribe(token, [this](const std::string&) { RefreshMap(); });
     War().missionStartedReplenishing.Subscribe(token, [](WarMission&, WarMission*, const std::string&) {});
@@ -374,7 +371,7 @@ void WarMenuPanel::BuildMap() {
 
 void WarMenuPanel::RefreshMap() {
     Game::War* current = War().CurrentWar();
-    if (!current)
+    if (!current) // the last battle of a war has ended it: there is no map to update
         return;
     UiDataPanelWarMenu& d = *data;
     const std::int32_t now = static_cast<std::int32_t>(War().Services().RealEpochSeconds());

@@ -68,6 +68,9 @@ void IdleTemplateGameManager::MainMenuPanel::Setup(IdleTemplateGameManager& mana
     SetupSettings();
     SetupReview();
     SetupLanguage();
+    if (::Game::WarManager* war = manager.WarManager())
+        war->warComplete.Subscribe(
+            lifetime.Token(), [this](const std::string& warId) { SetDominationMultiplierAmount(warId); });
     SetDominationMultiplierAmount({});
     SetupSaveGame();
     SetupHardCurrencyPopups();
@@ -171,8 +174,9 @@ int IdleTemplateGameManager::MainMenuPanel::DailyVideosWatched() const {
 }
 
 float IdleTemplateGameManager::MainMenuPanel::DominationRewardMultiplier() const {
-    // The war campaign's bonus for the wars won; this build has no campaign, so no war is won.
-    return 1.0f;
+    // The war campaign's income bonus for the wars won; none before the campaign is set up.
+    ::Game::WarManager* war = GameManager().WarManager();
+    return war && war->IsSetUp() ? war->DominationRewardMultiplier() : 1.0f;
 }
 
 bool IdleTemplateGameManager::MainMenuPanel::AllTutorialsDone() const {
@@ -288,7 +292,6 @@ void IdleTemplateGameManager::MainMenuPanel::OnWorldChanged(int previousWorld, i
 
 void IdleTemplateGameManager::MainMenuPanel::SetDominationMultiplierAmount(const std::string& warId) {
     (void)warId;
-    // The war campaign raises this multiplier for every war won; until a war is won it is 1.
     const float multiplier = DominationRewardMultiplier();
     const float percent = (multiplier - 1.0f) * 100.0f;
     const std::string text = "+" + std::to_string(static_cast<long>(std::nearbyint(percent))) + "%";

@@ -2,6 +2,7 @@
 // once the game is ready, and schedules its completion notice once the notifications are set up.
 
 #include "app/GameHost.h"
+#include "app/game/GameSession.h"
 #include "core/logging/DebugManager.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
@@ -20,38 +21,8 @@
 
 namespace {
 
-std::string FirstError(const Engine::Application& app) {
-    return app.Errors().empty() ? std::string()
-                                : app.Errors().front().where + ": " + app.Errors().front().message;
-}
-
-/// The game's content with every construction a hundred times as long: hours, not minutes.
-std::filesystem::path ContentWithLongConstructions(const std::filesystem::path& folder) {
-    const std::filesystem::path content = folder / "content";
-    std::filesystem::copy(std::filesystem::path(VANTREL_SOURCE_DIR) / "content", content,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path globals = content / "tables" / "idle" / "Globals.csv";
-    std::ifstream in(globals);
-    std::string header, values;
-    std::getline(in, header);
-    std::getline(in, values);
-    in.close();
-    std::vector<std::string> names, fields;
-    for (auto [text, into] : {std::pair{&header, &names}, std::pair{&values, &fields}}) {
-        std::stringstream cells(*text);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            into->push_back(cell);
-    }
-    const auto column = std::find(names.begin(), names.end(), "contructionTimeBase") - names.begin();
-    EXPECT_LT(static_cast<std::size_t>(column), fields.size());
-    fields[static_cast<std::size_t>(column)] = std::to_string(std::stod(fields[column]) * 100);
-    std::ofstream out(globals, std::ios::trunc);
-    out << header << "\n";
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        out << (i ? "," : "") << fields[i];
-    out << "\n";
-    return content;
-}
+using GameTests::ContentWithLongConstructions;
+using GameTests::FirstError;
 
 class LongConstruction : public ::testing::Test {
 protected:

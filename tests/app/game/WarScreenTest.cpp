@@ -1,14 +1,18 @@
 // The war screen inside the whole game: the settings slide over it and hide it until their close
-// control, and opening it again always shows it.
+// control, and opening it again always shows it; missions kept over a relaunch in each state they
+// can be left in.
 
 #include "app/GameHost.h"
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
 #include "game/war/WarMenuPanel.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
@@ -31,15 +35,23 @@ std::string FirstError(const Engine::Application& app) {
                                 : app.Errors().front().where + ": " + app.Errors().front().message;
 }
 
+// One wall clock over several runs of the game, as a device's.
+class SharedClock final : public Engine::Clock {
+public:
+    explicit SharedClock(std::shared_ptr<Engine::ManualClock> source) : clock(std::move(source)) {}
+    [[nodiscard]] double UtcSeconds() const override { return clock->UtcSeconds(); }
+    [[nodiscard]] Engine::LocalDateTime LocalTime() const override { return clock->LocalTime(); }
+    [[nodiscard]] double SecondsSinceStart() const override { return clock->SecondsSinceStart(); }
+    [[nodiscard]] double SecondsSinceBoot() const override { return clock->SecondsSinceBoot(); }
+    [[nodiscard]] std::string BootId() const override { return clock->BootId(); }
+
+private:
+    std::shared_ptr<Engine::ManualClock> clock;
+};
+
 class WarScreenInGame : public ::testing::Test {
 protected:
-    WarScreenInGame() : host(Settings()) {
-        auto owned = std::make_unique<Engine::ManualClock>();
-        clock = owned.get();
-        host.Launch(std::move(owned));
-        for (int second = 0; second < 30 && !Ready(); ++second)
-            Run(1);
-    }
+    WarScreenInGame() : host(Settings()) { Launch(); }
     ~WarScreenInGame() override { host.Quit(); }
 
     App::LaunchSettings Settings() {
@@ -76,6 +88,58 @@ protected:
         }
         return "no cell";
     }
+    void Launch() {
+        host.Launch(std::make_unique<SharedClock>(clock));
+        for (int second = 0; second < 30 && !Ready(); ++second)
+            Run(1);
+    }
+    /// The player quits, comes back `seconds` later and finds the war screen ready.
+    void Relaunch(double seconds) {
+        host.Quit();
+        clock->Advance(seconds);
+        Launch();
+        Run(1);
+    }
+    /// `count` aircraft of a type ready in its hangar, with room for them.
+    void GiveAircraft(Game::AircraftId type, int count) {
+        const std::string name = Game::Name(type);
+        game->DebugUnlockHangar(name);
+        game->SaveGameManager().SetInt(game->GetUpgradeLevelKey(Template::IdleUpgrade::HangarCapacity, name,
+                                                                game->World(), game->Zone()),
+                                       count - 1);
+        Game::Hangar* hangar = game->GetAirfield()->GetHangarByType(type);
+        ASSERT_TRUE(hangar);
+        hangar->Setup(*game);
+        hangar->HackInventory(count);
+        game->GetAirfield()->RefreshData();
+        Run(1);
+        ASSERT_EQ(Ready(type), count);
+    }
+    int Ready(Game::AircraftId type) {
+        return war->Services().ReadyAircraft()[static_cast<std::size_t>(type)];
+    }
+    int Owned(Game::AircraftId type) { return war->Services().AllAircraft()[static_cast<std::size_t>(type)]; }
+    /// Adds to `credits` every credit of exactly `amount` to the wallet in this run of the game.
+    void CountCredits(double amount) {
+        game->CurrencyHasChanged.Subscribe(creditWatch.Token(), [this, amount](double from, double to) {
+            credits += std::abs(to - from - amount) < 0.01;
+        });
+    }
+    /// Flies `count` aircraft against a mission of the current war and plays its battle to the
+    /// rackup on a seed where it is won.
+    void WinBattle(Game::WarMission& mission, int count) {
+        war->StartMission(mission.Id(), mission.AreaId(), mission.AttackerType(), mission.MissionNumber(),
+                          count);
+        Run(mission.DeploymentDuration() + 1);
+        ASSERT_EQ(mission.State(), Game::MissionState::AtMission);
+        host.App().SetSeed(1);
+        for (int second = 0; second < 60 && war->MissionsAtDestination().size() > 0; ++second)
+            Run(1);
+        ASSERT_TRUE(war->MissionsAtDestination().empty()) << "the battle is over";
+        Run(1);
+        war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>()->rackupContinueButton->OnPressed();
+        Run(1);
+    }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 30) {
             clock->Advance(1.0 / 30);
@@ -84,8 +148,10 @@ protected:
     }
 
     TestSupport::TempFolder data;
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     App::GameHost host;
-    Engine::ManualClock* clock = nullptr;
+    Engine::Lifetime creditWatch;
+    int credits = 0;
     Game::IdleGameManager* game = nullptr;
     Game::WarManager* war = nullptr;
 };
@@ -181,6 +247,128 @@ TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
     ASSERT_TRUE(war->AbortMission(town));
     Run(0.5);
     EXPECT_EQ(ShownReady(type), std::to_string(ready)) << "refreshed as the aircraft come home";
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// The last battle of a war ends it: the map, which follows every won mission, has no war to show
+// and the war's rackup follows.
+TEST_F(WarScreenInGame, TheWinThatEndsAWarLeavesTheMapWithoutAWarToShow) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    Run(1);
+    war->StartWar("war_02_tutorial");
+    game->OpenWarMenu();
+    Run(1);
+    Game::War& second = *war->CurrentWar();
+    for (const auto& [id, area] : {std::pair{Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north"},
+                                   std::pair{Game::MissionId::M_Cap_City_01_Tutorial_02, "area_south"},
+                                   std::pair{Game::MissionId::M_Cap_CapitalCity_Tutorial_02, "area_harbour"}})
+        war->MissionComplete(second.GetMissionById(id, area, 0));
+    Run(1);
+    EXPECT_FALSE(war->IsInWar());
+    EXPECT_TRUE(second.IsComplete());
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// Missions not yet flown, scouted or not, wait as they were over a relaunch, with the aircraft home.
+TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    Run(1);
+    constexpr Game::AircraftId Recon = Game::AircraftId::Recon1_Low;
+    GiveAircraft(Recon, 2);
+    war->StartWar("war_03_delta");
+    const auto mission = [this](Game::MissionId id) -> Game::WarMission& {
+        return war->CurrentWar()->GetMissionById(id, "area_west", 0);
+    };
+    ASSERT_EQ(mission(Game::MissionId::M_Rec_Low_01).State(), Game::MissionState::Revealed);
+    ASSERT_EQ(mission(Game::MissionId::M_Cap_City_01_PreRecon).State(), Game::MissionState::Hidden);
+    const double reward = game->GetOfflineReward(40);
+    Relaunch(600);
+    CountCredits(reward);
+    Run(2);
+    EXPECT_EQ(war->CurrentWar()->WarId(), "war_03_delta");
+    EXPECT_EQ(mission(Game::MissionId::M_Rec_Low_01).State(), Game::MissionState::Revealed);
+    EXPECT_EQ(mission(Game::MissionId::M_Cap_City_01_PreRecon).State(), Game::MissionState::Hidden);
+    EXPECT_EQ(Ready(Recon), 2);
+    EXPECT_EQ(Owned(Recon), 2);
+    EXPECT_EQ(credits, 0);
+    EXPECT_EQ(war->BattlesWon(), 0);
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// A unit beaten back while its camp stands is sent again after a while. Quit while it is away, the
+// game brings it back after its time, and neither the won battle's reward nor any aircraft changes
+// on the way.
+TEST_F(WarScreenInGame, AMissionReplenishingOverARelaunchKeepsItsAircraftAndPaysOnce) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    Run(1);
+    constexpr Game::AircraftId Strike = Game::AircraftId::AirSup1_Strike;
+    GiveAircraft(Strike, 8);
+    war->StartWar("war_05_delta");
+    const auto fighters = [this]() -> Game::WarMission& {
+        return war->CurrentWar()->GetMissionById(Game::MissionId::M_Atk_BasicFighters_01, "area_west", 0);
+    };
+    ASSERT_EQ(fighters().State(), Game::MissionState::Revealed);
+    const double reward = game->GetOfflineReward(60);
+    ASSERT_GT(reward, 0);
+    CountCredits(reward);
+    WinBattle(fighters(), 8);
+    ASSERT_EQ(fighters().State(), Game::MissionState::Replenishing);
+    EXPECT_EQ(credits, 1);
+    EXPECT_EQ(war->BattlesWon(), 1);
+    const int survivors = Ready(Strike);
+    EXPECT_GE(survivors, 1);
+    EXPECT_EQ(Owned(Strike), survivors) << "every survivor is home, the others' places are empty";
+
+    Relaunch(1);
+    CountCredits(reward);
+    EXPECT_EQ(war->CurrentWar()->WarId(), "war_05_delta");
+    EXPECT_EQ(fighters().State(), Game::MissionState::Replenishing);
+    EXPECT_EQ(Ready(Strike), survivors);
+    EXPECT_EQ(Owned(Strike), survivors);
+
+    Relaunch(fighters().TimeReplenishmentFinishes() - clock->UtcSeconds() + 1);
+    CountCredits(reward);
+    Run(2);
+    EXPECT_EQ(fighters().State(), Game::MissionState::Revealed) << "sent again after its time";
+    EXPECT_EQ(Ready(Strike), survivors);
+    EXPECT_EQ(Owned(Strike), survivors);
+    EXPECT_EQ(credits, 1) << "the battle paid once";
+    EXPECT_EQ(war->BattlesWon(), 1);
+    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+}
+
+// A unit with no camp to send it again is gone once beaten, and stays gone over a relaunch.
+TEST_F(WarScreenInGame, AMissionRemovedStaysRemovedOverARelaunchAndPaysOnce) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    Run(1);
+    constexpr Game::AircraftId Para = Game::AircraftId::Invasion1_Para;
+    GiveAircraft(Para, 4);
+    war->StartWar("war_02_tutorial");
+    const auto fighters = [this]() -> Game::WarMission& {
+        return war->CurrentWar()->GetMissionById(Game::MissionId::M_Atk_BasicFighters_01_Tutorial_02,
+                                                 "area_north", 0);
+    };
+    const double reward = game->GetOfflineReward(30);
+    ASSERT_GT(reward, 0);
+    CountCredits(reward);
+    WinBattle(fighters(), 4);
+    ASSERT_EQ(fighters().State(), Game::MissionState::Removed);
+    EXPECT_EQ(credits, 1);
+    const int survivors = Ready(Para);
+    EXPECT_EQ(Owned(Para), survivors);
+
+    Relaunch(600);
+    CountCredits(reward);
+    Run(2);
+    EXPECT_EQ(fighters().State(), Game::MissionState::Removed);
+    EXPECT_EQ(Ready(Para), survivors);
+    EXPECT_EQ(Owned(Para), survivors);
+    EXPECT_EQ(credits, 1);
+    EXPECT_EQ(war->BattlesWon(), 1);
     EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
 }
 

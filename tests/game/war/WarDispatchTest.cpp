@@ -124,6 +124,39 @@ TEST_F(WarDispatches, QuittingOnAnOpenResultPaysItBeforeTheLastSave) {
     EXPECT_TRUE(screen.dispatchResults.size() == 1u) << "the returned errand is not shown again";
 }
 
+// A game stopped without a quit under an open result (its video watched) shows the same result at
+// the next launch, once the dialog is free, and pays it once.
+TEST_F(WarDispatches, AResultOpenWhenTheGameIsKilledShowsAgainAndPaysOnce) {
+    WarManager& manager = Ready();
+    const std::string id = SendStrong(0);
+    services.now += 200;
+    manager.UpdateDispatches();
+    manager.DispatchVideoWatched();
+    ASSERT_EQ(screen.dispatchResults.size(), 1u);
+
+    Relaunch(TwoWars());
+    screen.dialog = WarMenuDialogState::Battle;
+    war->UpdateDispatches();
+    EXPECT_EQ(screen.dispatchResults.size(), 1u) << "it waits for the dialog";
+    screen.CloseDialog();
+    services.ranges = {99}; // a new roll would not be a great success
+    war->UpdateDispatches();
+    ASSERT_EQ(screen.dispatchResults, (std::vector<std::string>{id, id}));
+    ASSERT_TRUE(war->OpenDispatchResult());
+    EXPECT_TRUE(war->OpenDispatchResult()->isCrit);
+    EXPECT_TRUE(war->OpenDispatchResult()->watchedVideo);
+    EXPECT_DOUBLE_EQ(services.currency, 0);
+    EXPECT_TRUE(war->CollectDispatchResult(false));
+    EXPECT_DOUBLE_EQ(services.currency, 4 * 600);
+    EXPECT_DOUBLE_EQ(services.hardCurrency, 4 * 5);
+
+    Relaunch(TwoWars());
+    screen.CloseDialog();
+    war->UpdateDispatches();
+    EXPECT_EQ(screen.dispatchResults.size(), 2u) << "paid, it is gone";
+    EXPECT_DOUBLE_EQ(services.currency, 4 * 600);
+}
+
 // A refresh under the open result may draw the same id again with fresh flags; the result pays what
 // it showed.
 TEST_F(WarDispatches, ARefreshUnderTheOpenResultDoesNotChangeWhatItPays) {

@@ -7,7 +7,10 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/world/Colliders.h"
+#include "engine/world/Navigation.h"
 #include "engine/world/SplinePath.h"
+#include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/airfield/Runway.h"
@@ -95,6 +98,18 @@ protected:
         return closest;
     }
 
+    /// How far a point lies from the hangar's crew door, across the ground.
+    static float FromCrewDoor(const Hangar& hangar, glm::vec3 point) {
+        const Engine::Transform* door = hangar.GetTransform().Find("CrewEntry");
+        const auto* box = door ? door->GetSceneObject().GetComponent<Engine::BoxCollider>() : nullptr;
+        if (!box)
+            return std::numeric_limits<float>::max();
+        const glm::vec3 local = glm::inverse(door->Rotation()) * (point - door->Position()) - box->Centre();
+        const glm::vec2 outside{std::max(std::abs(local.x) - box->size.x / 2, 0.0f),
+                                std::max(std::abs(local.z) - box->size.z / 2, 0.0f)};
+        return glm::length(outside);
+    }
+
     static constexpr double Step = 1.0 / 30;
     // Centres closer than this would put two bodies of the largest aircraft into each other.
     static constexpr float Apart = 14;
@@ -174,6 +189,40 @@ TEST_F(AirfieldTraffic, OneTakeOffShowWithEightDeliveriesAndEightReturnsAllClear
     EXPECT_FALSE(inbound->HasTraffic()) << "every delivery and return has landed and parked";
     EXPECT_FALSE(outbound->HasTraffic()) << "the whole show has taken off";
     EXPECT_GE(closest, Apart);
+}
+
+TEST_F(AirfieldTraffic, AircrewWalkersFromTheBarracksAreTakenInAtEveryHangarsCrewDoor) {
+    ASSERT_EQ(hangars.size(), 8u);
+    const Engine::SceneObject* scenery =
+        app.GetResources().LoadTemplate("game/Scenery"); // the walking ground
+    ASSERT_NE(scenery, nullptr);
+    Engine::Instantiate(*scenery, nullptr);
+    const auto* barracks = airfield->GetSceneObject().GetComponentInChildren<AircrewBarracks>(true);
+    ASSERT_NE(barracks, nullptr);
+    const Engine::Transform* door = barracks->GetTransform().Find("Door");
+    ASSERT_NE(door, nullptr);
+    for (Hangar* hangar : hangars) {
+        SCOPED_TRACE(Name(hangar->AircraftType()));
+        Engine::SceneObject& object = Engine::SceneObject::Create("Crew");
+        object.SetActive(false);
+        object.SetLayer(Hangar::CharacterLayer);
+        object.GetTransform().SetPosition(door->Position());
+        object.AddComponent<Engine::NavigationAgent>().SetSpeed(4);
+        auto& crew = object.AddComponent<AirCrew>();
+        crew.SetDestination(hangar);
+        object.SetActive(true);
+        app.RunFrame(Step);
+        hangar->SetEnabled(true); // as its set-up leaves it: it hears its trigger from then on
+        ASSERT_TRUE(hangar->Add(crew));
+        // A walker that enters the hangar's trigger 2 m or more from the crew door stands there for
+        // good; one that enters it on the brink would be lost to a slower walk or a longer frame.
+        for (double time = 0; time < 120 && !crew.SelfDestroying(); time += Step)
+            app.RunFrame(Step);
+        ASSERT_TRUE(crew.SelfDestroying()) << "the walker stands at " << crew.GetTransform().Position().x
+                                           << ", " << crew.GetTransform().Position().z;
+        EXPECT_LT(FromCrewDoor(*hangar, crew.GetTransform().Position()), Hangar::CrewReach - 0.5f);
+        app.Destroy(object);
+    }
 }
 
 } // namespace

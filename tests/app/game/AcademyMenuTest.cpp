@@ -1,0 +1,46 @@
+// The academy and management share one menu and its rows. While the menu swipes to its other page
+// the rows still name the old page's items, so a press ending then buys nothing and breaks nothing.
+
+#include "app/game/GameSession.h"
+#include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
+#include "game/menus/ManagementAcademyMenu.h"
+#include "game/menus/ManagementCell.h"
+#include "game/tutorial/TutorialController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AcademyMenu, ARowPressedAsThePageSwipesToTheHangarsBuysNothing) {
+    GameTests::GameSession launched;
+    ASSERT_TRUE(launched.Launch());
+    Game::IdleGameManager* game = launched.Game();
+    game->TutorialController()->SkipAll();
+    launched.Frames(30);
+    game->SetCurrency(1e12);
+    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
+    ASSERT_TRUE(menus);
+    auto* menu =
+        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 0));
+    ASSERT_TRUE(menu);
+    launched.Frames(30);
+    Game::ManagementCell* row = nullptr;
+    for (const auto& cell : menu->UpgradeCells())
+        if (auto* each = dynamic_cast<Game::ManagementCell*>(cell.Get());
+            each && !row && each->id.starts_with("Area_"))
+            row = each;
+    ASSERT_TRUE(row);
+    const std::string area = row->id;
+
+    menu->ScrollRight(); // to the hangars' page
+    ASSERT_TRUE(menu->PageChanging());
+    ASSERT_EQ(row->id, area);
+    row->TriggerBuy();
+    launched.Frames(60);
+    EXPECT_EQ(game->Currency(), 1e12) << "money was spent";
+    EXPECT_FALSE(game->GetAreaUnlocked(area));
+    EXPECT_EQ(GameTests::FirstError(launched.App()), "");
+}
+
+} // namespace

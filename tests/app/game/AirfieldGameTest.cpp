@@ -1,0 +1,213 @@
+// The airfield in the running game, with its real economy, war and menus: the aircrew pool, graduates
+// arriving, the hints, and what a reset or an inventory restore does to a hangar's construction.
+
+#include "app/game/GameSession.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/object/SceneObject.h"
+#include "engine/world/Navigation.h"
+#include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
+#include "game/menus/HangarMenu.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/world/airfield/AirCrew.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
+#include "game/world/buildings/ConstructionKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::AircraftId;
+using Game::BuildingState;
+using Game::Hangar;
+
+constexpr const char* Recon = "Recon1_Low";
+
+/// The game after its tutorial, with the second hangar bought: in the construction experiment it is
+/// being built.
+class AirfieldGame : public ::testing::Test {
+protected:
+    void Start(GameTests::GameSession& game) {
+        ASSERT_TRUE(game.Launch()) << GameTests::FirstError(game.App());
+        game.Cheat("Skip Tutorial");
+        economy = game.Game();
+        airfield = economy->GetAirfield();
+        ASSERT_NE(airfield, nullptr);
+        para = airfield->GetHangarByType(AircraftId::Invasion1_Para);
+        recon = airfield->GetHangarByType(AircraftId::Recon1_Low);
+        ASSERT_TRUE(para && recon);
+        economy->UnlockHangar(Recon, true);
+        ASSERT_EQ(recon->BuildState(), BuildingState::Building);
+    }
+    void TearDown() override {
+        Game::Tutorial::TutorialController::active = false;
+        if (session.Launched()) {
+            EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
+        }
+    }
+
+    [[nodiscard]] Torvane::SaveGameManager& Save() const { return economy->SaveGameManager(); }
+
+    /// A recruit who has finished training, at the airfield.
+    Game::Character& Graduate() {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Graduate");
+        object.SetActive(false);
+        object.AddComponent<Engine::NavigationAgent>();
+        auto& character = object.AddComponent<Game::Civilian>();
+        object.SetActive(true);
+        return character;
+    }
+
+    GameTests::GameSession session;
+    Game::IdleGameManager* economy = nullptr;
+    Game::Airfield* airfield = nullptr;
+    Hangar* para = nullptr;
+    Hangar* recon = nullptr;
+};
+
+TEST_F(AirfieldGame, AStartOfZeroOrLessIsUnsetAndAResetHangarStartsBuildingAfresh) {
+    Start(session);
+    const std::string timeKey = Game::ConstructionKeys::Time(Recon);
+    for (const std::int64_t start : {std::int64_t{-1}, std::int64_t{0}}) {
+        SCOPED_TRACE(start);
+        recon->SetStartBuildTime(start);
+        EXPECT_EQ(recon->currentBuildTime(), 0) << "read as unset, not as a date";
+        EXPECT_FALSE(Save().HasKey(timeKey));
+    }
+    session.Clock().Advance(600); // the hangar's construction is well under way
+    recon->Reset();               // still unlocked, as in a world reset before the unlock keys go
+    EXPECT_EQ(recon->BuildState(), BuildingState::Building);
+    EXPECT_GT(recon->StartBuildTime(), 0) << "the construction starts again now";
+    EXPECT_NEAR(recon->RemainingBuildTime(), recon->TotalBuildTime(), 1);
+    EXPECT_EQ(Save().GetString(timeKey, ""), std::to_string(recon->StartBuildTime()));
+}
+
+TEST_F(AirfieldGame, AnInventoryRestoreSetsOnlyTheSlotsAndLeavesTheConstructionAlone) {
+    Start(session);
+    session.Clock().Advance(60);
+    const std::int64_t started = recon->StartBuildTime();
+    const double remaining = recon->RemainingBuildTime();
+    recon->HackInventory(1);
+    EXPECT_EQ(recon->BuildState(), BuildingState::Building);
+    EXPECT_EQ(recon->StartBuildTime(), started);
+    EXPECT_NEAR(recon->RemainingBuildTime(), remaining, 0.1);
+    EXPECT_EQ(recon->AvailableAircrafts(), 1);
+
+    para->HackInventory(1);
+    EXPECT_TRUE(para->Built());
+    EXPECT_TRUE(Save().GetBoolean(Game::ConstructionKeys::Built("Invasion1_Para"), false));
+    EXPECT_EQ(para->AvailableAircrafts(), 1);
+    EXPECT_EQ(para->ActiveOrders(), 0);
+}
+
+TEST_F(AirfieldGame, ALongConstructionAsksForNotificationsAtMostThreeTimesInAGamesLife) {
+    TestSupport::TempFolder folder;
+    GameTests::GameSession longer(GameTests::ContentWithLongConstructions(folder.Path()),
+                                  folder.Path() / "data");
+    ASSERT_TRUE(longer.Launch()) << GameTests::FirstError(longer.App());
+    longer.Cheat("Skip Tutorial");
+    economy = longer.Game();
+    airfield = economy->GetAirfield();
+    recon = airfield->GetHangarByType(AircraftId::Recon1_Low);
+    ASSERT_NE(recon, nullptr);
+    economy->SetNotificationsEnabled(false);
+    Save().DeleteKey("NotificationsRequests");
+    economy->UnlockHangar(Recon, true);
+    ASSERT_GE(recon->TotalBuildTime(), 900);
+    auto* menus = economy->GameMenuController<Game::GameMenuController>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(Save().GetInt("NotificationsRequests", 0), 1);
+    EXPECT_EQ(menus->CurrentMenu(), menus->CachedMenu(Game::GameMenuKeys::NotificationRequest));
+    for (int again = 0; again < 4; ++again) {
+        longer.Frames(30);
+        menus->ForceCloseMenu();
+        recon->Reset(); // every reset of the unlocked hangar starts its construction again
+        ASSERT_EQ(recon->BuildState(), BuildingState::Building);
+        EXPECT_EQ(menus->CurrentMenu() != nullptr, again < 2) << "start " << again + 2;
+    }
+    EXPECT_EQ(Save().GetInt("NotificationsRequests", 0), 3);
+    longer.Quit();
+}
+
+TEST_F(AirfieldGame, TheAircrewPoolNeverGoesBelowZero) {
+    Start(session);
+    airfield->SetAircrew(-3);
+    EXPECT_EQ(airfield->Aircrew(), 0);
+    EXPECT_EQ(Save().GetDouble(Game::Airfield::AircrewKey, -1), 0);
+
+    para->HackInventory(0);
+    airfield->SetAircrew(economy->GetAircraftCost("Invasion1_Para") / 2);
+    airfield->OrderAircraft(AircraftId::Invasion1_Para, 1); // more than the pool holds
+    EXPECT_EQ(para->ActiveOrders(), 1);
+    EXPECT_EQ(airfield->Aircrew(), 0);
+}
+
+TEST_F(AirfieldGame, AGraduateCountsAsAircrewBelowCapacityAndAlwaysAsAFlyBy) {
+    Start(session);
+    ASSERT_TRUE(airfield->AircrewEnabled());
+    const double capacity = airfield->Capacity();
+    ASSERT_GE(capacity, 1);
+    Game::GraduationHangar* hall = airfield->GetGraduationHangar();
+    ASSERT_NE(hall, nullptr);
+    struct Case {
+        double pool, after;
+    };
+    for (const Case& each : {Case{capacity - 1, capacity}, Case{capacity, capacity}}) {
+        SCOPED_TRACE(each.pool);
+        airfield->SetAircrew(each.pool);
+        const int flyBys = hall->PlanesToSpawn();
+        Game::Character& graduate = Graduate();
+        airfield->Arrive(graduate);
+        EXPECT_EQ(airfield->Aircrew(), each.after);
+        EXPECT_EQ(hall->PlanesToSpawn(), flyBys + 1);
+        EXPECT_TRUE(graduate.SelfDestroying());
+    }
+}
+
+TEST_F(AirfieldGame, AnOrderPutsTheWarsFirstAircraftHintAway) {
+    Start(session);
+    economy->OpenHangarMenu(AircraftId::Invasion1_Para);
+    session.Frames(30);
+    auto* menus = economy->GameMenuController<Game::GameMenuController>();
+    auto* menu = dynamic_cast<Game::HangarMenu*>(menus->CachedMenu(Game::GameMenuKeys::Hangar));
+    ASSERT_TRUE(menu && menu->tutorialArrowTransform);
+    Engine::SceneObject& hint = menu->tutorialArrowTransform->GetSceneObject();
+    menus->ToggleHangarMenuTutorial(true);
+    ASSERT_TRUE(hint.ActiveSelf());
+    para->HackInventory(0);
+    airfield->SetAircrew(10);
+    airfield->OrderAircraft(AircraftId::Invasion1_Para, 1);
+    EXPECT_FALSE(hint.ActiveSelf());
+}
+
+TEST_F(AirfieldGame, HintArrowsShowWhatCanBeDoneAndTheGraduationOneHidesWhileATutorialPhaseRuns) {
+    Start(session);
+    Engine::Transform* graduation = airfield->GetGraduationHangar()->GetTransform().Find("prefab_arrow");
+    ASSERT_NE(graduation, nullptr);
+    Engine::Transform* paraArrow = para->GetTransform().Find("prefab_arrow");
+    ASSERT_TRUE(paraArrow && para->GetIsArrowVisible() && recon->GetIsArrowVisible());
+    economy->SetCurrency(1e15); // the aircrew capacity can be raised
+    para->HackInventory(0);
+    airfield->SetAircrew(10);
+    airfield->RefreshArrows();
+    EXPECT_TRUE(graduation->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(para->CanDoSomething());
+    EXPECT_TRUE(paraArrow->GetSceneObject().ActiveSelf());
+
+    Game::Tutorial::TutorialController::active = true;
+    economy->SetCurrency(2e15);
+    airfield->RefreshArrows();
+    EXPECT_FALSE(graduation->GetSceneObject().ActiveSelf());
+    Game::Tutorial::TutorialController::active = false;
+
+    // Nothing to pay aircraft with and nothing to upgrade: the hangar's own arrow goes.
+    economy->SetCurrency(0);
+    airfield->SetAircrew(0);
+    airfield->RefreshArrows();
+    EXPECT_FALSE(para->CanDoSomething());
+    EXPECT_FALSE(paraArrow->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(graduation->GetSceneObject().ActiveSelf());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+// The whole game launched on a manual clock, for tests that need the real economy, scene and menus.
+
+#include "app/GameHost.h"
+#include "core/logging/DebugManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/ManualClock.h"
+#include "game/world/manager/IdleGameManager.h"
+#include "platform/device/DataFolders.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace GameTests {
+
+/// The game's content copied into `folder` with every construction a hundred times as long: hours,
+/// not minutes.
+inline std::filesystem::path ContentWithLongConstructions(const std::filesystem::path& folder) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(std::filesystem::path(VANTREL_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path globals = content / "tables" / "idle" / "Globals.csv";
+    std::ifstream in(globals);
+    std::string header, values;
+    std::getline(in, header);
+    std::getline(in, values);
+    in.close();
+    std::vector<std::string> names, fields;
+    for (auto [text, into] : {std::pair{&header, &names}, std::pair{&values, &fields}}) {
+        std::stringstream cells(*text);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            into->push_back(cell);
+    }
+    const auto column = std::find(names.begin(), names.end(), "contructionTimeBase") - names.begin();
+    EXPECT_LT(static_cast<std::size_t>(column), fields.size());
+    fields[static_cast<std::size_t>(column)] = std::to_string(std::stod(fields[column]) * 100);
+    std::ofstream out(globals, std::ios::trunc);
+    out << header << "\n";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out << (i ? "," : "") << fields[i];
+    out << "\n";
+    return content;
+}
+
+inline std::string FirstError(const Engine::Application& app) {
+    return app.Errors().empty() ? std::string()
+                                : app.Errors().front().where + ": " + app.Errors().front().message;
+}
+
+/// One run of the game with its saved data in a folder of its own.
+class GameSession {
+public:
+    explicit GameSession(std::filesystem::path contentRoot = std::filesystem::path(VANTREL_SOURCE_DIR) /
+                                                             "content",
+                         std::filesystem::path dataFolder = {})
+        : content(std::move(contentRoot)), data(dataFolder.empty() ? folder.Path() : std::move(dataFolder)) {}
+    ~GameSession() {
+        if (host)
+            host->Quit();
+    }
+
+    /// Launches the game and runs it until it is ready; false when it never got there.
+    bool Launch() {
+        App::LaunchSettings settings;
+        settings.contentRoot = content;
+        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
+        settings.locale = "en_US";
+        host = std::make_unique<App::GameHost>(std::move(settings));
+        auto owned = std::make_unique<Engine::ManualClock>();
+        clock = owned.get();
+        host->Launch(std::move(owned));
+        for (int frame = 0; frame < 30 * 30 && !(Game() && Game()->GetIsGameReady()); ++frame)
+            Frame();
+        return Game() && Game()->GetIsGameReady();
+    }
+
+    void Frame(double seconds = 1.0 / 30) {
+        clock->Advance(seconds);
+        host->App().RunFrame(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
+    [[nodiscard]] bool Launched() const { return host != nullptr; }
+    [[nodiscard]] Engine::Application& App() { return host->App(); }
+    [[nodiscard]] Engine::ManualClock& Clock() { return *clock; }
+
+    Game::IdleGameManager* Game() {
+        const auto found = host->App().FindAll<Game::IdleGameManager>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// Runs one of the debug switches by name, as the debug menu does.
+    void Cheat(const std::string& option) {
+        const auto debug = host->App().FindAll<Torvane::DebugManager>(true);
+        ASSERT_FALSE(debug.empty());
+        ASSERT_TRUE(debug.back()->SetOption(option, ""));
+        Frame();
+    }
+
+    void Quit() {
+        host->Quit();
+        host.reset();
+    }
+
+private:
+    TestSupport::TempFolder folder;
+    std::filesystem::path content;
+    std::filesystem::path data;
+    std::unique_ptr<App::GameHost> host;
+    Engine::ManualClock* clock = nullptr;
+};
+
+} // namespace GameTests
