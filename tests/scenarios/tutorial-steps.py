@@ -36,8 +36,11 @@ WAR = [
     (60, [], []),
     (10, ["tap 100 500", "tap 270 891"], []),
     (10, ["tap 270 500", "tap 60 891", "tap 372 891"], ["tap 270 891"]),
+    (10, ["tap 446 240"], []),
     (10, ["wait 1", "tap 100 400", "tap 446 308"], ["tap 446 240"]),
+    (10, ["tap 280 440"], []),
     (10, ["wait 1", "tap 100 200", "tap 450 600"], ["tap 280 440"]),
+    (10, ["tap 270 738"], []),
     (10, ["wait 1", "tap 104 736", "tap 434 736"], ["tap 270 738"]),
     (30, ["tap 270 738", "tap 458 193"], []),
     (30, ["tap 458 193", "tap 498 42"], ["wait 2", "tap 270 500"]),
@@ -48,14 +51,14 @@ WAR = [
 ]
 PHASES = [("Base", BASE), ("Airfield", AIRFIELD), ("War_Onboarding", WAR)]
 # Steps whose conditions hold as they start: the stop for them comes as the next one starts.
-TRANSIENT = {("Base", 1), ("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 9)}
+TRANSIENT = {("Base", 1), ("Airfield", 1), ("War_Onboarding", 1), ("War_Onboarding", 12)}
 # The steps each script stops at, so that no script plays for long.
-SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 11), ("Airfield", 1, 5), ("War_Onboarding", 1, 6),
-           ("War_Onboarding", 7, 12)]
+SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 11), ("Airfield", 1, 5), ("War_Onboarding", 1, 9),
+           ("War_Onboarding", 10, 15)]
 STOPS = [("kill", "kill", "killed"), ("quit", "relaunch 5", "quit")]
 # From this step on the first war is won: a quit writes it, so the next launch keeps the war and ends
 # the phase instead of playing it again.
-WAR_WON = ("War_Onboarding", 11)
+WAR_WON = ("War_Onboarding", 14)
 
 
 def play(name, steps, upto=None, stray=False):

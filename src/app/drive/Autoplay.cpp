@@ -23,6 +23,8 @@
 #include <fmt/format.h>
 #include <functional>
 #include <limits>
+#include <random>
+#include <set>
 
 namespace App {
 
@@ -141,7 +143,8 @@ int AreasBuilt(Game::IdleGameManager& game) {
 } // namespace
 
 // The tutorial holds back every touch but one on the hole it cuts round what it points at; with no
-// hole, or with no blocker shown, a touch on the middle of the screen moves a step of words on.
+// hole, or with no blocker shown, a touch on the world arrow, or else on the middle of the screen,
+// moves a step on.
 glm::vec2 Driver::TutorialTouch() {
     for (Game::Tutorial::UIBlocker* blocker : host.App().FindAll<Game::Tutorial::UIBlocker>()) {
         if (!blocker->GetSceneObject().ActiveInHierarchy() || blocker->blockers.size() < 4)
@@ -162,6 +165,9 @@ glm::vec2 Driver::TutorialTouch() {
         const float y = (low.y + low.height + high.y) * 0.5f;
         return glm::vec2(x, static_cast<float>(options.height) - y);
     }
+    // Without a mask, the arrow over a place of the world shows what to tap.
+    if (const auto arrow = DrawnOnScreen(host.App(), {options.width, options.height}, "WorldArrow"))
+        return *arrow;
     return glm::vec2(options.width * 0.5f, options.height * 0.62f);
 }
 
@@ -181,7 +187,7 @@ std::vector<glm::vec2> Driver::TopButtons() {
     return buttons;
 }
 
-void Driver::Autoplay(double seconds, std::ostream& out) {
+void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, std::uint64_t seed) {
     const long start = stepsTaken;
     const auto goal = static_cast<long>(std::ceil(seconds / StepSeconds));
     const auto now = [&] { return static_cast<double>(stepsTaken - start) * StepSeconds; };
@@ -196,6 +202,8 @@ void Driver::Autoplay(double seconds, std::ostream& out) {
     int areas = -1, hangars = -1, warsWon = -1, prestiges = -1;
     double lastAffordable = 0, longestIn5 = 0, longestIn15 = 0, lastTouch = -10;
     double moneyAtStart = -1;
+    std::mt19937_64 random(seed);
+    std::set<std::string> scattered; // the tutorial's steps already met with random touches
     while (stepsTaken - start < goal) {
         RunFor(LookSeconds);
         const auto running = host.App().FindAll<Game::IdleGameManager>();
@@ -213,6 +221,10 @@ void Driver::Autoplay(double seconds, std::ostream& out) {
         const std::string step = Ask({"tutorial"}).value_or("");
         if (step.empty())
             continue;
+        if (step != "none" && step != "done" && scatterSeconds > 0 && scattered.insert(step).second) {
+            Scatter(scatterSeconds, random);
+            continue;
+        }
         if (step != "none" && step != "done") {
             // A touch a second at most, as a player reading each step would.
             // A touch a second, as a player reading each step would; a step that does not move on
@@ -221,8 +233,10 @@ void Driver::Autoplay(double seconds, std::ostream& out) {
                 touchesOnStep = step == lastStep ? touchesOnStep + 1 : 0;
                 lastStep = step;
                 const std::vector<glm::vec2> buttons = TopButtons();
-                if (touchesOnStep >= 3 && !buttons.empty())
-                    Press(buttons[static_cast<std::size_t>(touchesOnStep) % buttons.size()], 0);
+                // Every other touch, so that a place of the world the tutorial points at (a menu
+                // closed by mistake is opened there again) is still tried.
+                if (touchesOnStep >= 3 && touchesOnStep % 2 == 1 && !buttons.empty())
+                    Press(buttons[static_cast<std::size_t>(touchesOnStep / 2) % buttons.size()], 0);
                 else
                     Press(TutorialTouch(), 0);
                 lastTouch = now();

@@ -59,6 +59,17 @@ double Seconds(const DriveCommand& command, std::size_t index, double fallback) 
     return value;
 }
 
+// A seed of random input; 1 when the command gives none.
+std::uint64_t Seed(const DriveCommand& command, std::size_t index) {
+    std::uint64_t seed = 1;
+    if (command.arguments.size() > index) {
+        const std::string& word = command.arguments[index];
+        if (std::from_chars(word.data(), word.data() + word.size(), seed).ec != std::errc())
+            throw Failure(fmt::format("'{}' is not a seed", word));
+    }
+    return seed;
+}
+
 void Expect(const DriveCommand& command, std::size_t count) {
     if (command.arguments.size() < count)
         throw Failure(fmt::format("{} needs {} argument{}", command.name, count, count == 1 ? "" : "s"));
@@ -175,15 +186,13 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
     else if (name == "kill")
         Kill();
     else if (name == "monkey") {
-        std::uint64_t seed = 1;
-        if (command.arguments.size() > 1) {
-            const std::string& word = command.arguments[1];
-            if (std::from_chars(word.data(), word.data() + word.size(), seed).ec != std::errc())
-                throw Failure(fmt::format("'{}' is not a seed", word));
-        }
-        Monkey(Seconds(command, 0, 60), seed, out);
+        Monkey(Seconds(command, 0, 60), Seed(command, 1), out);
+    } else if (name == "scatter") {
+        Expect(command, 1);
+        std::mt19937_64 random(Seed(command, 1));
+        Scatter(Seconds(command, 0, 0), random);
     } else if (name == "autoplay")
-        Autoplay(Seconds(command, 0, 600), out);
+        Autoplay(Seconds(command, 0, 600), out, Seconds(command, 1, 0), Seed(command, 2));
     else if (name == "stats")
         PrintStats(out);
     else if (name == "screen")
@@ -489,6 +498,44 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
     out << fmt::format("{{\"monkey_seed\": {}, \"game_seconds\": {:.0f}, {}}}\n", seed,
                        static_cast<double>(stepsTaken - start) * StepSeconds, summary);
     CheckAnswers();
+}
+
+void Driver::Scatter(double seconds, std::mt19937_64& random) {
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto anywhere = [&] {
+        return glm::vec2(static_cast<float>(uniform(0, options.width)),
+                         static_cast<float>(uniform(0, options.height)));
+    };
+    const auto onScreen = [&](glm::vec2 at) {
+        return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(options.width) &&
+               at.y <= static_cast<float>(options.height);
+    };
+    const long goal = stepsTaken + static_cast<long>(std::ceil(seconds / StepSeconds));
+    while (stepsTaken < goal) {
+        const double roll = uniform(0, 1);
+        if (roll < 0.3) {
+            std::vector<glm::vec2> pressable;
+            for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
+                if (item.pressable && item.interactable && onScreen(item.centre))
+                    pressable.push_back(item.centre);
+            Press(
+                pressable.empty()
+                    ? anywhere()
+                    : pressable[std::uniform_int_distribution<std::size_t>(0, pressable.size() - 1)(random)],
+                0);
+        } else if (roll < 0.65) {
+            Press(anywhere(), 0);
+        } else if (roll < 0.72) {
+            Press(anywhere(), uniform(0.2, 2));
+        } else if (roll < 0.92) {
+            Drag(anywhere(), anywhere());
+        } else {
+            RunFor(uniform(0.1, 1));
+        }
+        CheckNewErrors();
+    }
 }
 
 // After random play the game must still answer: with what is in front closed by its own buttons (a

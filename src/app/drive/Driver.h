@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,15 @@ private:
     /// `monkey [SECONDS] [SEED]`: plays SECONDS of game time with random touches, holds, drags and
     /// back presses, with pauses, relaunches and kills mixed in; then a HUD button must still work.
     void Monkey(double seconds, std::uint64_t seed, std::ostream& out);
-    /// `autoplay [SECONDS]`: plays SECONDS of game time as an attentive player who watches no
-    /// adverts, and prints a line as each milestone of the pace is reached (see Autoplay.cpp).
-    void Autoplay(double seconds, std::ostream& out);
+    /// `scatter SECONDS [SEED]`: SECONDS of game time of random taps, short holds and drags, anywhere
+    /// or on what can be pressed, with short pauses: a player fumbling, who neither goes back nor
+    /// leaves the game.
+    void Scatter(double seconds, std::mt19937_64& random);
+    /// `autoplay [SECONDS] [SCATTER SEED]`: plays SECONDS of game time as an attentive player who
+    /// watches no adverts, and prints a line as each milestone of the pace is reached (see
+    /// Autoplay.cpp). With SCATTER, each tutorial step is first met with that many seconds of
+    /// `scatter` from SEED.
+    void Autoplay(double seconds, std::ostream& out, double scatterSeconds = 0, std::uint64_t seed = 1);
     /// Where a player's finger goes to follow the tutorial now, in screenshot pixels.
     [[nodiscard]] glm::vec2 TutorialTouch();
     /// The centres of the buttons of the topmost screen that can be pressed now.

@@ -5,9 +5,9 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/world/SplinePath.h"
+#include "game/menus/AcademyMenus.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
-#include "game/menus/ManagementAcademyMenu.h"
 #include "game/menus/UpgradeCell.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -297,7 +297,13 @@ Engine::RectTransform* IdleTutorialGame::CloseButton() {
 }
 
 Engine::RectTransform* IdleTutorialGame::AreaButton(Template::AreaId area) {
-    const std::vector<ManagementAcademyMenu*> menus = manager.App().FindAll<ManagementAcademyMenu>();
+    return ManagementAreaButton(manager.App(), area);
+}
+
+// The single-page management menu's rows name their areas; the two-page academy is another menu.
+Engine::RectTransform* IdleTutorialGame::ManagementAreaButton(Engine::Application& app,
+                                                              Template::AreaId area) {
+    const std::vector<ManagementMenu*> menus = app.FindAll<ManagementMenu>();
     if (menus.empty())
         return nullptr;
     std::vector<UpgradeCell*> cells;

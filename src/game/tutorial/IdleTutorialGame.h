@@ -2,6 +2,10 @@
 
 #include "game/tutorial/TutorialGame.h"
 
+namespace Engine {
+class Application;
+}
+
 namespace Game {
 class IdleGameManager;
 }
@@ -77,6 +81,9 @@ public:
     Engine::RectTransform* UpgradeButton(Template::IdleUpgrade upgrade) override;
     Engine::RectTransform* CloseButton() override;
     Engine::RectTransform* AreaButton(Template::AreaId area) override;
+    /// The buy button of the area's row in the management menu shown in `app`; null when none shows.
+    [[nodiscard]] static Engine::RectTransform* ManagementAreaButton(Engine::Application& app,
+                                                                     Template::AreaId area);
     Engine::RectTransform* TaggedElement(const std::string& tag) override;
 
     void SetTimeScale(double scale) override;

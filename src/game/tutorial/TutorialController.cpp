@@ -348,6 +348,10 @@ void TutorialController::ShowBlocker(Engine::Canvas& canvas, bool showArrow) {
 
 void TutorialController::HideBlocker() {
     StopFollowingFocus();
+    LiftMask();
+}
+
+void TutorialController::LiftMask() {
     holeCanvas = nullptr;
     blockerSuspended = false;
     if (UIBlocker* blocker = uiBlocker.Get())
@@ -360,6 +364,8 @@ void TutorialController::FollowFocus(TutorialActionFocusOnButton& focus) {
     followedElapsed = 0;
     followedStillFrames = 0;
     followedFound = focus.focusOn.Get() != nullptr && focus.canvas.Get() != nullptr;
+    followedSettled = false;
+    followedLifted = false;
     followedRect = focus.screenRect;
 }
 
@@ -372,13 +378,25 @@ void TutorialController::UpdateFollowedFocus() {
     followedElapsed += App().GetTime().deltaTime;
     const bool found = focus->Measure(*this);
     if (!found) {
-        if (followedFound)
-            MaskScreen(); // it went away: nothing may be touched where it was
+        if (followedFound && !followedSettled)
+            MaskScreen(); // it went away on its way in: nothing may be touched where it was
+        // There is nothing to point at: the player is let go rather than held, free to bring it back
+        // (a menu closed by mistake is opened again), and it is watched for.
+        if (!followedLifted && ((followedSettled && followedFound) || followedElapsed > FocusGiveUpSeconds)) {
+            LiftMask();
+            followedLifted = true;
+        }
         followedFound = false;
         followedStillFrames = 0;
-        if (followedElapsed > FocusGiveUpSeconds)
-            HideBlocker(); // there is nothing to point at: the player is let go rather than held
         return;
+    }
+    if (followedSettled && followedFound)
+        return; // it stands where it was pointed at
+    if (!followedFound) {
+        // Come at last, or back after it went: pointed at once it stands still.
+        followedSettled = false;
+        followedLifted = false;
+        followedElapsed = 0;
     }
     if (followedFound && SameRect(focus->screenRect, followedRect)) {
         ++followedStillFrames;
@@ -389,7 +407,7 @@ void TutorialController::UpdateFollowedFocus() {
     followedFound = true;
     followedRect = focus->screenRect;
     if (followedStillFrames >= FocusStillFrames || followedElapsed > FocusGiveUpSeconds)
-        StopFollowingFocus();
+        followedSettled = true;
 }
 
 void TutorialController::PlaceGuide() {

@@ -103,10 +103,12 @@ public:
     void ShowWorld3DArrow(Engine::Transform* point);
     /// Keeps the focus's hole on what it points at, frame by frame, until that has stood still for
     /// a few frames: a menu may still be sliding in, or its rows may not be there yet. What is not
-    /// found within `FocusGiveUpSeconds` lifts the mask, so that the player can go on. Any other
-    /// change of the mask ends the following.
+    /// found within `FocusGiveUpSeconds` lifts the mask, so that the player can go on. Once it stands
+    /// still it is only watched: when it goes (its menu closed) the mask is lifted, and when it comes
+    /// back it is pointed at again. Any other change of the mask ends the following.
     void FollowFocus(TutorialActionFocusOnButton& focus);
-    [[nodiscard]] bool FollowingFocus() const { return followed.Get() != nullptr; }
+    /// The hole follows what it points at while that moves.
+    [[nodiscard]] bool FollowingFocus() const { return followed.Get() != nullptr && !followedSettled; }
     static constexpr double FocusGiveUpSeconds = 3.0;
     static constexpr int FocusStillFrames = 3;
 
@@ -126,6 +128,8 @@ private:
     [[nodiscard]] bool FirstWarAlreadyWon(const TutorialPhase& phase) const;
     void UpdateFollowedFocus();
     void StopFollowingFocus();
+    /// The mask gone, and any focus still watched.
+    void LiftMask();
     /// The whole screen masked, keeping any focus that is being followed.
     void MaskScreen();
     /// The guide and her bubble take the first of `guidePlaces` that covers none of what the step
@@ -151,6 +155,8 @@ private:
     Engine::Rect followedRect;
     int followedStillFrames = 0;
     bool followedFound = false;
+    bool followedSettled = false; // it stood still: only watched for going and coming back
+    bool followedLifted = false;  // the mask was lifted since it was not there
     // The focus's hole, in its canvas's units; none while the screen is masked whole or free.
     Engine::Ref<Engine::Canvas> holeCanvas;
     Engine::Rect hole;

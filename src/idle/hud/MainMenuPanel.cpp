@@ -155,8 +155,11 @@ void IdleTemplateGameManager::MainMenuPanel::SetupButtons() {
     });
     data.managementMenuButton->pressedAction.Subscribe(
         token, [this] { GameManager().OpenPanel(std::string("ManagementAcademy"), 0); });
-    data.prestigeMenuButton->pressedAction.Subscribe(
-        token, [this] { GameManager().OpenPanel(std::string("Prestige"), 0); });
+    // A prestige would start the base again under the tutorial's feet, which then could not go on.
+    data.prestigeMenuButton->pressedAction.Subscribe(token, [this] {
+        if (GameManager().AllTutorialsDone())
+            GameManager().OpenPanel(std::string("Prestige"), 0);
+    });
     data.customizationMenuButton->pressedAction.Subscribe(
         token, [this] { GameManager().OpenPanel(std::string("Customization"), 0); });
     data.modifierMenuButton->pressedAction.Subscribe(token, [this] {

@@ -880,6 +880,8 @@ public:
 
     /// Whether a tutorial runs now; the game's manager answers from its tutorial controller.
     [[nodiscard]] virtual bool TutorialRunning() const { return false; }
+    /// Whether every phase of the tutorial is finished; true where there is none.
+    [[nodiscard]] virtual bool AllTutorialsDone() const { return true; }
 
     // Chest buffs of the daily rewards.
     [[nodiscard]] std::string ChestBuff1();

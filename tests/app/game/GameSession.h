@@ -69,6 +69,14 @@ public:
 
     /// Launches the game and runs it until it is ready; false when it never got there.
     bool Launch() {
+        Start();
+        for (int frame = 0; frame < 30 * 30 && !Ready(); ++frame)
+            Frame();
+        return Ready();
+    }
+
+    /// Launches the game without running a frame, for a test that watches the start-up itself.
+    void Start() {
         App::LaunchSettings settings;
         settings.contentRoot = content;
         settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
@@ -77,10 +85,9 @@ public:
         auto owned = std::make_unique<Engine::ManualClock>();
         clock = owned.get();
         host->Launch(std::move(owned));
-        for (int frame = 0; frame < 30 * 30 && !(Game() && Game()->GetIsGameReady()); ++frame)
-            Frame();
-        return Game() && Game()->GetIsGameReady();
     }
+
+    [[nodiscard]] bool Ready() { return Game() && Game()->GetIsGameReady(); }
 
     void Frame(double seconds = 1.0 / 30) {
         clock->Advance(seconds);

@@ -190,4 +190,48 @@ TEST_F(Controls, InputFieldTakesTypingWhileSelected) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Zoë's"}));
 }
 
+// Return breaks the line while the field has one to spare and ends the edit on its last; a text set
+// from outside keeps its characters but loses the line breaks beyond the limit. A password field
+// shows a star for each character, never the characters.
+TEST_F(Controls, AFieldOfSeveralLinesBreaksThemOnReturnUpToItsLimit) {
+    RectTransform& rect = AddRect("Note", nullptr, {600, 240});
+    rect.GetSceneObject().AddComponent<UiImage>();
+    auto& field = rect.GetSceneObject().AddComponent<InputField>();
+    auto& label = AddRect("Text", &rect, {600, 240}).GetSceneObject().AddComponent<TextLabel>();
+    field.SetTextComponent(&label);
+    field.SetLineLimit(2);
+    std::vector<std::string> ended;
+    field.onEndEdit.Subscribe([&](const std::string& text) { ended.push_back(text); });
+    Frame();
+    Tap({540, 960});
+    InputOf().TypeText("ab");
+    Frame();
+    InputOf().KeyDown(Key::Return);
+    Frame();
+    EXPECT_EQ(field.Text(), "ab\n");
+    EXPECT_TRUE(field.IsFocused());
+    InputOf().KeyUp(Key::Return);
+    InputOf().TypeText("c");
+    Frame();
+    InputOf().KeyDown(Key::Return);
+    Frame();
+    EXPECT_FALSE(field.IsFocused()) << "no third line";
+    EXPECT_EQ(ended, (std::vector<std::string>{"ab\nc"}));
+
+    struct Case {
+        int limit;
+        const char* kept;
+    };
+    for (const Case& c : {Case{1, "123"}, Case{2, "1\n23"}, Case{3, "1\n2\n3"}, Case{0, "1\n2\n3"}}) {
+        field.SetLineLimit(c.limit);
+        field.SetText("1\n2\n3");
+        EXPECT_EQ(field.Text(), c.kept) << "a limit of " << c.limit;
+    }
+
+    field.SetContentType(InputField::ContentType::Password);
+    field.SetLineLimit(1);
+    field.SetText("Zoë7");
+    EXPECT_EQ(label.Text(), "****");
+}
+
 } // namespace Engine::Testing

@@ -1,8 +1,11 @@
 #include "UiFixture.h"
+#include "engine/base/Errors.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/types/Register.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/SortingGroup.h"
+#include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "engine/ui/graphics/UiImage.h"
 
@@ -172,6 +175,91 @@ TEST_F(PointerEvents, ASortingGroupDrawsAndTakesPressesInItsOrder) {
     EXPECT_EQ(onTop(), "Cover");
     group.SetEnabled(true);
     EXPECT_EQ(onTop(), "Button");
+}
+
+// Two nested canvases, red and blue, overlap in the middle of the screen, over a green cover that
+// comes after both in the hierarchy. Overriding sorting, they draw and take presses in their own
+// orders, above the root's green (order 0), whatever the hierarchy says.
+TEST_F(PointerEvents, NestedCanvasesThatOverrideSortingDrawAndTakePressesInTheirOrder) {
+    GraphicsOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.headless = true;
+    options.vsync = false;
+    std::unique_ptr<GraphicsDevice> device;
+    try {
+        device = std::make_unique<GraphicsDevice>(options);
+    } catch (const IoError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    ui.SetScreenSize(glm::vec2(device->Size()));
+    const glm::vec2 middle = glm::vec2(device->Size()) * 0.5f;
+    const auto addNested = [&](const char* name, float x, Colour colour) -> Canvas& {
+        RectTransform& rect = AddRect(name, nullptr, {500, 500});
+        rect.SetAnchoredPosition({x, 0});
+        auto& nested = rect.GetSceneObject().AddComponent<Canvas>();
+        nested.SetOverrideSorting(true);
+        rect.GetSceneObject().AddComponent<Raycaster>();
+        rect.GetSceneObject().AddComponent<UiImage>().SetColour(colour);
+        rect.GetSceneObject().AddComponent<PointerRecorder>();
+        return nested;
+    };
+    Canvas& red = addNested("Red", -150, Colour{1, 0, 0, 1});
+    Canvas& blue = addNested("Blue", 150, Colour{0, 0, 1, 1});
+    RectTransform& cover = AddRect("Green", nullptr, {2000, 3000});
+    cover.GetSceneObject().AddComponent<UiImage>().SetColour(Colour{0, 1, 0, 1});
+    UiRenderer renderer(app, *device);
+    const auto shot = [&] {
+        Frame();
+        device->BeginFrame();
+        device->Bind(nullptr);
+        device->Clear({0, 0, 0, 1});
+        renderer.Draw(ui.BuildDrawLists(), glm::vec2(device->Size()));
+        return device->ReadPixels();
+    };
+    const auto tapped = [&](glm::vec2 at) {
+        Take();
+        Tap(at);
+        const Strings heard = Take();
+        return heard.empty() ? std::string() : heard.front();
+    };
+    const auto pixel = [](const Image& image, glm::vec2 at) {
+        return image.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const glm::vec2 leftOnly = middle - glm::vec2(120, 0), rightOnly = middle + glm::vec2(120, 0);
+    const glm::vec2 corner{20, 20};
+
+    struct Case {
+        int redOrder, blueOrder;
+        Rgba8 middleColour;
+        const char* takesTheMiddle;
+    };
+    // The root's raycaster sees the nested canvases' graphics too; without it their own raycasters
+    // must agree on which of them is nearer.
+    for (const bool rootRaycaster : {true, false})
+        for (const Case& c :
+             {Case{2, 1, {255, 0, 0, 255}, "Red:enter"}, Case{1, 2, {0, 0, 255, 255}, "Blue:enter"}}) {
+            SCOPED_TRACE(std::string(c.takesTheMiddle) + (rootRaycaster ? " with" : " without") +
+                         " the root's raycaster");
+            canvas->GetComponent<Raycaster>()->SetEnabled(rootRaycaster);
+            red.SetSortingOrder(c.redOrder);
+            blue.SetSortingOrder(c.blueOrder);
+            const Image picture = shot();
+            EXPECT_EQ(pixel(picture, middle), c.middleColour);
+            EXPECT_EQ(pixel(picture, leftOnly), (Rgba8{255, 0, 0, 255})) << "the root's green is under both";
+            EXPECT_EQ(pixel(picture, rightOnly), (Rgba8{0, 0, 255, 255}));
+            EXPECT_EQ(pixel(picture, corner), (Rgba8{0, 255, 0, 255}));
+            EXPECT_EQ(tapped(middle), c.takesTheMiddle);
+            EXPECT_EQ(tapped(leftOnly), "Red:enter");
+            EXPECT_EQ(tapped(corner), "") << "the green cover, with no handler, takes it";
+        }
+
+    // Without the override the hierarchy decides again: the green cover, last, is over both.
+    red.SetOverrideSorting(false);
+    blue.SetOverrideSorting(false);
+    const Image plain = shot();
+    EXPECT_EQ(pixel(plain, middle), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(plain, leftOnly), (Rgba8{0, 255, 0, 255}));
 }
 
 TEST_F(PointerEvents, GraphicWithNothingToDrawStillTakesPresses) {

@@ -8,10 +8,15 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "game/menus/AcademyMenus.h"
+#include "game/menus/ManagementAcademyMenu.h"
+#include "game/menus/UpgradeCell.h"
+#include "game/tutorial/IdleTutorialGame.h"
 #include "game/tutorial/TutorialFixture.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
 #include "support/TempFolder.h"
+#include "ui/widgets/buttons/TorvaneButton.h"
 
 #include <filesystem>
 #include <fstream>
@@ -336,6 +341,50 @@ TEST_F(TutorialFocus, NothingToPointAtYetMasksTheScreenUntilItComesOrTheWaitEnds
     }
 }
 
+// A canvas laid out with no size of its own (a point inside its parent) still gets a mask over its
+// whole screen: the screen's pixels in the canvas's units.
+TEST_F(TutorialFocus, OnACanvasWithoutASizeTheMaskCoversTheScreenInItsUnits) {
+    Engine::RectTransform& popup = AddRect("Popup", nullptr, {0, 0});
+    popup.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    auto& canvas = popup.GetSceneObject().AddComponent<Engine::Canvas>();
+    canvas.SetScaleFactor(2);
+    Frame();
+    ASSERT_EQ(popup.GetRect().Size(), glm::vec2(0, 0));
+    blocker->Show(canvas, {100, 200, 50, 60}, {105, 205}, -45, false);
+    EXPECT_EQ(&blocker->GetTransform().Parent()->GetSceneObject(), &popup.GetSceneObject());
+    EXPECT_EQ(static_cast<Engine::RectTransform&>(blocker->GetTransform()).SizeDelta(), glm::vec2(540, 960));
+    EXPECT_EQ(Size(0), glm::vec2(540, 200));       // below
+    EXPECT_EQ(Size(1), glm::vec2(540, 960 - 260)); // above
+    EXPECT_EQ(Size(2), glm::vec2(100, 60));        // left
+    EXPECT_EQ(Size(3), glm::vec2(540 - 150, 60));  // right
+    EXPECT_TRUE(blocker->GetSceneObject().ActiveSelf());
+}
+
+// An area's buy button is looked for in the management menu's rows; the two-page academy's rows
+// of the same area are another menu's.
+TEST_F(TutorialFocus, TheAreaButtonIsTheManagementMenusRowForTheArea) {
+    const auto row = [&](Engine::RectTransform& menu, const char* area) -> Engine::RectTransform& {
+        Engine::RectTransform& cell = AddRect("Row", &menu, {1000, 200});
+        auto& upgrade = cell.GetSceneObject().AddComponent<Game::UpgradeCell>();
+        upgrade.id = area;
+        Engine::RectTransform& buy = AddRect("Buy", &cell, {260, 144});
+        upgrade.buyButton = &buy.GetSceneObject().AddComponent<Torvane::Ui::TorvaneButton>();
+        return buy;
+    };
+    Engine::RectTransform& academy = AddRect("Academy");
+    academy.GetSceneObject().AddComponent<Game::ManagementAcademyMenu>();
+    row(academy, "Area_Gym");
+    EXPECT_EQ(IdleTutorialGame::ManagementAreaButton(app, Template::AreaId::Area_Gym), nullptr)
+        << "no management menu shows";
+
+    Engine::RectTransform& management = AddRect("Management");
+    management.GetSceneObject().AddComponent<Game::ManagementMenu>();
+    row(management, "Area_Simulator");
+    Engine::RectTransform& gym = row(management, "Area_Gym");
+    EXPECT_EQ(IdleTutorialGame::ManagementAreaButton(app, Template::AreaId::Area_Gym), &gym);
+    EXPECT_EQ(IdleTutorialGame::ManagementAreaButton(app, Template::AreaId::Area_FreeFalling), nullptr);
+}
+
 // A menu that slides in: the hole keeps on its button until it stands still, then stays put.
 TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
     Running();
@@ -356,6 +405,35 @@ TEST_F(TutorialFocus, TheHoleFollowsAButtonThatSlidesInUntilItStandsStill) {
     button->SetAnchoredPosition({300, 1000});
     Frames(2);
     EXPECT_EQ(Size(0), glm::vec2(1080, 900));
+}
+
+// A menu closed while the hand points into it: the mask goes, so that the player can open it again,
+// and once it is back the hand points at its button again.
+TEST_F(TutorialFocus, WhatWentAwayUnderTheHandLiftsTheMaskAndIsPointedAtWhenItComesBack) {
+    Running();
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    game.tagged["Buy"] = button;
+    focus.Execute(*controller);
+    Frames(TutorialController::FocusStillFrames + 2);
+    ASSERT_FALSE(controller->FollowingFocus());
+    button->GetSceneObject().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
+    Frames(static_cast<int>(TutorialController::FocusGiveUpSeconds * 60) + 2);
+    button->SetAnchoredPosition({300, 700});
+    button->GetSceneObject().SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(blocker->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Size(0), glm::vec2(1080, 700));
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(305, 705));
+    // Another change of the mask ends the watch.
+    Engine::DataAsset::Create<TutorialActionDisableUIBlocker>().Execute(*controller);
+    button->GetSceneObject().SetActive(false);
+    Frames(1);
+    button->GetSceneObject().SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(blocker->GetSceneObject().ActiveSelf());
 }
 
 // The mask lets no finger scroll a list: a button cut by the list's edge is scrolled into view with

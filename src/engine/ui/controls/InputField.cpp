@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/input/Input.h"
 
+#include <algorithm>
+
 VANTREL_ENUM(Engine::InputField::ContentType, Standard, IntegerNumber, Password)
 VANTREL_REGISTER(Engine::InputField)
 
@@ -37,6 +39,7 @@ std::size_t CodePoints(std::string_view text) {
 void InputField::Describe(TypeBuilder<InputField>& type) {
     type.Field("text", &InputField::text)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("lineLimit", &InputField::lineLimit)
         .Field("contentType", &InputField::contentType)
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder);
@@ -48,8 +51,8 @@ void InputField::Set(std::string_view value, bool notify) {
         const std::size_t length =
             std::min(SequenceLength(static_cast<unsigned char>(value[i])), value.size() - i);
         const std::string_view character = value.substr(i, length);
-        if (Accepts(character) &&
-            (characterLimit <= 0 || static_cast<int>(CodePoints(kept)) < characterLimit))
+        const bool accepted = character == "\n" ? HasLineToSpare(kept) : Accepts(character);
+        if (accepted && (characterLimit <= 0 || static_cast<int>(CodePoints(kept)) < characterLimit))
             kept += character;
         i += length;
     }
@@ -72,6 +75,17 @@ bool InputField::Accepts(std::string_view character) const {
 void InputField::SetCharacterLimit(int value) {
     characterLimit = value;
     Set(text, true);
+}
+
+void InputField::SetLineLimit(int value) {
+    lineLimit = value;
+    Set(text, true);
+}
+
+bool InputField::HasLineToSpare(std::string_view kept) const {
+    if (lineLimit == 1)
+        return false;
+    return lineLimit <= 0 || static_cast<int>(std::count(kept.begin(), kept.end(), '\n')) + 1 < lineLimit;
 }
 
 void InputField::SetContentType(ContentType value) {
@@ -103,6 +117,13 @@ void InputField::Show() const {
 
 void InputField::Append(std::string_view typed) { Set(text + std::string(typed), true); }
 
+bool InputField::TakeLineBreak() {
+    const std::size_t before = text.size();
+    if (HasLineToSpare(text))
+        Append("\n");
+    return text.size() != before; // not when the character limit is reached
+}
+
 void InputField::RemoveLast() {
     if (text.empty())
         return;
@@ -125,7 +146,7 @@ void InputField::OnUpdateSelected(BaseEventData& data) {
         Append(input.TypedText());
     if (input.GetKeyDown(Key::Backspace))
         RemoveLast();
-    if (input.GetKeyDown(Key::Return)) {
+    if (input.GetKeyDown(Key::Return) && !TakeLineBreak()) {
         onSubmit.Invoke(text);
         if (EventSystem* system = data.GetEventSystem())
             system->SetSelectedGameObject(nullptr);

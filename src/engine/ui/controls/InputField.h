@@ -8,9 +8,10 @@ namespace Engine {
 
 class TextLabel;
 
-/// A line of text that the player types into: a tap selects it, typing from the input goes into
-/// it, Backspace takes the last character back, Return submits it and tapping elsewhere ends the
-/// edit. The placeholder shows while it is empty.
+/// A text that the player types into: a tap selects it, typing from the input goes into it,
+/// Backspace takes the last character back, Return submits it and tapping elsewhere ends the edit.
+/// A field of more than one line takes Return as a line break while it has a line to spare. The
+/// placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
     VANTREL_TYPE(InputField, Selectable)
 public:
@@ -23,6 +24,9 @@ public:
     /// Characters at most; 0 for no limit.
     [[nodiscard]] int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int value);
+    /// Lines at most, 1 by default; 0 for no limit. Line breaks beyond it are left out.
+    [[nodiscard]] int LineLimit() const { return lineLimit; }
+    void SetLineLimit(int value);
     [[nodiscard]] ContentType GetContentType() const { return contentType; }
     void SetContentType(ContentType value);
     void SetTextComponent(TextLabel* value);
@@ -50,10 +54,15 @@ private:
     static void Describe(TypeBuilder<InputField>& type);
     void Append(std::string_view typed);
     void RemoveLast();
+    /// Return in a field with a line to spare: a line break, if the character limit allows one.
+    bool TakeLineBreak();
     void Show() const;
+    /// Whether `kept` may take one more line break.
+    [[nodiscard]] bool HasLineToSpare(std::string_view kept) const;
 
     std::string text;
     int characterLimit = 0;
+    int lineLimit = 1;
     ContentType contentType = ContentType::Standard;
     Ref<TextLabel> textComponent;
     Ref<Graphic> placeholder;

@@ -32,6 +32,7 @@ const UiDrawList& Canvas::DrawList() {
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
 }
 
@@ -40,6 +41,29 @@ void Canvas::SetRenderMode(RenderMode value) {
         return;
     renderMode = value;
     NotifyHierarchy();
+}
+
+void Canvas::SetSortingOrder(int value) {
+    if (value == sortingOrder)
+        return;
+    sortingOrder = value;
+    SortingChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value == overrideSorting)
+        return;
+    overrideSorting = value;
+    if (!registered)
+        return;
+    UiSystem::Of(App()).CountSortingOverride(value ? 1 : -1);
+    RootCanvas().MarkGraphicsChanged();
+}
+
+void Canvas::SortingChanged() {
+    // A root's own graphics sort against its overriding canvases by the root's order.
+    if (registered && (overrideSorting || IsRootCanvas()))
+        RootCanvas().MarkGraphicsChanged();
 }
 
 void Canvas::SetScaleFactor(float value) {
@@ -119,23 +143,38 @@ const std::vector<Graphic*>& Canvas::Graphics() {
     graphics.clear();
     GetSceneObject().GetComponentsInChildren(graphics);
     std::erase_if(graphics, [](const Graphic* graphic) { return !graphic->IsLive(); });
-    if (UiSystem::Of(App()).AnySortingGroup())
-        SortByGroups();
+    if (const UiSystem& ui = UiSystem::Of(App()); ui.AnySortingGroup() || ui.AnySortingOverride())
+        SortByOrders();
     for (std::size_t i = 0; i < graphics.size(); ++i)
         graphics[i]->depth = static_cast<int>(i);
     graphicsDirty = false;
     return graphics;
 }
 
-void Canvas::SortByGroups() {
-    std::vector<std::pair<int, Graphic*>> keyed;
+void Canvas::SortByOrders() {
+    struct Keyed {
+        int canvasOrder;
+        int groupOrder;
+        Graphic* graphic;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(graphics.size());
     for (Graphic* graphic : graphics)
-        keyed.emplace_back(SortingGroup::OrderAt(graphic->GetSceneObject()), graphic);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        keyed.push_back({SortOrderOf(graphic->GetSceneObject()),
+                         SortingGroup::OrderAt(graphic->GetSceneObject()), graphic});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.canvasOrder != b.canvasOrder ? a.canvasOrder < b.canvasOrder : a.groupOrder < b.groupOrder;
+    });
     for (std::size_t i = 0; i < keyed.size(); ++i)
-        graphics[i] = keyed[i].second;
+        graphics[i] = keyed[i].graphic;
+}
+
+int Canvas::SortOrderOf(const SceneObject& object) const {
+    for (const Transform* at = &object.GetTransform(); at && at != &GetTransform(); at = at->Parent())
+        if (const auto* nested = at->GetSceneObject().GetComponent<Canvas>();
+            nested && nested->IsLive() && nested->overrideSorting)
+            return nested->sortingOrder;
+    return sortingOrder;
 }
 
 void Canvas::MarkGraphicsChanged() {
@@ -156,12 +195,16 @@ void Canvas::NotifyHierarchy() {
 
 void Canvas::OnEnabled() {
     UiSystem::Of(App()).AddCanvas(*this);
+    if (overrideSorting)
+        UiSystem::Of(App()).CountSortingOverride(1);
     registered = true;
     NotifyHierarchy();
 }
 
 void Canvas::OnDisabled() {
     UiSystem::Of(App()).RemoveCanvas(*this);
+    if (overrideSorting)
+        UiSystem::Of(App()).CountSortingOverride(-1);
     registered = false;
     if (!IsRootCanvas())
         RootCanvas().MarkGraphicsChanged();

@@ -25,14 +25,20 @@ class ViewCamera;
 enum class RenderMode : std::uint8_t { Overlay, WorldSpace, Camera };
 
 /// The root of a screen: the graphics below it are batched and drawn together, in the order of the
-/// hierarchy, and canvases are drawn and hit in their sort order (higher on top).
+/// hierarchy, and canvases are drawn and hit in their sort order (higher on top). A canvas nested
+/// in another draws with its root, in the hierarchy's order, unless it overrides sorting: then what
+/// is below it draws, and takes presses, in its own sort order among its root's canvases (the root's
+/// own graphics have the root's order; equal orders keep the hierarchy's order).
 class Canvas : public UiBehaviour {
     VANTREL_TYPE(Canvas, UiBehaviour)
 public:
     [[nodiscard]] RenderMode GetRenderMode() const { return renderMode; }
     void SetRenderMode(RenderMode value);
     [[nodiscard]] int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value);
+    /// Whether a nested canvas sorts by its own order instead of drawing in its root's hierarchy order.
+    [[nodiscard]] bool OverrideSorting() const { return overrideSorting; }
+    void SetOverrideSorting(bool value);
     /// Layout units to screen pixels of an overlay canvas; the scaler sets it.
     [[nodiscard]] float ScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float value);
@@ -82,11 +88,15 @@ private:
     static void Describe(TypeBuilder<Canvas>& type);
     void FitToScreen(glm::vec2 screen);
     void Fit(glm::vec2 pixels);
-    void SortByGroups();
+    void SortByOrders();
+    /// The sort order that a graphic on `object` below this root canvas draws in.
+    [[nodiscard]] int SortOrderOf(const SceneObject& object) const;
     void NotifyHierarchy();
+    void SortingChanged();
 
     RenderMode renderMode = RenderMode::Overlay;
     int sortingOrder = 0;
+    bool overrideSorting = false;
     float scaleFactor = 1;
     float referencePixelsPerUnit = 100;
     const Camera* worldCamera = nullptr;

@@ -65,6 +65,9 @@ public:
     /// there are any.
     void CountSortingGroup(int change) { sortingGroups += change; }
     [[nodiscard]] bool AnySortingGroup() const { return sortingGroups > 0; }
+    /// Live canvases that override sorting count themselves here in the same way.
+    void CountSortingOverride(int change) { sortingOverrides += change; }
+    [[nodiscard]] bool AnySortingOverride() const { return sortingOverrides > 0; }
 
     /// Asks for the layout that contains `rect` to be computed again at the layout stage.
     void MarkLayoutForRebuild(RectTransform& rect);
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<SpriteAtlas> sprites;
     const Sprite* white = nullptr;
     int sortingGroups = 0;
+    int sortingOverrides = 0;
     bool updating = false;
     bool layingOut = false;
     bool fontsLoaded = false;

@@ -38,6 +38,8 @@ public:
 
 private:
     static void Describe(TypeBuilder<EventSystem>& type);
+    /// Puts the hits of one root's raycasters, from `first` on, in drawing order, each object once.
+    static void MergeNestedHits(std::vector<RaycastResult>& results, std::size_t first);
 
     float pixelDragThreshold = 10;
     Ref<SceneObject> selected;

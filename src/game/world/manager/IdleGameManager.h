@@ -98,7 +98,7 @@ public:
     /// Whether the tutorial runs its first phase (game/tutorial/IdleGameManagerTutorial.cpp).
     [[nodiscard]] bool TutorialIsInFirstPhase() const;
     /// Whether every phase of the tutorial is finished (true when there is no tutorial).
-    [[nodiscard]] bool AllTutorialsDone() const;
+    [[nodiscard]] bool AllTutorialsDone() const override;
     [[nodiscard]] bool TutorialRunning() const override;
     void CloseAllMenus();
     /// The number of areas the player can build now, shown on the HUD's build button when above 0.

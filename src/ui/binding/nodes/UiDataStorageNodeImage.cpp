@@ -21,7 +21,9 @@ void ReadConstant(std::shared_ptr<Engine::UiTexture>&, const Engine::Content::No
 }
 
 void UiDataStorageNodeCanvas::Describe(Engine::TypeBuilder<UiDataStorageNodeCanvas>& type) {
-    type.Field("disabled", &UiDataStorageNodeCanvas::disabled);
+    type.Field("disabled", &UiDataStorageNodeCanvas::disabled)
+        .Field("enableSorting", &UiDataStorageNodeCanvas::enableSorting)
+        .Field("sortOrder", &UiDataStorageNodeCanvas::sortOrder);
 }
 
 void UiDataStorageNodeImage::Describe(Engine::TypeBuilder<UiDataStorageNodeImage>& type) {

@@ -46,11 +46,14 @@ private:
 };
 using TextureValue = ValueOf<std::shared_ptr<Engine::UiTexture>, UiDataStorageNodeTextureValue>;
 
-/// A whole canvas of a screen: `disabled` hides it and everything drawn on it.
+/// A whole canvas of a screen: `disabled` hides it and everything drawn on it; `enableSorting` makes
+/// a canvas nested in another draw, and take presses, in its own `sortOrder` among its root's.
 class UiDataStorageNodeCanvas : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeCanvas, UiDataStorageNode)
 public:
     BooleanValue disabled;
+    BooleanValue enableSorting;
+    IntegerValue sortOrder;
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeCanvas>& type);

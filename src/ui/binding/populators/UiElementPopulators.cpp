@@ -22,10 +22,16 @@ void UiCanvasPopulator::Describe(Engine::TypeBuilder<UiCanvasPopulator>& type) {
 }
 
 void UiCanvasPopulator::Register(UiDataStorageNode& node) {
+    const bool observing = WasSetup();
+    if (observing)
+        UnregisterObservers();
     RegisterNode(canvasData, node);
     if (disabledValue)
-        disabledValue =
-            std::make_unique<BooleanValue>(&canvasData->disabled, canvasData.Get(), disabledValue->Default());
+        MakeValues();
+    if (observing) {
+        RegisterObservers();
+        Refresh();
+    }
 }
 
 bool UiCanvasPopulator::Setup() {
@@ -33,15 +39,41 @@ bool UiCanvasPopulator::Setup() {
         canvas = Engine::Ref<Engine::Canvas>(GetSceneObject().GetComponentInParent<Engine::Canvas>(true));
     if (!canvasData || !canvas)
         return false;
-    disabledValue =
-        std::make_unique<BooleanValue>(&canvasData->disabled, canvasData.Get(), !canvas->Enabled());
+    authoredDisabled = !canvas->Enabled();
+    authoredOverride = canvas->OverrideSorting();
+    authoredOrder = canvas->SortingOrder();
+    MakeValues();
     return true;
 }
 
+void UiCanvasPopulator::MakeValues() {
+    disabledValue = std::make_unique<BooleanValue>(&canvasData->disabled, canvasData.Get(), authoredDisabled);
+    overrideSortingValue =
+        std::make_unique<BooleanValue>(&canvasData->enableSorting, canvasData.Get(), authoredOverride);
+    sortOrderValue = std::make_unique<IntegerValue>(&canvasData->sortOrder, canvasData.Get(), authoredOrder);
+}
+
+void UiCanvasPopulator::RegisterObservers() {
+    if (!canvasData)
+        return;
+    RegisterForObservation(*disabledValue);
+    RegisterForObservation(*overrideSortingValue);
+    RegisterForObservation(*sortOrderValue);
+}
+
+void UiCanvasPopulator::UnregisterObservers() {
+    UnregisterForObservation(*disabledValue);
+    UnregisterForObservation(*overrideSortingValue);
+    UnregisterForObservation(*sortOrderValue);
+}
+
 void UiCanvasPopulator::Refresh() {
-    if (disabledValue->AcquireDataChanged())
-        if (Engine::Canvas* target = canvas.Get())
-            target->SetEnabled(!disabledValue->Value());
+    Engine::Canvas* target = canvas.Get();
+    if (!target || !disabledValue)
+        return;
+    target->SetEnabled(!disabledValue->Value());
+    target->SetOverrideSorting(overrideSortingValue->Value());
+    target->SetSortingOrder(sortOrderValue->Value());
 }
 
 // Image.

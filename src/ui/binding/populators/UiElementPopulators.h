@@ -16,23 +16,35 @@ namespace Torvane::Ui {
 
 class TorvaneImage;
 
-/// Switches a canvas (its own object's, else the nearest above it) off while its node is disabled.
+/// Switches a canvas (its own object's, else the nearest above it) off while its node is disabled,
+/// and gives it the node's override-sorting flag and sort order. It observes the three values; an
+/// unset one shows the canvas as it was at set-up. The canvas is switched off rather than its
+/// object made inactive, so that a panel whose root canvas it hides keeps its own components live.
 class UiCanvasPopulator : public UiPopulator {
     VANTREL_TYPE(UiCanvasPopulator, UiPopulator)
 public:
+    [[nodiscard]] bool UseObservers() const override { return true; }
     [[nodiscard]] UiDataStorageNode* Node() const override { return canvasData.Get(); }
     void Register(UiDataStorageNode& node) override;
     void Refresh() override;
 
 protected:
     bool Setup() override;
+    void RegisterObservers() override;
+    void UnregisterObservers() override;
 
 private:
     static void Describe(Engine::TypeBuilder<UiCanvasPopulator>& type);
+    void MakeValues();
 
     Engine::Ref<UiDataStorageNodeCanvas> canvasData;
     Engine::Ref<Engine::Canvas> canvas;
     std::unique_ptr<BooleanValue> disabledValue;
+    std::unique_ptr<BooleanValue> overrideSortingValue;
+    std::unique_ptr<IntegerValue> sortOrderValue;
+    bool authoredDisabled = false;
+    bool authoredOverride = false;
+    int authoredOrder = 0;
 };
 
 /// Writes an image node's sprite, colour, visibility, material and fill amount into the image on its object,

@@ -40,22 +40,6 @@ const TEntry* FindEntry(const std::vector<TEntry>& entries, const std::string& s
     return nullptr;
 }
 
-/// For each entry, the sprite and colour values of its image node (none without one), defaulting to
-/// the graphic's look at set-up.
-template <typename TEntry, typename TValue>
-void MakeImageValues(const std::vector<TEntry>& entries, const std::string& defaultSprite,
-                     Engine::Colour defaultColour, std::vector<std::unique_ptr<TValue>>& sprites,
-                     std::vector<std::unique_ptr<UiPopulator::ColourValue>>& colours) {
-    sprites.clear();
-    colours.clear();
-    for (const TEntry& entry : entries) {
-        UiDataStorageNodeImage* node = entry.imageData.Get();
-        sprites.push_back(node ? std::make_unique<TValue>(&node->sprite, node, defaultSprite) : nullptr);
-        colours.push_back(
-            node ? std::make_unique<UiPopulator::ColourValue>(&node->colour, node, defaultColour) : nullptr);
-    }
-}
-
 } // namespace
 
 // The picture written to.
@@ -82,6 +66,33 @@ void SelectorGraphic::SetColour(Engine::Colour colour) const {
         image->SetColour(colour);
 }
 
+// The looks of image entries.
+
+template <typename TEntry>
+void SelectorImageLooks::Capture(const SelectorGraphic& graphic, const std::vector<TEntry>& entries) {
+    defaultSprite = graphic.Sprite();
+    defaultColour = graphic.Colour();
+    spriteValues.clear();
+    colourValues.clear();
+    for (const TEntry& entry : entries) {
+        UiDataStorageNodeImage* node = entry.imageData.Get();
+        spriteValues.push_back(
+            node ? std::make_unique<UiPopulator::StringValue>(&node->sprite, node, defaultSprite) : nullptr);
+        colourValues.push_back(
+            node ? std::make_unique<UiPopulator::ColourValue>(&node->colour, node, defaultColour) : nullptr);
+    }
+}
+
+void SelectorImageLooks::Show(const SelectorGraphic& graphic, std::optional<std::size_t> at) const {
+    if (at && spriteValues[*at]) {
+        graphic.SetSprite(spriteValues[*at]->Value());
+        graphic.SetColour(colourValues[*at]->Value());
+        return;
+    }
+    graphic.SetSprite(defaultSprite);
+    graphic.SetColour(defaultColour);
+}
+
 // Image.
 
 void UiSelectorPopulatorImage::Entry::Describe(Engine::RecordBuilder<Entry>& record) {
@@ -106,24 +117,14 @@ bool UiSelectorPopulatorImage::Setup() {
         return false;
     if (!Target(torvaneImage) && !Target(image))
         return false;
-    const SelectorGraphic graphic = Graphic();
-    defaultSprite = graphic.Sprite();
-    defaultColour = graphic.Colour();
-    MakeImageValues(stateList, defaultSprite, defaultColour, spriteValues, colourValues);
+    looks.Capture(Graphic(), stateList);
     return true;
 }
 
 void UiSelectorPopulatorImage::Refresh() {
-    const SelectorGraphic graphic = Graphic();
     std::size_t at = 0;
     const Entry* entry = FindEntry(stateList, StateString(), at);
-    if (entry && spriteValues[at]) {
-        graphic.SetSprite(spriteValues[at]->Value());
-        graphic.SetColour(colourValues[at]->Value());
-        return;
-    }
-    graphic.SetSprite(defaultSprite);
-    graphic.SetColour(defaultColour);
+    looks.Show(Graphic(), entry ? std::optional<std::size_t>(at) : std::nullopt);
 }
 
 // Image colour.
@@ -201,26 +202,13 @@ bool UiPhasePopulatorImage::Setup() {
         return false;
     if (!Target(torvaneImage) && !Target(image))
         return false;
-    const SelectorGraphic graphic = Graphic();
-    defaultSprite = graphic.Sprite();
-    defaultColour = graphic.Colour();
-    MakeImageValues(stateList, defaultSprite, defaultColour, spriteValues, colourValues);
+    looks.Capture(Graphic(), stateList);
     return true;
 }
 
 void UiPhasePopulatorImage::Refresh() {
-    const Engine::RectTransform* row = phaseTransform.Get();
-    if (!row)
-        return;
-    const std::size_t at = row->SiblingIndex() % stateList.size();
-    const SelectorGraphic graphic = Graphic();
-    if (spriteValues[at]) {
-        graphic.SetSprite(spriteValues[at]->Value());
-        graphic.SetColour(colourValues[at]->Value());
-        return;
-    }
-    graphic.SetSprite(defaultSprite);
-    graphic.SetColour(defaultColour);
+    if (const Engine::RectTransform* row = phaseTransform.Get())
+        looks.Show(Graphic(), row->SiblingIndex() % stateList.size());
 }
 
 // Alpha.

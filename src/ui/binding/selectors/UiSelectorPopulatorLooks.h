@@ -74,6 +74,24 @@ private:
     Engine::UiImage* image = nullptr;
 };
 
+/// What the image selectors show: for each entry the sprite and colour of its image node, and the
+/// picture's own look at set-up for a state without an entry or an entry without a node.
+class SelectorImageLooks {
+public:
+    /// Keeps the picture's look and makes the values of each entry's node (`imageData`).
+    template <typename TEntry>
+    void Capture(const SelectorGraphic& graphic, const std::vector<TEntry>& entries);
+    /// Shows entry `at`'s look, or the look at set-up when there is no entry.
+    void Show(const SelectorGraphic& graphic, std::optional<std::size_t> at) const;
+
+private:
+    std::string defaultSprite;
+    Engine::Colour defaultColour;
+    // One of each per entry; none for an entry without a node.
+    std::vector<std::unique_ptr<UiPopulator::StringValue>> spriteValues;
+    std::vector<std::unique_ptr<UiPopulator::ColourValue>> colourValues;
+};
+
 /// Shows the sprite and colour of the current state's image node (`stateList: [{ state: Open,
 /// imageData: OpenImage }]`) on its framework image, or else its engine image, every frame; with no
 /// entry for the state, or an entry without a node, the sprite and colour the image had at set-up.
@@ -99,11 +117,7 @@ private:
     Engine::Ref<TorvaneImage> torvaneImage;
     int editorStateIndex = 0; // the entry that authoring tools preview
     std::vector<Entry> stateList;
-    std::string defaultSprite;
-    Engine::Colour defaultColour;
-    // One of each per entry; none for an entry without a node.
-    std::vector<std::unique_ptr<StringValue>> spriteValues;
-    std::vector<std::unique_ptr<ColourValue>> colourValues;
+    SelectorImageLooks looks;
 };
 
 /// Shows the colour of the current state's entry (`{ state: Warning, colourData: "#E04040" }`, or
@@ -164,10 +178,7 @@ private:
     Engine::Ref<Engine::UiImage> image;
     Engine::Ref<TorvaneImage> torvaneImage;
     std::vector<Entry> stateList;
-    std::string defaultSprite;
-    Engine::Colour defaultColour;
-    std::vector<std::unique_ptr<StringValue>> spriteValues;
-    std::vector<std::unique_ptr<ColourValue>> colourValues;
+    SelectorImageLooks looks;
 };
 
 /// Fades a canvas group to the alpha of the current state's entry (`{ state: Hidden, alphaData: 0 }`),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notifications/Notification.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/text/UiDataStorageNodeRawText.h"
 
@@ -57,6 +58,14 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeInput>& type);
 
     bool selected = false;
+};
+
+/// Names an input node to its listeners. The game posts none: game code hears a field's text
+/// through the node's own events.
+class UiInputNotification final : public BaseNotification {
+public:
+    explicit UiInputNotification(UiDataStorageNodeInput& data) : Data(data) {}
+    Engine::Ref<UiDataStorageNodeInput> Data;
 };
 
 /// A button that shows a text about a link and hands the link on when pressed (and opens it

@@ -55,7 +55,7 @@ bool UiInputPopulator::Setup() {
                                                               ConvertContentType(field->GetContentType()));
     characterLimitValue =
         std::make_unique<IntegerValue>(&node->characterLimitValue, node, field->CharacterLimit());
-    lineLimitValue = std::make_unique<IntegerValue>(&node->lineLimitValue, node, 1);
+    lineLimitValue = std::make_unique<IntegerValue>(&node->lineLimitValue, node, field->LineLimit());
     hideInputValue = std::make_unique<BooleanValue>(&node->hideInputValue, node, false);
     canEdit = std::make_unique<BooleanValue>(&node->canEdit, node, field->Interactable());
     field->SetTextWithoutNotify(stringValue->Value());
@@ -98,6 +98,7 @@ void UiInputPopulator::Refresh() {
         return;
     field->SetContentType(ConvertContentType(contentType->Value()));
     field->SetCharacterLimit(characterLimitValue->Value());
+    field->SetLineLimit(lineLimitValue->Value());
     field->SetInteractable(canEdit->Value());
     if (UiDataStorageNodeInput* node = inputData.Get(); node && node->AcquireSelected())
         field->Select();

@@ -18,8 +18,7 @@ class TorvaneImage;
 
 /// Binds an input node to the text field on its object: the node's text and settings go into the
 /// field, and the player's typing and end of edit reach the node's events. It observes its values.
-/// The field is one line, and the desktop shows no box over its keyboard, so the line limit and
-/// the hide-input flag have nothing to change there.
+/// The desktop shows no box over its keyboard, so the hide-input flag has nothing to change there.
 class UiInputPopulator : public UiPopulator {
     VANTREL_TYPE(UiInputPopulator, UiPopulator)
 public:

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "engine/world/ModelRenderer.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/images/UiImageBinding.h"
 #include "ui/binding/images/UiImageReference.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
@@ -89,7 +89,7 @@ objects:
       UiParticlesPopulator: { particlesData: Sparks }
 )";
 
-class ImageBinding : public BindingFixture {
+class ImageBinding : public PanelFixture<> {
 protected:
     ImageBinding() {
         folder.Write("panels/images.yaml", ImagePanel);
@@ -105,21 +105,11 @@ protected:
         panel = LoadPanel(*manager, "uiscene_images");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
     template <typename TImage>
     [[nodiscard]] std::string SpriteOf(const std::string& path) const {
         const Engine::Sprite* sprite = Find(path).GetComponent<TImage>()->GetSprite();
         return sprite ? sprite->name : "none";
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

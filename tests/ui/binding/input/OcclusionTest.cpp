@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/input/GraphicRaycaster.h"
 #include "ui/binding/input/Occluder.h"
 #include "ui/binding/input/StandaloneInputModuleExtended.h"
@@ -82,7 +82,7 @@ constexpr const char* CoverPanel = R"(objects:
           UiImage: { colour: "#FFFFFF" }
 )";
 
-class Occlusion : public BindingFixture {
+class Occlusion : public PanelFixture<> {
 protected:
     Occlusion() {
         Write("panels/cover.yaml", CoverPanel);
@@ -96,9 +96,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_cover");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
     /// A press on one point and its release on another, a frame each.
     void Swipe(glm::vec2 from, glm::vec2 to) {
         Engine::InputState& input = Engine::Input::Of(app).State();
@@ -110,8 +107,6 @@ protected:
         Frames(2);
     }
 
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
     Listener listener;
     Strings notes;
 };

@@ -1,7 +1,7 @@
 // The example panel of the content folder, played through real touches.
 
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiListPopulator.h"
 
 namespace BindingTest {
@@ -17,11 +17,7 @@ class ExamplePanel : public BindingFixture {
 protected:
     ExamplePanel() { app.UseContent(std::filesystem::path(VANTREL_SOURCE_DIR) / "content"); }
 
-    Engine::SceneObject& Find(const std::string& path) {
-        Engine::Transform* found = panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found->GetSceneObject();
-    }
+    Engine::SceneObject& Find(const std::string& path) { return FindObject(*panel, path); }
     std::string TextOf(Engine::SceneObject& object) {
         return object.GetComponent<Engine::TextLabel>()->Text();
     }

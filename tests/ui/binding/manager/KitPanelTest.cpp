@@ -7,7 +7,7 @@
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
@@ -167,7 +167,7 @@ private:
     int sinceRepeat = 0;
 };
 
-class KitPanel : public BindingFixture {
+class KitPanel : public PanelFixture<> {
 protected:
     KitPanel() {
         folder.Write("panels/kit.yaml", KitYaml);
@@ -176,9 +176,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_kit");
         screen = std::make_unique<KitScreen>(*manager, *panel);
         Run(2);
-    }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
     }
     /// Frames of 1/60 s, on the wall clock too.
     void Run(int frames) {
@@ -225,8 +222,6 @@ protected:
         return image;
     }
 
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
     std::unique_ptr<KitScreen> screen;
 };
 

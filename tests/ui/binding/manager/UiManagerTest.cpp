@@ -1,7 +1,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/manager/ShopPanel.h"
 #include "ui/binding/manager/UiManagerReference.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
@@ -32,9 +32,7 @@ protected:
     }
 
     [[nodiscard]] Engine::SceneObject& Find(UiManager::Panel& panel, const std::string& path) const {
-        Engine::Transform* found = panel.Scene().RootSceneObjectList().front()->GetTransform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found->GetSceneObject();
+        return FindObject(panel, path);
     }
     [[nodiscard]] std::string TextOf(UiManager::Panel& panel, const std::string& path) const {
         return Find(panel, path).GetComponent<Engine::TextLabel>()->Text();

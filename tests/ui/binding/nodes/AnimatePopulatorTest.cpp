@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiAnimatePopulators.h"
 
 namespace BindingTest {
@@ -71,7 +71,7 @@ objects:
       Ui3dAnimatePopulatorShaderFloatProperty: { animationData: Beam, shaderPropertyName: Emission, curve: { keys: [[0, 0], [1, 0.8]] } }
 )";
 
-class AnimatePopulators : public BindingFixture {
+class AnimatePopulators : public PanelFixture<UiDataStorageNodeAnimate> {
 protected:
     AnimatePopulators() {
         folder.Write("clips/Rise.yaml", Rise);
@@ -82,17 +82,8 @@ protected:
         panel = LoadPanel(*manager, "uiscene_animate");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    UiDataStorageNodeAnimate& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeAnimate>(name);
-    }
     /// Frames of 1/60 s for `seconds` of UI time.
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimator.h"
 
 namespace BindingTest {
@@ -39,7 +39,7 @@ objects:
       UiAnimatorPopulator: { animatorData: Still }
 )";
 
-class AnimatorNode : public BindingFixture {
+class AnimatorNode : public PanelFixture<UiDataStorageNodeAnimator> {
 protected:
     AnimatorNode() {
         folder.Write("controllers/Dialog.yaml", Dialog);
@@ -58,12 +58,6 @@ protected:
                     ->GetSceneObject()
                     .GetComponent<Engine::Animator>();
     }
-    UiDataStorageNodeAnimator& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeAnimator>(name);
-    }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/objects/PrefabTrimmer.h"
 #include "ui/binding/populators/UiAntiButtonPopulator.h"
 #include "ui/binding/populators/UiListPopulator.h"
@@ -41,7 +41,7 @@ objects:
       UiButtonDraggablePopulator: { buttonData: Handle }
 )";
 
-class ClickableKinds : public BindingFixture {
+class ClickableKinds : public PanelFixture<> {
 protected:
     ClickableKinds() {
         folder.Write("panels/popup.yaml", PopupPanel);
@@ -50,16 +50,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_popup");
         Frames(2); // input returns the frame after the hand-over
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<Torvane::Ui::UiManager::Panel> panel;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeButton.h"
 #include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/objects/UiDataStorageNodePrefabReference.h"
@@ -101,7 +101,7 @@ public:
     }
 };
 
-class PrefabBinding : public BindingFixture {
+class PrefabBinding : public PanelFixture<> {
 protected:
     PrefabBinding() {
         folder.Write("templates/Card.yaml", CardTemplate);
@@ -116,13 +116,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_cards");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
     [[nodiscard]] Engine::SceneObject* Copy() const {
         return Find("Slot").GetComponent<UiPrefabPopulator>()->Instance();
     }
@@ -133,8 +126,6 @@ protected:
     static constexpr const char* Square =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FFFFFF"/></svg>)";
     Hints hints;
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/UiImage.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiButtonPopulator.h"
 
 namespace BindingTest {
@@ -68,7 +68,7 @@ objects:
       UiImage: {}
 )";
 
-class Buttons : public BindingFixture {
+class Buttons : public PanelFixture<UiDataStorageNodeButton> {
 protected:
     Buttons() {
         folder.Write("panels/buttons.yaml", ButtonPanel);
@@ -87,12 +87,6 @@ parts:
             sounds.push_back(id + std::to_string(int(sound)));
         });
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    UiDataStorageNodeButton& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeButton>(name);
-    }
     /// Records the node's down, up, press and hold in `heard`.
     void Hear(const std::string& name) {
         UiDataStorageNodeButton& node = Node(name);
@@ -108,8 +102,6 @@ parts:
         Frames(2);
     }
 
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
     Listener listener;
     Strings heard;
     Strings sounds;

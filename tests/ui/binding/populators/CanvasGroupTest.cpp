@@ -1,8 +1,11 @@
 #include "engine/ui/core/CanvasGroup.h"
 
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/SortingGroup.h"
-#include "ui/binding/BindingFixture.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/input/StandaloneInputModuleExtended.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 #include "ui/binding/populators/UiCanvasGroupPopulator.h"
 #include "ui/binding/populators/UiSortingGroupPopulator.h"
 
@@ -19,6 +22,7 @@ constexpr const char* GroupPanel = R"(nodes:
   Nested: UiDataStorageNodeCanvasGroup
   Popups: UiDataStorageNodeCombinedCanvasGroup
   Lift: UiDataStorageNodeSortingGroup
+  LeftCard: UiDataStorageNodeCanvas
 objects:
   - name: Outer
     components:
@@ -70,9 +74,24 @@ objects:
         components:
           RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
           UiImage: {}
+  - name: Cards
+    components:
+      RectTransform: { anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [300, 300] }
+    children:
+      - name: Left
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          Canvas: {}
+          UiImage: {}
+          UiCanvasPopulator: { canvasData: LeftCard }
+      - name: Right
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          Canvas: {}
+          UiImage: {}
 )";
 
-class CanvasGroups : public BindingFixture {
+class CanvasGroups : public PanelFixture<UiDataStorageNodeCanvasGroup> {
 protected:
     CanvasGroups() {
         folder.Write("panels/groups.yaml", GroupPanel);
@@ -81,18 +100,9 @@ protected:
         panel = LoadPanel(*manager, "uiscene_groups");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    UiDataStorageNodeCanvasGroup& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeCanvasGroup>(name);
-    }
     float AlphaOf(const std::string& path) const {
         return Find(path).GetComponent<Engine::CanvasGroup>()->Alpha();
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace
@@ -168,6 +178,42 @@ TEST_F(CanvasGroups, ASortingNodeBringsItsGroupInFront) {
     Frame();
     Tap(stack);
     EXPECT_EQ(tapped, (Strings{"Front", "Back", "Front"}));
+}
+
+// Of two nested canvases over each other, the later one is in front until the canvas node makes the
+// other sort by its own order: above the root's (0) it comes in front for the eye and the finger,
+// below it goes back; unset, the canvas is as authored again.
+TEST_F(CanvasGroups, ACanvasNodeSortsANestedCanvasByItsOwnOrder) {
+    Strings tapped;
+    manager->InputModule()->validTapOnUiObjectEvent.Subscribe(
+        [&](const StandaloneInputModuleExtended::TouchedObjectInfo& info) {
+            tapped.push_back(info.touchedObject->Name());
+        });
+    auto& node = Node<UiDataStorageNodeCanvas>("LeftCard");
+    Engine::Canvas& left = *Find("Cards/Left").GetComponent<Engine::Canvas>();
+    const auto front = [&] {
+        const std::vector<Engine::Graphic*>& drawn = left.RootCanvas().Graphics();
+        Tap(CentreOf(Find("Cards")));
+        return drawn.back()->GetSceneObject().Name() + " drawn, " + tapped.back() + " tapped";
+    };
+    EXPECT_EQ(front(), "Right drawn, Right tapped");
+    node.enableSorting.SetValue(true);
+    node.sortOrder.SetValue(1);
+    EXPECT_TRUE(left.OverrideSorting());
+    EXPECT_EQ(left.SortingOrder(), 1);
+    EXPECT_EQ(front(), "Left drawn, Left tapped");
+    node.sortOrder.SetValue(-1);
+    EXPECT_EQ(front(), "Right drawn, Right tapped");
+    node.sortOrder.SetValue(3);
+    node.disabled.SetValue(true);
+    EXPECT_FALSE(left.Enabled());
+    node.enableSorting.Unset();
+    node.sortOrder.Unset();
+    node.disabled.Unset();
+    EXPECT_TRUE(left.Enabled());
+    EXPECT_FALSE(left.OverrideSorting());
+    EXPECT_EQ(left.SortingOrder(), 0);
+    EXPECT_EQ(front(), "Right drawn, Right tapped");
 }
 
 // Touches on the screen reach the groups as the object tapped, which is the button when the finger

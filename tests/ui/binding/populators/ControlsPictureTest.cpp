@@ -1,7 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/draw/UiRenderer.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiAnimatePopulators.h"
 #include "ui/binding/nodes/UiDataStorageNodeToggle.h"
 #include "ui/binding/text/UiDataStorageNodeProgress.h"
@@ -67,7 +67,7 @@ objects:
       UiAnimatePopulatorAlpha: { animationData: Shade, canvasRenderer: ., curve: { keys: [[0, 0], [1, 0.8]], tangents: Linear } }
 )";
 
-class ControlsPicture : public BindingFixture {
+class ControlsPicture : public PanelFixture<> {
 protected:
     ControlsPicture() {
         folder.Write("panels/sheet.yaml", SheetPanel);
@@ -79,10 +79,6 @@ protected:
         manager = &StartManager();
         panel = LoadPanel(*manager, "uiscene_sheet");
         Frame();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
     }
     /// Draws the screen at `size` into screens/`name`.png; null when this machine cannot draw.
     std::optional<Engine::Image> Draw(glm::ivec2 size, const std::string& name) {
@@ -111,9 +107,6 @@ protected:
         Engine::SavePng(image, folderOut / ("controls-" + name + ".png"));
         return image;
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/layout/UiLayoutBinding.h"
 
 namespace BindingTest {
@@ -45,7 +45,7 @@ objects:
       UiRadialLayoutGroupPopulator: { radialLayoutGroupData: Wheel }
 )";
 
-class LayoutBinding : public BindingFixture {
+class LayoutBinding : public PanelFixture<> {
 protected:
     LayoutBinding() {
         folder.Write("panels/layout.yaml", LayoutPanel);
@@ -54,16 +54,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_layout");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "engine/ui/graphics/UiImage.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiProgressPopulator.h"
 #include "ui/binding/text/UiDataStorageNodeProgress.h"
 #include "ui/widgets/images/ProgressBarScaler.h"
@@ -42,7 +42,7 @@ objects:
       UiProgressPopulator: { progressData: Made, filledImage: . }
 )";
 
-class Progress : public BindingFixture {
+class Progress : public PanelFixture<> {
 protected:
     Progress() {
         folder.Write("panels/progress.yaml", ProgressPanel);
@@ -51,24 +51,14 @@ protected:
         panel = LoadPanel(*manager, "uiscene_progress");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
     [[nodiscard]] float Fill(const std::string& path) const {
         return Find(path).GetComponent<Engine::UiImage>()->FillAmount();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
     }
     /// Frames of `step` seconds, `seconds` long.
     void Run(double seconds, double step) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / step)); ++i)
             app.RunFrame(step);
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

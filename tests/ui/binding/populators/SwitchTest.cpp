@@ -1,6 +1,6 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiSwitchPopulator.h"
 
 namespace BindingTest {
@@ -38,7 +38,7 @@ objects:
       UiSwitchPopulator: { switchData: Sound }
 )";
 
-class Switches : public BindingFixture {
+class Switches : public PanelFixture<UiDataStorageNodeSwitch> {
 protected:
     Switches() {
         folder.Write("panels/switches.yaml", SwitchPanel);
@@ -47,21 +47,12 @@ protected:
         panel = LoadPanel(*manager, "uiscene_switches");
         Frames(2);
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    UiDataStorageNodeSwitch& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeSwitch>(name);
-    }
     float KnobX() const {
         return static_cast<Engine::RectTransform&>(Find("Music/Knob").GetTransform()).AnchoredPosition().x;
     }
     float FillRatio() const {
         return Find("Music/Fill").GetComponent<Engine::AspectRatioFitter>()->AspectRatio();
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "platform/device/Opener.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/textinput/UiTextInputPopulators.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
@@ -105,7 +105,7 @@ objects:
           TextLabel: { text: "", raycastTarget: false }
 )";
 
-class TextInput : public BindingFixture {
+class TextInput : public PanelFixture<> {
 protected:
     TextInput() {
         keyboards = std::make_shared<HandKeyboards>();
@@ -119,16 +119,6 @@ protected:
         panel = LoadPanel(*manager, "uiscene_entry");
         Frames(2);
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        for (Engine::SceneObject* root : panel->Scene().RootSceneObjectList())
-            if (Engine::Transform* found = root->GetTransform().Find(path))
-                return found->GetSceneObject();
-        throw std::runtime_error("no object " + path);
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
     void TapObject(const std::string& path) { Tap(CentreOf(Find(path))); }
     std::string LabelOf(const std::string& path) const {
         return Find(path).GetComponent<Engine::TextLabel>()->Text();
@@ -137,8 +127,6 @@ protected:
     AsWritten texts;
     std::shared_ptr<HandKeyboards> keyboards;
     std::shared_ptr<Platform::RecordingOpener> opener;
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace
@@ -272,9 +260,12 @@ TEST_F(TextInput, AnInputFieldShowsItsNodeAndReportsTypingWithoutWritingIt) {
 
     node.contentType.SetValue(UiInputContentType::Password);
     node.characterLimitValue.SetValue(4);
+    node.lineLimitValue.SetValue(3);
     node.canEdit.SetValue(false);
     EXPECT_EQ(field.GetContentType(), Engine::InputField::ContentType::Password);
     EXPECT_EQ(field.CharacterLimit(), 4);
+    EXPECT_EQ(field.LineLimit(), 3);
+    EXPECT_EQ(Find("Field/Text").GetComponent<Engine::TextLabel>()->Text(), "**") << "Bo, hidden";
     EXPECT_FALSE(field.Interactable());
     node.contentType.SetValue(UiInputContentType::EmailAddress); // none such in the field
     EXPECT_EQ(field.GetContentType(), Engine::InputField::ContentType::Standard);

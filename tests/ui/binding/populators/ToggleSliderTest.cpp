@@ -1,7 +1,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeToggle.h"
 #include "ui/binding/populators/UiListPopulator.h"
 #include "ui/binding/populators/UiTogglePopulators.h"
@@ -60,7 +60,7 @@ objects:
           UiOnboardingPopulator: { onboardingData: Anchor, id: row }
 )";
 
-class ToggleSlider : public BindingFixture {
+class ToggleSlider : public PanelFixture<> {
 protected:
     ToggleSlider() {
         folder.Write("panels/settings.yaml", SettingsPanel);
@@ -69,16 +69,7 @@ protected:
         panel = LoadPanel(*manager, "uiscene_settings");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
-    }
 
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
     Listener listener;
 };
 

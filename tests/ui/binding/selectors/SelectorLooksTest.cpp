@@ -5,7 +5,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/graphics/UiParticles.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/objects/UiDataStorageNodePrefab.h"
 #include "ui/binding/selectors/UiSelectorPopulatorLooks.h"
 #include "ui/widgets/scroll/ScrollRect.h"
@@ -93,7 +93,7 @@ const Engine::Colour White{1, 1, 1, 1};
 const Engine::Colour Gold = Engine::Colour::FromBytes(0xFF, 0xCC, 0x00);
 const Engine::Colour Ash = Engine::Colour::FromBytes(0x80, 0x80, 0x80);
 
-class SelectorLooks : public BindingFixture {
+class SelectorLooks : public PanelFixture<> {
 protected:
     SelectorLooks() {
         folder.Write("panels/looks.yaml", LooksPanel);
@@ -107,13 +107,6 @@ protected:
         app.UseContent(folder.root);
         panel = LoadPanel(StartManager(), "uiscene_looks");
         Frame();
-    }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    template <typename T>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
     }
     [[nodiscard]] std::string SpriteOf(const std::string& path) const {
         const Engine::Sprite* sprite = Find(path).GetComponent<Engine::UiImage>()->GetSprite();
@@ -133,8 +126,6 @@ protected:
         Node<UiDataStorageNodeSelector>("Look").SetCurrentStateString(state);
         Frame();
     }
-
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

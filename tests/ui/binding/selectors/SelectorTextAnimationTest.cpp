@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/populators/UiListPopulator.h"
@@ -71,7 +71,7 @@ objects:
           UiSelectorPopulatorText: { selectorData: Sign, stateList: [{ state: On, textData: Label }] }
 )";
 
-class SelectorTextAnimation : public BindingFixture {
+class SelectorTextAnimation : public PanelFixture<> {
 protected:
     SelectorTextAnimation() {
         folder.Write("controllers/Doors.yaml", Doors);
@@ -96,9 +96,6 @@ parts:
         Door().StateChangeHasEnded.Subscribe(
             [this](const std::string& s) { events.push_back("ended " + s); });
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
     UiDataStorageNodeSelectorGeneric& Door() const {
         return *panel->FindDataStorageNode<UiDataStorageNodeSelectorGeneric>("Door");
     }
@@ -109,8 +106,6 @@ parts:
     void Finish(const std::string& state) { Find("States").GetComponent<SelectorAnimator>()->Trigger(state); }
     Strings Take() { return std::exchange(events, {}); }
 
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
     Strings events;
 };
 

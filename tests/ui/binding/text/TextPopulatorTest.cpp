@@ -3,7 +3,7 @@
 
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiTextPopulator.h"
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
 #include "ui/binding/text/UiTextCase.h"
@@ -67,7 +67,7 @@ objects:
           Ui3dTextPopulator: { textData: Sign }
 )";
 
-class TextPopulators : public BindingFixture {
+class TextPopulators : public PanelFixture<> {
 protected:
     TextPopulators() {
         folder.Write("panels/texts.yaml", TextPanel);
@@ -79,12 +79,6 @@ protected:
         Engine::Transform* found = panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path);
         return *found->GetSceneObject().GetComponent<Engine::TextLabel>();
     }
-    template <typename T>
-    T& Node(const std::string& identifier) const {
-        return *panel->FindDataStorageNode<T>(identifier);
-    }
-
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/text/UiDataStorageNodeTimer.h"
 
 namespace BindingTest {
@@ -30,7 +30,7 @@ objects:
       UiTextPopulator: { textData: Colons }
 )";
 
-class Timers : public BindingFixture {
+class Timers : public PanelFixture<UiDataStorageNodeTimer> {
 protected:
     Timers() {
         folder.Write("panels/timers.yaml", TimerPanel);
@@ -38,10 +38,6 @@ protected:
         manager = &StartManager();
         panel = LoadPanel(*manager, "uiscene_timers");
         Frames(2);
-    }
-    template <typename T = UiDataStorageNodeTimer>
-    T& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<T>(name);
     }
     void Set(UiDataStorageNodeTimer& timer, Mode mode, int seconds) const {
         if (mode == Mode::Epoch)
@@ -63,9 +59,6 @@ protected:
             Frame();
         }
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 constexpr int Minute = 60, Hour = 3600, Day = 86400;

@@ -1,5 +1,5 @@
 #include "engine/world/ViewCamera.h"
-#include "ui/binding/BindingFixture.h"
+#include "ui/binding/PanelFixture.h"
 #include "ui/binding/transforms/UiTransformPopulator.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,7 +29,7 @@ objects:
       UiTransformPopulator: { transformData: Frame, id: frame, moveRectangle: true }
 )";
 
-class Transforms : public BindingFixture {
+class Transforms : public PanelFixture<UiDataStorageNodeTransform> {
 protected:
     Transforms() {
         folder.Write("panels/flight.yaml", FlightPanel);
@@ -38,19 +38,10 @@ protected:
         panel = LoadPanel(*manager, "uiscene_flight");
         Frame();
     }
-    [[nodiscard]] Engine::SceneObject& Find(const std::string& path) const {
-        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(path)->GetSceneObject();
-    }
-    UiDataStorageNodeTransform& Node(const std::string& name) const {
-        return *panel->FindDataStorageNode<UiDataStorageNodeTransform>(name);
-    }
     glm::vec3 PositionOf(const std::string& path) const { return Find(path).GetTransform().Position(); }
     float RotationOf(const std::string& path) const {
         return glm::degrees(glm::eulerAngles(Find(path).GetTransform().Rotation()).z);
     }
-
-    TestUiManager* manager = nullptr;
-    std::shared_ptr<UiManager::Panel> panel;
 };
 
 } // namespace
