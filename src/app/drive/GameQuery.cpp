@@ -5,7 +5,9 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/ModelAsset.h"
 #include "engine/world/ViewCamera.h"
 #include "game/menus/GameMenu.h"
@@ -443,6 +445,27 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
             if (bar->GetSceneObject().Name() == question[1])
                 return Number(std::round(static_cast<double>(bar->CurrentProgress()) * 1000) / 1000);
         return "hidden";
+    }
+    if (what == "pressable") {
+        Needs(question, 2);
+        std::optional<std::string> answer;
+        app.ForEachSceneObject(
+            [&](Engine::SceneObject& object) {
+                const auto* label = object.GetComponent<Engine::TextLabel>();
+                if (answer || !label || !label->IsLive() || label->Text() != question[1])
+                    return;
+                const auto* control = object.GetComponentInParent<Engine::Selectable>();
+                answer = control && control->IsInteractable() ? "yes" : "no";
+            },
+            false);
+        return answer.value_or("hidden");
+    }
+    if (what == "notifications") {
+        Needs(question, 1);
+        Template::IdleTemplateGameManager* economy = Economy(app);
+        if (!economy)
+            return std::nullopt;
+        return std::string(economy->NotificationsEnabled() ? "on" : "off");
     }
     if (what == "vibrations") {
         Needs(question, 1);

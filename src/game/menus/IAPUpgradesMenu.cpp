@@ -118,8 +118,9 @@ void IAPUpgradesMenu::UpdateCell(UpgradeCell& cell, int index) {
     if (row)
         if (Torvane::Ui::TorvaneImage* bar = row->progressBar.Get())
             bar->SetFillAmount(count > 1 ? static_cast<float>(level) / static_cast<float>(count - 1) : 1.0f);
+    // The price shows green only when it can be paid; a press on it otherwise still sounds its refusal.
     if (Torvane::Ui::TorvaneButton* button = cell.buyButton.Get())
-        button->SetInteractable(!atMaximum);
+        button->SetInteractable(!atMaximum && cost <= economy.HardCurrency());
     SetText(cell.costText,
             atMaximum ? Localise("maximum", Sheet)
                       : Localise("upgrade", Sheet) + " " + std::to_string(static_cast<long long>(cost)));

@@ -17,9 +17,10 @@ namespace Game {
 
 namespace {
 
+// Hidden boards too: the board is written at set-up, while the built area that holds it may be off.
 std::vector<Engine::TextLabel*> TextsBelow(const Engine::SceneObject& object) {
     std::vector<Engine::TextLabel*> texts;
-    object.GetComponentsInChildren(texts, false);
+    object.GetComponentsInChildren(texts, true);
     return texts;
 }
 

@@ -12,6 +12,8 @@
 #include "game/achievements/AchievementsFlyby.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
+#include "game/menus/GameMenuKeys.h"
+#include "game/menus/VideoRewardPopup.h"
 #include "game/offers/AdsController.h"
 #include "game/prestige/PrestigeBaseController.h"
 #include "game/tutorial/TutorialController.h"
@@ -421,6 +423,17 @@ void IdleGameManager::SetBuildBadge(int count) {
         shown->SetEnabled(count > 0);
     if (auto* number = hud->PanelData->buildBadgeNumber.Get())
         number->SetNumber(count);
+}
+
+void IdleGameManager::ShowEnableNotificationsRequest(const std::string& title, const std::string& body,
+                                                     const std::string& button) {
+    IdleTemplateGameManager::ShowEnableNotificationsRequest(title, body, button);
+    auto* menus = GameMenuController();
+    if (!menus)
+        return;
+    if (auto* popup =
+            dynamic_cast<NotificationRequestPopUp*>(menus->OpenMenu(GameMenuKeys::NotificationRequest)))
+        popup->SetText(title, body, button, "notifications");
 }
 
 void IdleGameManager::CloseAllMenus() {

@@ -181,6 +181,11 @@ public:
     Engine::Event<const std::string&> SoldierTrained;
     std::function<void()> hangarMenuClosed;
 
+protected:
+    /// The game's own prompt, filled with the request's texts from the notification sheet.
+    void ShowEnableNotificationsRequest(const std::string& title, const std::string& body,
+                                        const std::string& button) override;
+
 private:
     static void Describe(Engine::TypeBuilder<IdleGameManager>& type);
     Engine::Routine SceneStart(Torvane::IScene* firstScene);
