@@ -105,8 +105,11 @@ void Airfield::CollectHangars(bool includeInactive) {
 
 void Airfield::RefreshData() {
     CollectHangars(false);
-    for (const auto& hangar : activeHangars)
-        hangar->RefreshData();
+    // A hangar whose construction ends here refreshes the airfield again, which gathers the list anew.
+    const std::vector<Engine::Ref<Hangar>> hangars = activeHangars;
+    for (const auto& hangar : hangars)
+        if (hangar)
+            hangar->RefreshData();
     RefreshCapacity();
 }
 
