@@ -140,7 +140,9 @@ void ManagementAcademyMenu::SetupUI() {
 
 void ManagementAcademyMenu::UpdateCell(UpgradeCell& cell, int index) {
     auto* managementCell = dynamic_cast<ManagementCell*>(&cell);
-    if (!managementCell)
+    // While a page swipes in, its rows still name the old page's items (a swipe begun as the last one
+    // still refreshed its rows row by row).
+    if (!managementCell || pageChanging)
         return;
     if (UserData() == static_cast<int>(MenuType::Academy))
         UpdateAcademyCell(*managementCell, index);

@@ -43,4 +43,28 @@ TEST(AcademyMenu, ARowPressedAsThePageSwipesToTheHangarsBuysNothing) {
     EXPECT_EQ(GameTests::FirstError(launched.App()), "");
 }
 
+TEST(AcademyMenu, ASwipeBegunWhileTheLastOneStillRefreshesItsRowsBreaksNothing) {
+    GameTests::GameSession launched;
+    ASSERT_TRUE(launched.Launch());
+    Game::IdleGameManager* game = launched.Game();
+    game->TutorialController()->SkipAll();
+    launched.Frames(30);
+    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
+    ASSERT_TRUE(menus);
+    auto* menu =
+        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 1));
+    ASSERT_TRUE(menu);
+    launched.Frames(30);
+    // To the areas' page; once its rows are named, while they are still refreshed one by one, back.
+    menu->ScrollRight();
+    for (int frame = 0; frame < 60 && menu->PageChanging(); ++frame)
+        launched.Frame();
+    ASSERT_FALSE(menu->PageChanging());
+    launched.Frames(3);
+    menu->ScrollRight();
+    launched.Frames(120);
+    EXPECT_EQ(GameTests::FirstError(launched.App()), "");
+    EXPECT_EQ(menu->UserData() % 2, 1);
+}
+
 } // namespace
