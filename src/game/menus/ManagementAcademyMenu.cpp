@@ -362,6 +362,10 @@ Engine::Routine ManagementAcademyMenu::Swipe(bool right, int nextType) {
     }
     co_await Engine::Finished(fade);
     for (std::size_t i = 0; i < upgradeCells.size(); ++i) {
+        // Another arrow pressed while the rows slide in has changed the page again: its own swipe
+        // fills the rows once they are rebuilt.
+        if (pageChanging)
+            co_return;
         UpgradeCell* cell = upgradeCells[i].Get();
         if (!cell)
             continue;

@@ -108,10 +108,10 @@ public:
     }
 
     /// Runs one of the debug switches by name, as the debug menu does.
-    void Cheat(const std::string& option) {
+    void Cheat(const std::string& option, const std::string& value = "") {
         const auto debug = host->App().FindAll<Torvane::DebugManager>(true);
         ASSERT_FALSE(debug.empty());
-        ASSERT_TRUE(debug.back()->SetOption(option, ""));
+        ASSERT_TRUE(debug.back()->SetOption(option, value));
         Frame();
     }
 

@@ -78,7 +78,8 @@ void AnimatorActivity::EndActivity() {
             character->GetTransform().SetPositionAndRotation(endNode->Position(), endNode->Rotation());
         character->SetVisible(true);
         character->ResetAgentPosition();
-        character->SetAgentActive(true);
+        if (!character->IsLedByTutorial())
+            character->SetAgentActive(true);
     }
     if (Engine::Animator* prop = animator.Get())
         prop->SetInteger(CharactersParameter, 0);

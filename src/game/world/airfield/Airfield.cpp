@@ -105,8 +105,11 @@ void Airfield::CollectHangars(bool includeInactive) {
 
 void Airfield::RefreshData() {
     CollectHangars(false);
-    for (const auto& hangar : activeHangars)
-        hangar->RefreshData();
+    // A hangar whose construction ends here refreshes the airfield again, which gathers the list anew.
+    const std::vector<Engine::Ref<Hangar>> hangars = activeHangars;
+    for (const auto& hangar : hangars)
+        if (hangar)
+            hangar->RefreshData();
     RefreshCapacity();
 }
 
@@ -471,9 +474,15 @@ void Airfield::CheckAircrewBarracks() {
 }
 
 void Airfield::DebugUnlockAllHangars() {
-    if (auto* game = dynamic_cast<IdleGameManager*>(GameManager()))
-        for (const auto& hangar : activeHangars)
-            game->DebugUnlockHangar(Game::Name(hangar->AircraftType()));
+    auto* game = dynamic_cast<IdleGameManager*>(GameManager());
+    if (!game)
+        return;
+    // Each unlock refreshes the airfield, which rebuilds the list of hangars: read the types first.
+    std::vector<std::string> types;
+    for (const auto& hangar : activeHangars)
+        types.push_back(Game::Name(hangar->AircraftType()));
+    for (const std::string& type : types)
+        game->DebugUnlockHangar(type);
 }
 
 void Airfield::DebugUpgradeAllHangars(float fraction) {

@@ -60,6 +60,12 @@ void Character::HandOverFirstCharacter(Character& successor) {
     }
 }
 
+bool Character::IsLedByTutorial() const {
+    const IdleGameManager* manager = Manager(*this);
+    return manager && manager->FirstCharacter() == this && manager->TutorialRunning() &&
+           manager->TutorialIsInFirstPhase();
+}
+
 void Character::OnStarted() {
     if (IdleGameManager* manager = Manager(*this))
         SetAgentSpeedMultiplier(static_cast<float>(manager->WalkSpeedMultiplier()));

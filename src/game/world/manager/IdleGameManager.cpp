@@ -439,6 +439,8 @@ void IdleGameManager::ShowEnableNotificationsRequest(const std::string& title, c
 void IdleGameManager::CloseAllMenus() {
     if (auto* menus = GameMenuController())
         menus->ForceCloseMenu();
+    if (MainMenuPanel* hud = MainMenu())
+        hud->CloseAll();
 }
 
 } // namespace Game

@@ -5,10 +5,13 @@
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/world/SplinePath.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/war/WarManager.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/entrance/Entrance.h"
 #include "game/world/levels/ProgressMeter.h"
@@ -72,6 +75,8 @@ void IdleGameManager::DebugUnlockAllAreas() {
         buildings->DebugUnlockAllAreas();
     if (Entrance* entrance = FindEntrance())
         entrance->DebugUnlockAllGates();
+    if (Airfield* field = GetAirfield())
+        field->DebugUnlockAllHangars();
 }
 
 void IdleGameManager::DebugUpgradeAllAreas(float fraction) {
@@ -79,6 +84,8 @@ void IdleGameManager::DebugUpgradeAllAreas(float fraction) {
         buildings->DebugUpgradeAllAreas(fraction);
     if (Entrance* entrance = FindEntrance())
         entrance->DebugUpgradeAllGates(fraction);
+    if (Airfield* field = GetAirfield())
+        field->DebugUpgradeAllHangars(fraction);
 }
 
 void IdleGameManager::RegisterGameDebugOptions() {

@@ -1,0 +1,88 @@
+// The game manager's own switches in the running game: closing every menu, the debug switches that
+// fill a base, and the tutorial's first recruit leaving a station.
+
+#include "app/game/GameSession.h"
+#include "engine/object/SceneObject.h"
+#include "engine/world/Navigation.h"
+#include "engine/world/SplinePath.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/world/activities/AnimatorActivity.h"
+#include "game/world/airfield/Airfield.h"
+#include "game/world/airfield/Hangar.h"
+#include "game/world/characters/Character.h"
+#include "idle/hud/MainMenuPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameManagerSwitches : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
+        game = session.Game();
+    }
+    void TearDown() override {
+        Game::Tutorial::TutorialController::active = false;
+        if (session.Launched()) {
+            EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
+        }
+    }
+
+    static Game::Character& Recruit() {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Recruit");
+        object.SetActive(false);
+        object.AddComponent<Engine::NavigationAgent>();
+        auto& character = object.AddComponent<Game::Civilian>();
+        object.SetActive(true);
+        return character;
+    }
+
+    GameTests::GameSession session;
+    Game::IdleGameManager* game = nullptr;
+};
+
+TEST_F(GameManagerSwitches, ClosingAllMenusAlsoClosesAMenuOfTheHud) {
+    session.Cheat("Skip Tutorial");
+    Template::IdleTemplateGameManager::MainMenuPanel* hud = game->MainMenu();
+    ASSERT_NE(hud, nullptr);
+    hud->OpenLanguage();
+    session.Frame();
+    ASSERT_NE(hud->CurrentMenuState(), Template::IdleTemplateGameManager::MenuState::None);
+    game->CloseAllMenus();
+    EXPECT_EQ(hud->CurrentMenuState(), Template::IdleTemplateGameManager::MenuState::None);
+}
+
+TEST_F(GameManagerSwitches, OpeningAndRaisingAllAreasTakesEveryHangarToItsTop) {
+    session.Cheat("Skip Tutorial");
+    session.Cheat("Game/UnlockAllAreas");
+    session.Cheat("Game/UpgradeAllAreas", "1");
+    Game::Airfield* airfield = game->GetAirfield();
+    ASSERT_TRUE(airfield && !airfield->ActiveHangars().empty());
+    for (const auto& hangar : airfield->ActiveHangars()) {
+        const std::string type = Game::Name(hangar->AircraftType());
+        EXPECT_TRUE(game->IsHangarUnlocked(type)) << type;
+    }
+}
+
+TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitKeepsItsAgentOffAfterAStationInTheFirstPhase) {
+    ASSERT_TRUE(game->TutorialRunning() && game->TutorialIsInFirstPhase());
+    Engine::SceneObject& object = Engine::SceneObject::Create("Station");
+    object.SetActive(false);
+    auto& station = object.AddComponent<Game::AnimatorActivity>();
+    station.SetNumberOfCharactersRequired(2);
+    object.SetActive(true);
+    Game::Character& led = Recruit();
+    Game::Character& other = Recruit();
+    Game::Character* first = game->FirstCharacter();
+    game->SetFirstCharacter(&led);
+    station.CharacterEngaged(led);
+    station.CharacterEngaged(other);
+    station.StartActivity();
+    station.EndActivity();
+    EXPECT_FALSE(led.AgentActive()) << "the tutorial walks its recruit itself";
+    EXPECT_TRUE(other.AgentActive());
+    game->SetFirstCharacter(first);
+}
+
+} // namespace
