@@ -140,9 +140,7 @@ void ManagementAcademyMenu::SetupUI() {
 
 void ManagementAcademyMenu::UpdateCell(UpgradeCell& cell, int index) {
     auto* managementCell = dynamic_cast<ManagementCell*>(&cell);
-    // While a page swipes in, its rows still name the old page's items (a swipe begun as the last one
-    // still refreshed its rows row by row).
-    if (!managementCell || pageChanging)
+    if (!managementCell)
         return;
     if (UserData() == static_cast<int>(MenuType::Academy))
         UpdateAcademyCell(*managementCell, index);
