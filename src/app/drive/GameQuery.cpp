@@ -6,6 +6,10 @@
 #include "engine/object/SceneObject.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/RectTransformUtility.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/ModelAsset.h"
@@ -16,6 +20,7 @@
 #include "game/offers/RVVehicle.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPhase.h"
+#include "game/tutorial/UIBlocker.h"
 #include "game/war/War.h"
 #include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
@@ -54,6 +59,39 @@ public:
 Template::IdleTemplateGameManager* Economy(Engine::Application& app) {
     const auto all = app.FindAll<Template::IdleTemplateGameManager>();
     return all.empty() ? nullptr : all.back();
+}
+
+std::string PointedAt(Engine::Application& app) {
+    const Engine::RectTransform* hand = nullptr;
+    for (const Game::Tutorial::UIBlocker* blocker : app.FindAll<Game::Tutorial::UIBlocker>())
+        if (blocker->hand && blocker->hand->GetSceneObject().ActiveInHierarchy())
+            hand = blocker->hand.Get();
+    const auto events = app.FindAll<Engine::EventSystem>();
+    if (!hand || events.empty())
+        return "none";
+    // A hand partly off the screen points at nothing the player can make out.
+    const auto corners = hand->GetWorldCorners();
+    Engine::Canvas* canvas = hand->GetSceneObject().GetComponentInParent<Engine::Canvas>();
+    if (canvas) {
+        const Engine::Rect screen = canvas->RootCanvas().PixelRect();
+        for (const glm::vec3& corner : corners) {
+            const glm::vec2 at = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, corner);
+            if (at.x < screen.x || at.y < screen.y || at.x > screen.x + screen.width ||
+                at.y > screen.y + screen.height)
+                return "offscreen";
+        }
+    }
+    // The hand's picture has its fingertip at the middle of its top edge, wherever it is turned.
+    const glm::vec3 top = (corners[1] + corners[2]) * 0.5f, bottom = (corners[0] + corners[3]) * 0.5f;
+    Engine::PointerEventData touch(events.front());
+    touch.position = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, top + (bottom - top) * 0.06f);
+    std::vector<Engine::RaycastResult> hits;
+    events.front()->RaycastAll(touch, hits);
+    if (hits.empty() || !hits.front().object)
+        return "nothing";
+    Engine::SceneObject& hit = *hits.front().object.Get();
+    const auto* control = hit.GetComponentInParent<Engine::Selectable>();
+    return control ? control->GetSceneObject().Name() : hit.Name();
 }
 
 Template::AreaId Area(const std::string& name) {
@@ -436,6 +474,13 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         if (!phase || !tutorial.Enabled() || !phase->CurrentState())
             return "none";
         return fmt::format("{}.{}", phase->name, phase->StateIndex() + 1);
+    }
+    // What a touch at the tip of the tutorial's pointing hand lands on: the control it presses (or
+    // the object hit, such as a piece of the mask), `nothing`, `offscreen` when the hand is not wholly
+    // on the screen, or `none` while no hand shows.
+    if (what == "pointed") {
+        Needs(question, 1);
+        return PointedAt(app);
     }
     if (what == "income" || what == "war" || what == "mission")
         return AskWar(app, question);

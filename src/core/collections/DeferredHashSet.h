@@ -49,6 +49,27 @@ public:
     [[nodiscard]] DeferredEnumerator<T> Enumerate() {
         return DeferredEnumerator<T>(*this, Snapshot(), [this](const T& item) { return Contains(item); });
     }
+    /// The walk of `Enumerate` without its copy: visits the items in the same order, skipping one
+    /// that is no longer contained when the walk reaches it. While the set is held its stored items
+    /// do not move, so they are visited where they lie; only pending additions are copied.
+    template <typename F>
+    void ForEach(F&& visit) {
+        struct Hold {
+            DeferredHashSet& set;
+            explicit Hold(DeferredHashSet& held) : set(held) { set.Acquire(); }
+            ~Hold() { set.Release(); }
+        } hold(*this);
+        if (!toAdd.Empty()) { // added under an outer walk: they come first, as in a snapshot
+            const std::vector<T> pending = toAdd.Items();
+            for (const T& item : pending)
+                if (Contains(item))
+                    visit(item);
+        }
+        const std::vector<T>& items = stored.Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (toRemove.Empty() || !toRemove.Contains(items[i]))
+                visit(items[i]);
+    }
 
 private:
     void Apply() override {

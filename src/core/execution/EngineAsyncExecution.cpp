@@ -26,14 +26,10 @@ void UpdateCollection::Add(const UpdateDelegate& handler) {
 }
 
 void UpdateCollection::RunPass() {
-    {
-        auto walk = delegates.Enumerate();
-        while (walk.MoveNext()) {
-            const UpdateDelegate handler = walk.Current();
-            if (handler() == UpdateState::Finished)
-                delegates.Remove(handler);
-        }
-    }
+    delegates.ForEach([this](const UpdateDelegate& handler) {
+        if (handler() == UpdateState::Finished)
+            delegates.Remove(handler);
+    });
     maxDelegates = std::max(maxDelegates, delegates.Count());
 }
 

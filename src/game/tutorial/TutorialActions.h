@@ -206,7 +206,7 @@ VANTREL_TUTORIAL_FOCUS_ACTION(TutorialActionFocusOnSecondWarButton)
 
 #undef VANTREL_TUTORIAL_FOCUS_ACTION
 
-/// The HUD's war button (tagged "WarButton"), with the hand at its lower right.
+/// The HUD's war button (tagged "WarButton"), with the hand above its upper right.
 class TutorialActionFocusOnWarButton : public TutorialActionFocusOnButton {
     VANTREL_TYPE(TutorialActionFocusOnWarButton, TutorialActionFocusOnButton)
 protected:

@@ -197,8 +197,10 @@ Engine::RectTransform* TutorialActionFocusOnSecondWarButton::FindTarget(Tutorial
 Engine::RectTransform* TutorialActionFocusOnWarButton::FindTarget(TutorialController& controller) {
     return controller.Game().TaggedElement("WarButton");
 }
+// The war button stands in the HUD's bottom row, where a hand below it would be off the screen: the
+// hand comes from above its upper right, pointing down.
 HandPlacement TutorialActionFocusOnWarButton::Hand(const Engine::Rect& rect, float) {
-    return {{rect.x + rect.width - HandInset, rect.y + HandInset}, 45};
+    return {{rect.x + rect.width - HandInset, rect.y + rect.height + HandInset}, 135};
 }
 
 void TutorialActionFocusOnAreaButton::Describe(Engine::TypeBuilder<TutorialActionFocusOnAreaButton>& type) {

@@ -198,8 +198,7 @@ void WarManager::StartWar(const std::string& warId) {
     Save().SetString(WarManagerCurrentWarKey, warId);
     services->LogDesignEvent({"War Started", warId});
     warStarted.Invoke();
-    if (services->TutorialEnabled())
-        services->AdvanceTutorial();
+    AdvanceTutorialIfOn();
     if (CurrentTutorialState() == WarTutorialState::BeginFirstWar)
         SetCurrentTutorialState(WarTutorialState::BeginFirstMission);
 }
@@ -243,20 +242,27 @@ Engine::Routine WarManager::Deployment(WarMission* mission, int quantity) {
         co_await Engine::NextFrame();
     // A dispatch result on screen, or one to show again, is collected before the battle takes the
     // dialog.
-    while (openResult || unpaidResult)
+    while (DispatchResultShown())
         co_await Engine::NextFrame();
     OpenWarMenu();
     co_await Engine::NextFrame();
     MissionArrived(mission, quantity);
 }
 
+bool WarManager::DispatchResultShown() const { return openResult || unpaidResult; }
+
 // The mission joins the queue; only the first arrival opens its battle, the others wait for the
-// result dialog's continue.
+// result dialog's continue. A result that opened while the map was opening keeps the dialog: the
+// battle is offered once it has been collected.
 void WarManager::MissionArrived(WarMission* mission, int attackers) {
     missionsAtDestination.push_back(mission);
     mission->MissionArrived();
     missionsWithTimers.erase(mission->TimerKey());
-    if (missionsAtDestination.size() <= 1)
+    if (missionsAtDestination.size() > 1)
+        return;
+    if (DispatchResultShown())
+        OfferArrivalWhenFree();
+    else
         OpenAttackMenu(attackers);
 }
 
@@ -302,15 +308,25 @@ bool WarManager::AbortMission(WarMission& mission) {
         return false;
     AbortFlight(mission);
     if (head)
-        StartRoutine(OfferNextArrival());
+        OfferArrivalWhenFree();
     return true;
 }
 
-// The aborted arrival's dialog closes in the same frame; the next arrival is offered after it.
+void WarManager::OfferArrivalWhenFree() {
+    if (!offerRoutine.IsNull())
+        StopRoutine(offerRoutine);
+    offerRoutine = StartRoutine(OfferNextArrival());
+}
+
+// The aborted arrival's dialog closes in the same frame; the next arrival waits until no dialog,
+// battle or dispatch result holds the screen, however long that takes.
 Engine::Routine WarManager::OfferNextArrival() {
     co_await Engine::NextFrame();
-    if (!battleRunning && (!screen || screen->DialogState() == WarMenuDialogState::None))
-        CheckIfAnotherMissionHasArrived();
+    while (battleRunning || DispatchResultShown() ||
+           (screen && screen->DialogState() != WarMenuDialogState::None))
+        co_await Engine::NextFrame();
+    offerRoutine = {};
+    CheckIfAnotherMissionHasArrived();
 }
 
 // Winning.
@@ -378,11 +394,19 @@ void WarManager::CheckIfWarIsComplete() {
     WarComplete();
 }
 
+// Everything under way stops: flights, the battle being fought and an arrival waiting to be offered.
 void WarManager::StopFlights() {
     for (const auto& [key, routine] : missionsWithTimers)
         StopRoutine(routine);
     missionsWithTimers.clear();
     missionsAtDestination.clear();
+    for (Engine::RoutineHandle* routine : {&battleRoutine, &offerRoutine})
+        if (!routine->IsNull()) {
+            StopRoutine(*routine);
+            *routine = {};
+        }
+    battleRunning = false;
+    battlePaused = false;
 }
 
 void WarManager::WarComplete() {
@@ -497,8 +521,7 @@ void WarManager::OpenWarMenu() {
         screen->OpenWarList();
     }
     services->SetWarMenuFirstOpen(true);
-    if (services->TutorialEnabled())
-        services->AdvanceTutorial();
+    AdvanceTutorialIfOn();
     if (CurrentTutorialState() == WarTutorialState::PressWarButton)
         SetCurrentTutorialState(WarTutorialState::BeginFirstWar);
     warMenuOpened.Invoke();
@@ -532,6 +555,12 @@ void WarManager::OpenObjectives() {
 void WarManager::CloseMap() {
     if (screen)
         screen->CloseMap();
+    AdvanceTutorialIfOn();
+}
+
+void WarManager::AdvanceTutorialIfOn() {
+    if (services->TutorialEnabled())
+        services->AdvanceTutorial();
 }
 
 void WarManager::SetupInventory() {

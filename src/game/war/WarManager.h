@@ -101,6 +101,8 @@ public:
     void ShowReinforcements();
     void OpenObjectives();
     void CloseMap();
+    /// Asks the tutorial for its next phase when the tutorial is on.
+    void AdvanceTutorialIfOn();
     void SetupInventory();
 
     // Missions' rules.
@@ -223,6 +225,8 @@ private:
                                          int survivors, std::vector<WarMission*> reinforcing,
                                          WarMission* mission);
     Engine::Routine OfferNextArrival();
+    void OfferArrivalWhenFree();
+    [[nodiscard]] bool DispatchResultShown() const;
 
     WarServices* services = nullptr;
     std::unique_ptr<WarServices> ownServices;
@@ -235,6 +239,7 @@ private:
     std::vector<WarMission*> missionsAtDestination;
     std::map<std::string, Engine::RoutineHandle> missionsWithTimers;
     Engine::RoutineHandle battleRoutine;
+    Engine::RoutineHandle offerRoutine;
     bool battleRunning = false;
     bool battlePaused = false;
     int attackersOnMission = 0;

@@ -17,10 +17,12 @@ float WarManager::GetNewWeight(int attackers, int defenders) const {
 int WarManager::BattlesWon() const { return Save().GetInt(BattlesWonKey, 0); }
 int WarManager::BattlesLost() const { return Save().GetInt(BattlesLostKey, 0); }
 
+// The battle is fought by the aircraft that flew to it, whichever way its dialog was opened.
 void WarManager::StartBattle() {
-    if (battleRunning)
+    if (battleRunning || missionsAtDestination.empty())
         return;
-    WarMission& mission = *missionsAtDestination.at(0);
+    WarMission& mission = *missionsAtDestination.front();
+    attackersOnMission = mission.QuantityOnMission();
     battleRunning = true;
     battleRoutine = StartRoutine(Battle(attackersOnMission, mission.DefenderAmount(),
                                         mission.GetReinforcementNumbers(), mission.GetReinforcingMissions()));
@@ -84,9 +86,10 @@ Engine::Routine WarManager::Battle(int attackers, int defenders, int reinforceme
     }
     if (currentWar && currentWar->WarId() == FirstTutorialWarId)
         FirstWarWon = true;
+    // The war may end inside, and what stops the flights must not stop this routine while it runs.
+    battleRoutine = {};
     BattleOver(a, d, std::move(reinforcing));
     battleRunning = false;
-    battleRoutine = {};
 }
 
 void WarManager::BattleOver(int attackersLeft, int defendersLeft, std::vector<WarMission*> reinforcing) {

@@ -157,6 +157,7 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     d.closeMenuButton->pressedAction.Subscribe(token, [this] {
         War().WarMenuClosed = true;
         CloseMenu();
+        War().AdvanceTutorialIfOn();
         Tap();
     });
     d.closeDialogButton->pressedAction.Subscribe(token, [this] { CloseDialog(); });

@@ -64,10 +64,13 @@ bool WarMission::DependenciesMet() const {
     return complete >= dependentMissions.size();
 }
 
+// A mission already flying or fought when its area is revealed keeps its flight.
 void WarMission::MissionRevealed() {
-    if (State() == MissionState::Complete)
+    const MissionState state = State();
+    if (state == MissionState::Complete)
         return;
-    SetState(MissionState::Revealed);
+    if (state != MissionState::Deployed && state != MissionState::AtMission)
+        SetState(MissionState::Revealed);
     save->SetInt(Key("_Revealed"), 1);
 }
 

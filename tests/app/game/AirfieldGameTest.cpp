@@ -9,11 +9,17 @@
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/HangarMenu.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/war/UiDataPanelWarMenu.h"
+#include "game/war/WarManager.h"
+#include "game/war/WarMenuPanel.h"
 #include "game/world/airfield/AirCrew.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
+#include "game/world/airfield/HangarTimerUi.h"
+#include "game/world/airfield/Runway.h"
 #include "game/world/buildings/ConstructionKeys.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +214,113 @@ TEST_F(AirfieldGame, HintArrowsShowWhatCanBeDoneAndTheGraduationOneHidesWhileATu
     EXPECT_FALSE(para->CanDoSomething());
     EXPECT_FALSE(paraArrow->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(graduation->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(AirfieldGame, EightDeployedShowTwoAircraftAtTheFrontOfTheWayOutWhenTheWarScreenCloses) {
+    Start(session);
+    economy->SetCurrency(1e15);
+    for (int level = 0; level < 50 && para->Capacity() < 8; ++level)
+        economy->Upgrade(Template::IdleUpgrade::HangarCapacity, "Invasion1_Para");
+    ASSERT_GE(para->Capacity(), 8);
+    para->HackInventory(8);
+    Game::WarManager* war = economy->WarManager();
+    ASSERT_NE(war, nullptr);
+    economy->OpenWarMenu();
+    session.Frames(15);
+    ASSERT_TRUE(war->WarMenuOpen());
+    para->Deploy(8); // a full hangar at its largest: eight to twelve sent show two
+    Game::Runway* outbound = airfield->GetOutboundRunway(AircraftId::Invasion1_Para);
+    ASSERT_NE(outbound, nullptr);
+    EXPECT_EQ(outbound->GetAircraftCount(AircraftId::Invasion1_Para), 0) << "nothing leaves under the screen";
+
+    war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>()->closeMenuButton->OnPressed();
+    std::vector<float> along;
+    for (const auto& aircraft : outbound->CurrentAircrafts())
+        if (aircraft && aircraft->Path())
+            along.push_back(aircraft->Distance() / aircraft->Path()->Length());
+    std::sort(along.begin(), along.end());
+    ASSERT_EQ(along.size(), 2u);
+    EXPECT_NEAR(along[0], 0.65f, 1e-3);
+    EXPECT_NEAR(along[1], 0.95f, 1e-3);
+    EXPECT_EQ(outbound->GetAircraftCount(AircraftId::Invasion1_Para), 2) << "none waits at the door";
+    EXPECT_EQ(airfield->PendingDeployNumber(), 0);
+    EXPECT_EQ(para->AvailableAircrafts(), 0);
+}
+
+TEST_F(AirfieldGame, ThreeBackFromASortieShowOneLandingAndAreReadyAgain) {
+    Start(session);
+    economy->SetCurrency(1e15);
+    for (int level = 0; level < 50 && para->Capacity() < 4; ++level)
+        economy->Upgrade(Template::IdleUpgrade::HangarCapacity, "Invasion1_Para");
+    ASSERT_GE(para->Capacity(), 4);
+    para->HackInventory(4);
+    para->Deploy(4);
+    ASSERT_EQ(para->AvailableAircrafts(), 0);
+    airfield->ReturnAircraft(AircraftId::Invasion1_Para, 1, 3);
+    Game::Runway* inbound = airfield->GetInboundRunway(AircraftId::Invasion1_Para);
+    ASSERT_NE(inbound, nullptr);
+    EXPECT_EQ(inbound->GetAircraftCount(AircraftId::Invasion1_Para), 1) << "one aircraft lands for all three";
+    EXPECT_EQ(para->AvailableAircrafts(), 3);
+    EXPECT_EQ(para->OccupiedSlots(), 3) << "the one lost frees its slot";
+    EXPECT_EQ(airfield->PendingDeployNumber(), 0) << "the take-off of the sortie is not shown any more";
+}
+
+TEST_F(AirfieldGame, TheHangarMenuSwitchesOnlyBetweenBuiltHangars) {
+    Start(session);
+    EXPECT_EQ(airfield->GetNextHangar(AircraftId::Invasion1_Para), nullptr)
+        << "the other is still being built";
+    EXPECT_EQ(airfield->GetPreviousHangar(AircraftId::Invasion1_Para), nullptr);
+    economy->OpenHangarMenu(AircraftId::Invasion1_Para);
+    session.Frames(30);
+    auto* menus = economy->GameMenuController<Game::GameMenuController>();
+    auto* menu = dynamic_cast<Game::HangarMenu*>(menus->CachedMenu(Game::GameMenuKeys::Hangar));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetHangar(), para);
+    menu->ScrollRight();
+    EXPECT_EQ(menu->GetHangar(), para) << "one built hangar: the arrows stay on it";
+
+    recon->FinishBuilding();
+    ASSERT_TRUE(recon->Built());
+    for (const AircraftId from : {AircraftId::Invasion1_Para, AircraftId::Recon1_Low}) {
+        const Hangar* other = from == AircraftId::Invasion1_Para ? recon : para;
+        EXPECT_EQ(airfield->GetNextHangar(from), other) << Game::Name(from);
+        EXPECT_EQ(airfield->GetPreviousHangar(from), other) << Game::Name(from) << ": the walk wraps round";
+    }
+    menu->ScrollRight();
+    session.Frames(30);
+    EXPECT_EQ(menu->GetHangar(), recon);
+    EXPECT_EQ(airfield->CurrentHangar(), recon);
+    menu->ScrollLeft();
+    session.Frames(30);
+    EXPECT_EQ(menu->GetHangar(), para);
+}
+
+TEST_F(AirfieldGame, ATutorialPhaseHoldsDeliveriesAndASpeedUpInItArrivesAtTheFirstPassAfter) {
+    Start(session);
+    para->HackInventory(0);
+    airfield->SetAircrew(10);
+    airfield->OrderAircraft(AircraftId::Invasion1_Para, 1);
+    ASSERT_EQ(para->ActiveOrders(), 1);
+    const auto* timer = para->GetSceneObject().GetComponentInChildren<Game::HangarTimerUi>(true);
+    ASSERT_NE(timer, nullptr);
+    const std::string fullTime =
+        Game::HangarTimerUi::ConvertIntToTimer(static_cast<int>(para->DeliveryTime()));
+
+    Game::Tutorial::TutorialController::active = true;
+    session.Clock().Advance(para->DeliveryTime() + 60); // long past due
+    session.Frames(30);
+    EXPECT_EQ(para->AvailableAircrafts(), 0) << "held while the phase runs";
+    EXPECT_EQ(para->ActiveOrders(), 1);
+    EXPECT_EQ(timer->Shown(), fullTime);
+
+    para->SpeedupOrders();
+    session.Frames(30);
+    EXPECT_EQ(para->AvailableAircrafts(), 0) << "a speed-up only dates the order back";
+
+    Game::Tutorial::TutorialController::active = false;
+    session.Frames(16); // one pass, half a second on
+    EXPECT_EQ(para->AvailableAircrafts(), 1);
+    EXPECT_EQ(para->ActiveOrders(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/collections/DeferredList.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,4 +202,83 @@ TEST(DeferredDictionary, ValueViewYieldsStoredValuesIncludingThosePendingRemoval
     EXPECT_EQ(Walk(dictionary.Values().Enumerate()), (std::vector<int>{2, 1, 2}));
     dictionary.Release();
     EXPECT_EQ(Walk(dictionary.Values().Enumerate()), (std::vector<int>{2, 3, 2}));
+}
+
+// The walk in place must see what a walk over a snapshot sees, whatever the visits change on the way.
+TEST(DeferredHashSet, WalkInPlaceVisitsWhatASnapshotWalkVisits) {
+    using Set = DeferredHashSet<int>;
+    struct Case {
+        const char* name;
+        bool heldWithPendingAddition; // an outer reader holds the set, and 9 waits to be added
+        void (*onVisit)(Set& set, int item);
+    };
+    const Case cases[] = {
+        {"a visit removes a later item", false,
+         [](Set& set, int item) {
+             if (item == 1)
+                 set.Remove(3);
+         }},
+        {"a visit removes itself", false, [](Set& set, int item) { set.Remove(item); }},
+        {"a visit adds an item", false,
+         [](Set& set, int item) {
+             if (item == 2)
+                 set.Add(7);
+         }},
+        {"a later item is removed and added back", false,
+         [](Set& set, int item) {
+             if (item == 1) {
+                 set.Remove(4);
+                 set.Add(4);
+             }
+         }},
+        {"an outer reader's pending addition", true,
+         [](Set& set, int item) {
+             if (item == 9)
+                 set.Remove(2);
+         }},
+    };
+    for (const Case& each : cases) {
+        std::vector<int> seen[2];
+        std::vector<int> after[2];
+        for (int inPlace = 0; inPlace < 2; ++inPlace) {
+            Set set;
+            for (int item : {1, 2, 3, 4})
+                set.Add(item);
+            if (each.heldWithPendingAddition) {
+                set.Acquire();
+                set.Add(9);
+            }
+            const auto visit = [&](const int& item) {
+                seen[inPlace].push_back(item);
+                each.onVisit(set, item);
+            };
+            if (inPlace) {
+                set.ForEach(visit);
+            } else {
+                auto walk = set.Enumerate();
+                while (walk.MoveNext())
+                    visit(walk.Current());
+            }
+            if (each.heldWithPendingAddition)
+                set.Release();
+            EXPECT_EQ(set.ReferenceCount(), 0) << each.name;
+            after[inPlace] = set.Snapshot();
+        }
+        EXPECT_EQ(seen[1], seen[0]) << each.name;
+        EXPECT_EQ(after[1], after[0]) << each.name;
+    }
+}
+
+TEST(DeferredHashSet, AnErrorDuringAWalkInPlaceLeavesTheSetFreeWithItsChanges) {
+    DeferredHashSet<int> set;
+    for (int item : {1, 2, 3})
+        set.Add(item);
+    EXPECT_THROW(set.ForEach([&](int item) {
+        set.Remove(1);
+        if (item == 2)
+            throw std::runtime_error("visit failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(set.ReferenceCount(), 0);
+    EXPECT_EQ(set.Snapshot(), (std::vector<int>{2, 3}));
 }

@@ -309,10 +309,14 @@ TEST_F(TutorialFocus, TheArrowKindShowsTheArrowInsteadOfTheHand) {
     EXPECT_FALSE(blocker->hand->GetSceneObject().ActiveSelf());
 }
 
-TEST_F(TutorialFocus, TheWarButtonGetsTheHandAtItsLowerRight) {
+// The button stands in the bottom row: a hand below it would be off the screen.
+TEST_F(TutorialFocus, TheWarButtonGetsTheHandAboveItsUpperRightPointingDown) {
     game.tagged["WarButton"] = button;
     Engine::DataAsset::Create<TutorialActionFocusOnWarButton>().Execute(*controller);
-    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(495, 905));
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(495, 1025));
+    const glm::vec3 pointing = blocker->hand->LocalRotation() * glm::vec3(0, 1, 0);
+    EXPECT_LT(pointing.x, -0.5f);
+    EXPECT_LT(pointing.y, -0.5f);
 }
 
 // What is not on the screen yet is waited for under a full mask; what never comes lifts the mask, so

@@ -111,6 +111,76 @@ TEST_F(WarDispatches, AResultWaitsForTheBattleDialogAndAnArrivalWaitsForTheResul
     EXPECT_DOUBLE_EQ(services.currency, 2 * 600) << "the result was paid, not replaced";
 }
 
+// Two flights have landed and an errand is due under the first battle's dialog. Aborting that
+// arrival lets the result open first; the next arrival is offered once the result is collected and
+// fought with its own aircraft, not the aborted flight's.
+TEST_F(WarDispatches, AnArrivalAfterAnAbortWaitsForTheResultAndFliesItsOwnAircraft) {
+    WarManager& manager = Ready();
+    services.Give(AircraftId::Recon1_Low, 2);
+    manager.StartWar("w1");
+    War& w1 = *manager.CurrentWar();
+    WarMission& recon = w1.GetMissionById(MissionId::M_Rec_Low_01, "area_1", 0);
+    WarMission& city = w1.GetMissionById(MissionId::M_Cap_City_01, "area_1", 0);
+    manager.DispatchSent(manager.ActiveDispatchMissionIds().at(0), {{"Invasion1_Para", 2}});
+    manager.StartMission(recon.Id(), recon.AreaId(), recon.AttackerType(), 0, 4);
+    manager.StartMission(city.Id(), city.AreaId(), city.AttackerType(), 0, 3);
+    Pass(11);
+    ASSERT_EQ(manager.MissionsAtDestination().size(), 2u);
+    services.now += 200;
+    manager.UpdateDispatches();
+    ASSERT_TRUE(screen.dispatchResults.empty()) << "the battle dialog is up";
+
+    ASSERT_TRUE(manager.AbortMission(recon));
+    screen.CloseDialog();
+    manager.UpdateDispatches();
+    ASSERT_EQ(screen.dispatchResults.size(), 1u);
+    Frames(5);
+    EXPECT_EQ(screen.battleDialogs.size(), 1u) << "the result keeps the dialog";
+    manager.CollectDispatchResult(false);
+    screen.CloseDialog();
+    Frames(2);
+    ASSERT_EQ(screen.battleDialogs.size(), 2u);
+    EXPECT_EQ(screen.battleDialogs[1], "M_Cap_City_01@area_1 x3");
+
+    services.rolls = {0.1f, 0.1f, 0.1f};
+    manager.StartBattle();
+    EXPECT_EQ(manager.AttackersOnMission(), 3);
+    Pass(2);
+    ASSERT_EQ(screen.rackups.size(), 1u);
+    EXPECT_EQ(screen.rackups[0].survivors, 3);
+    EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 4)
+        << "three came home, two are on the errand's account";
+    EXPECT_EQ(services.Ready(AircraftId::Recon1_Low), 4);
+}
+
+// A result that opens in the frame between the map opening for an arrival and the arrival itself
+// keeps the dialog; the battle is offered after it.
+TEST_F(WarDispatches, AResultOpeningAsAFlightLandsIsNotReplacedByTheBattle) {
+    WarManager& manager = Ready();
+    manager.StartWar("w1");
+    WarMission& city = manager.CurrentWar()->GetMissionById(MissionId::M_Cap_City_01, "area_1", 0);
+    SendStrong(0);
+    manager.StartMission(city.Id(), city.AreaId(), city.AttackerType(), 0, 2);
+    Pass(1);
+    screen.CloseMap();
+    services.now += 200;
+    for (int frame = 0; frame < 10 && screen.menu != WarMenuState::Map; ++frame)
+        Frames(1);
+    ASSERT_EQ(screen.menu, WarMenuState::Map);
+    ASSERT_TRUE(screen.battleDialogs.empty());
+    manager.UpdateDispatches();
+    ASSERT_EQ(screen.dispatchResults.size(), 1u);
+    Frames(3);
+    EXPECT_EQ(city.State(), MissionState::AtMission);
+    EXPECT_TRUE(screen.battleDialogs.empty());
+    EXPECT_EQ(screen.dialog, WarMenuDialogState::DispatchRackup);
+    manager.CollectDispatchResult(false);
+    screen.CloseDialog();
+    Frames(2);
+    ASSERT_EQ(screen.battleDialogs, (std::vector<std::string>{"M_Cap_City_01@area_1 x2"}));
+    EXPECT_DOUBLE_EQ(services.currency, 2 * 600);
+}
+
 TEST_F(WarDispatches, QuittingOnAnOpenResultPaysItBeforeTheLastSave) {
     WarManager& manager = Ready();
     SendStrong(0);

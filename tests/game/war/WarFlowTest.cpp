@@ -204,6 +204,22 @@ TEST_F(WarFlow, AbortingAnArrivalLeavesTheQueueAndIsRefusedDuringItsBattle) {
     EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 6);
 }
 
+// A battle opened from the map after an abort, not by an arrival, is still fought by its own flight.
+TEST_F(WarFlow, ABattleIsFoughtByTheAircraftOfTheMissionAtTheHeadOfTheQueue) {
+    WarManager& manager = InWar();
+    Launch(Recon(), 4);
+    Launch(City(), 3);
+    Pass(11);
+    ASSERT_EQ(manager.AttackersOnMission(), 4);
+    ASSERT_TRUE(manager.AbortMission(Recon()));
+    services.rolls = {0.1f, 0.1f, 0.1f};
+    manager.StartBattle();
+    EXPECT_EQ(manager.AttackersOnMission(), 3);
+    Pass(2);
+    EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 6) << "no more came back than flew";
+    EXPECT_EQ(services.Ready(AircraftId::Recon1_Low), 4);
+}
+
 TEST_F(WarFlow, CompletingAWarBringsEveryOtherFlightHomeAndEndsTheWar) {
     WarManager& manager = InWar();
     WarMission& recon = Recon();
@@ -285,6 +301,67 @@ TEST_F(WarFlow, PrestigeAndResetStopEveryFlightAndEmptyTheBattleQueue) {
         services.ready = {};
         services.occupied = {};
         screen = FakeScreen();
+    }
+}
+
+TEST_F(WarFlow, PrestigeAndResetStopABattleBeingFought) {
+    for (const bool prestige : {true, false}) {
+        SCOPED_TRACE(prestige ? "prestige" : "reset");
+        WarManager& manager = InWar();
+        Launch(City(), 3);
+        Pass(11);
+        screen.holdDuels = true;
+        services.rolls = {0.1f};
+        manager.StartBattle();
+        Pass(2);
+        ASSERT_TRUE(manager.BattleRunning());
+        if (prestige)
+            manager.Prestige();
+        else
+            manager.ResetCurrentWar();
+        EXPECT_FALSE(manager.BattleRunning());
+        EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 6);
+        screen.held();
+        EXPECT_NO_THROW(Pass(3));
+        EXPECT_TRUE(screen.rackups.empty()) << "the stopped battle never ends";
+        services.ready = {};
+        services.occupied = {};
+        screen = FakeScreen();
+    }
+}
+
+// A flight under way when its area is revealed keeps flying and lands; the war's end still brings
+// it home.
+TEST_F(WarFlow, RevealingAnAreaLeavesAFlightInItUnderWay) {
+    WarData data = TwoWars();
+    data.missions[0].revealsArea = true;
+    data.missions[1].deploymentDuration = 30;
+    services.Give(AircraftId::Recon1_Low, 2);
+    services.Give(AircraftId::Invasion1_Para, 3);
+    WarManager& manager = Start(data);
+    manager.StartWar("w1");
+    WarMission& city = City();
+    Launch(city, 3);
+    Launch(Recon(), 2);
+    services.rolls = {0.1f, 0.1f};
+    Fight();
+    ASSERT_EQ(Recon().State(), MissionState::Removed) << "the reveal was won";
+    EXPECT_EQ(city.State(), MissionState::Deployed);
+    EXPECT_TRUE(manager.IsFlying(city));
+    manager.Prestige();
+    EXPECT_EQ(services.Ready(AircraftId::Invasion1_Para), 3);
+    EXPECT_FALSE(manager.IsFlying(city));
+}
+
+TEST_F(WarFlow, ClosingTheMapStepsTheTutorialOnlyWhenItIsOn) {
+    WarManager& manager = InWar();
+    for (const bool on : {false, true}) {
+        services.tutorial = on;
+        const int before = services.tutorialSteps;
+        manager.OpenWarMenu();
+        manager.CloseMap();
+        EXPECT_EQ(screen.menu, WarMenuState::None);
+        EXPECT_EQ(services.tutorialSteps - before, on ? 2 : 0) << "the opening and the closing";
     }
 }
 

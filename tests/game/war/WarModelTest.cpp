@@ -112,7 +112,7 @@ TEST_F(WarModel, WinningDecidesBetweenReplenishingCompleteAndRemoved) {
     manager.MissionComplete(high);
     EXPECT_EQ(high.State(), MissionState::Removed) << "a mission that reveals never counts as complete";
     EXPECT_TRUE(war.GetAreaById("north").AreaRevealed());
-    EXPECT_EQ(first.State(), MissionState::Revealed) << "the reveal puts every mission but the complete back";
+    EXPECT_EQ(first.State(), MissionState::Deployed) << "the reveal leaves a flight under way alone";
     EXPECT_EQ(first.QuantityOnMission(), 3);
     EXPECT_EQ(airfield.State(), MissionState::Complete);
 }

@@ -51,7 +51,11 @@ void HangarSlot::ReturnAircraft() { Change(State::Ready, purchaseTime); }
 void HangarSlot::DestroyAircraft() { Change(State::Empty, purchaseTime); }
 
 void HangarSlot::Load() {
-    state = static_cast<State>(save->GetInt(GetKey(CurrentStateKey, type, index), 0));
+    // A stored number that names no state (a damaged or foreign save) reads as an empty slot.
+    const int stored = save->GetInt(GetKey(CurrentStateKey, type, index), 0);
+    const bool known =
+        stored >= static_cast<int>(State::Empty) && stored <= static_cast<int>(State::Destroyed);
+    state = known ? static_cast<State>(stored) : State::Empty;
     purchaseTime = save->GetDouble(GetKey(PurchaseTimeKey, type, index), 0);
 }
 

@@ -74,6 +74,10 @@ void Character::Recycle() {
     targetActivity = nullptr;
     targetQueue = nullptr;
     targetExit = nullptr;
+    // The next recruit made from this one walks at the common pace.
+    if (agent && tutorialPace != 1)
+        agent->SetSpeed(agent->Speed() / tutorialPace);
+    tutorialPace = 1;
     if (agent)
         baseWalkSpeed = agent->Speed();
     graduationMoney = 0;
@@ -143,7 +147,9 @@ void Character::SetAgentSpeed(float value) {
         agent->SetSpeed(value);
 }
 
-void Character::SetAgentSpeedMultiplier(float value) { SetAgentSpeed(baseWalkSpeed * value); }
+// The recruit the tutorial follows keeps its quicker pace through every change of the common one (a
+// new soldier's start, a daily buff), or the camera would crawl behind it at walking pace.
+void Character::SetAgentSpeedMultiplier(float value) { SetAgentSpeed(baseWalkSpeed * value * tutorialPace); }
 
 Activity* Character::TargetActivity() const { return targetActivity.Get(); }
 void Character::SetTargetActivity(Activity* value) { targetActivity = value; }

@@ -65,7 +65,7 @@ public:
     void SetAgentActive(bool value);
     [[nodiscard]] float AgentSpeed() const;
     void SetAgentSpeed(float value);
-    /// The authored walking speed times `value`.
+    /// The authored walking speed times `value` (and the tutorial's pace, for the recruit it follows).
     void SetAgentSpeedMultiplier(float value);
     /// The factor it walks at against its authored speed; 1 for a character without a pace of its own.
     [[nodiscard]] float AgentSpeedMultiplier() const {
@@ -150,6 +150,8 @@ public:
     static constexpr const char* IdleTrigger = "Idle";
     static constexpr const char* StepTrigger = "Step";
     static constexpr const char* SpeedMultiplierParameter = "Speed Multiplier";
+    /// How much faster than its own pace the recruit the tutorial follows walks in the first phase.
+    static constexpr float TutorialPace = 3.5f;
 
 protected:
     [[nodiscard]] Engine::NavigationAgent* Agent() const;
@@ -189,6 +191,7 @@ private:
     bool walk = false;
     Engine::Ref<Engine::Animator> controller;
     float baseWalkSpeed = 0; // metres a second, as authored on the agent
+    float tutorialPace = 1;  // how much faster it walks as the recruit the tutorial follows
     Engine::Ref<Engine::NavigationAgent> agent;
     bool inPosition = false;
     double graduationMoney = 0;

@@ -54,8 +54,10 @@ void Character::HandOverFirstCharacter(Character& successor) {
     if (!manager || manager->FirstCharacter() != this)
         return;
     manager->SetFirstCharacter(&successor);
-    if (manager->TutorialIsInFirstPhase())
-        successor.SetAgentSpeed(successor.BaseWalkSpeed() * 3.5f);
+    if (manager->TutorialIsInFirstPhase()) {
+        successor.tutorialPace = TutorialPace;
+        successor.SetAgentSpeed(successor.BaseWalkSpeed() * TutorialPace);
+    }
 }
 
 void Character::OnStarted() {

@@ -153,7 +153,15 @@ void UiButtonPopulator::Replay(UiDataStorageNodeButton& node) {
     }
 }
 
+bool UiButtonPopulator::Idle() const {
+    const UiDataStorageNodeButton* node = buttonData.Get();
+    return clickStates.empty() && !pressedTime && !hasBeenTouchedDown && !pointerData &&
+           (!node || node->GetBackButtonMode() == UiButtonBackButtonMode::None);
+}
+
 void UiButtonPopulator::Feedback() {
+    if (Idle())
+        return; // no tap to replay, no hold to time, no back key to watch
     UiDataStorageNodeButton* node = buttonData.Get();
     if (node && Interactable()) {
         bool backActed = false;

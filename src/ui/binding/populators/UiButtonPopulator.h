@@ -53,6 +53,8 @@ protected:
 private:
     static void Describe(Engine::TypeBuilder<UiButtonPopulator>& type);
     [[nodiscard]] double Now() const;
+    /// Nothing for the feedback step to do this frame.
+    [[nodiscard]] bool Idle() const;
     [[nodiscard]] bool BackKey(bool& acted);
     void Replay(UiDataStorageNodeButton& node);
     void PrepareAnimation();

@@ -98,6 +98,9 @@ void TorvaneButton::OnPointerDown(Engine::PointerEventData& data) {
         return;
     valid = IsInteractable();
     PressHasStarted.Invoke(valid);
+    // A press whose handler closed the button's screen leaves nothing to hold.
+    if (!GetSceneObject().ActiveInHierarchy())
+        return;
     ProcessRepeat();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/Colliders.h"
+#include "engine/world/ModelRenderer.h"
 #include "engine/world/Navigation.h"
 #include "engine/world/SplinePath.h"
 #include "game/world/airfield/AirCrew.h"
@@ -16,8 +17,11 @@
 #include "game/world/airfield/Runway.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace Game {
 
@@ -79,21 +83,104 @@ protected:
         return root ? root->Position() : aircraft.GetTransform().Position();
     }
 
-    /// Runs until both runways are empty or `seconds` have passed; answers the smallest distance
-    /// seen between two aircraft on the ground (both below 3 m).
+    /// The ground outline of a model at rest: the convex hull of all its parts seen from above, in
+    /// the model's own space (x across, z along).
+    static std::vector<glm::vec2> GroundHull(const Engine::Model& model) {
+        std::vector<glm::mat4> placed(model.nodes.size());
+        std::vector<glm::vec2> points;
+        for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+            const Engine::ModelNode& node = model.nodes[i];
+            const glm::mat4 local = glm::translate(glm::mat4(1), node.position) *
+                                    glm::mat4_cast(node.rotation) * glm::scale(glm::mat4(1), node.scale);
+            placed[i] = node.parent < 0 ? local : placed[static_cast<std::size_t>(node.parent)] * local;
+            if (node.mesh)
+                for (const glm::vec3& position : node.mesh->positions) {
+                    const glm::vec4 at = placed[i] * glm::vec4(position, 1);
+                    points.emplace_back(at.x, at.z);
+                }
+        }
+        if (points.size() < 3)
+            return points;
+        std::sort(points.begin(), points.end(),
+                  [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+        const auto turn = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+            return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        };
+        std::vector<glm::vec2> hull(2 * points.size());
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+                --k;
+            hull[k++] = points[i];
+        }
+        for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+                --k;
+            hull[k++] = points[i];
+        }
+        hull.resize(k > 1 ? k - 1 : k);
+        return hull;
+    }
+
+    /// The aircraft's outline on the ground, turned and placed as its body stands.
+    std::vector<glm::vec2> Outline(const AircraftAnimator& aircraft) {
+        const Engine::Transform* root = aircraft.GetTransform().Find("root");
+        const auto* renderer = root ? root->GetSceneObject().GetComponent<Engine::ModelRenderer>() : nullptr;
+        EXPECT_TRUE(renderer && renderer->GetModel()) << "every aircraft shows its model";
+        if (!renderer || !renderer->GetModel())
+            return {};
+        auto [cached, fresh] = hulls.try_emplace(renderer->GetModel());
+        if (fresh)
+            cached->second = GroundHull(renderer->GetModel()->Get());
+        std::vector<glm::vec2> placed;
+        for (const glm::vec2 corner : cached->second) {
+            const glm::vec3 at = root->Position() + root->Rotation() * glm::vec3(corner.x, 0, corner.y);
+            placed.emplace_back(at.x, at.z);
+        }
+        return placed;
+    }
+
+    /// The widest gap between two convex outlines across any of their edges: below zero they overlap.
+    static float Clearance(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b) {
+        float widest = std::numeric_limits<float>::lowest();
+        for (const auto* outline : {&a, &b})
+            for (std::size_t i = 0; i < outline->size(); ++i) {
+                const glm::vec2 edge = (*outline)[(i + 1) % outline->size()] - (*outline)[i];
+                if (glm::length(edge) < 1e-5f)
+                    continue;
+                const glm::vec2 across = glm::normalize(glm::vec2(-edge.y, edge.x));
+                const auto span = [across](const std::vector<glm::vec2>& shape) {
+                    float low = std::numeric_limits<float>::max(),
+                          high = std::numeric_limits<float>::lowest();
+                    for (const glm::vec2 corner : shape) {
+                        low = std::min(low, glm::dot(corner, across));
+                        high = std::max(high, glm::dot(corner, across));
+                    }
+                    return glm::vec2(low, high);
+                };
+                const glm::vec2 first = span(a), second = span(b);
+                widest = std::max(widest, std::max(second.x - first.y, first.x - second.y));
+            }
+        return widest;
+    }
+
+    /// Runs until both runways are empty or `seconds` have passed; answers the smallest clearance
+    /// seen between the outlines of two aircraft on the ground (both below 3 m).
     float Run(double seconds) {
         float closest = std::numeric_limits<float>::max();
         for (double time = 0; time < seconds && (inbound->HasTraffic() || outbound->HasTraffic());
              time += Step) {
             app.RunFrame(Step);
-            std::vector<const AircraftAnimator*> moving;
+            std::vector<std::vector<glm::vec2>> moving;
             for (const Runway* runway : {static_cast<Runway*>(inbound), static_cast<Runway*>(outbound)})
                 for (const auto& aircraft : runway->CurrentAircrafts())
                     if (aircraft && Body(*aircraft).y < 3)
-                        moving.push_back(aircraft.Get());
+                        moving.push_back(Outline(*aircraft));
             for (std::size_t a = 0; a < moving.size(); ++a)
                 for (std::size_t b = a + 1; b < moving.size(); ++b)
-                    closest = std::min(closest, glm::distance(Body(*moving[a]), Body(*moving[b])));
+                    closest = std::min(closest, Clearance(moving[a], moving[b]));
+            for (const Hangar* hangar : hangars)
+                doorSeenBusy = doorSeenBusy || hangar->Busy();
         }
         return closest;
     }
@@ -111,13 +198,13 @@ protected:
     }
 
     static constexpr double Step = 1.0 / 30;
-    // Centres closer than this would put two bodies of the largest aircraft into each other.
-    static constexpr float Apart = 14;
     Engine::Application app{std::make_unique<Engine::ManualClock>()};
     Airfield* airfield = nullptr;
     RunwayInbound* inbound = nullptr;
     RunwayOutbound* outbound = nullptr;
     std::vector<Hangar*> hangars;
+    std::map<const Engine::ModelAsset*, std::vector<glm::vec2>> hulls;
+    bool doorSeenBusy = false; // some hangar's door was busy with its own aircraft taxiing out
 };
 
 TEST_F(AirfieldTraffic, EveryHangarHasPathsFromItsDoorToTheRunways) {
@@ -150,7 +237,7 @@ TEST_F(AirfieldTraffic, EightDeliveriesAtOnceLandOneByOneAndTaxiInWithoutTouchin
         inbound->Enqueue(Aircraft(*hangar, Priority::Delivery, true), 0);
     const float closest = Run(600);
     EXPECT_FALSE(inbound->HasTraffic()) << "the inbound runway emptied";
-    EXPECT_GE(closest, Apart);
+    EXPECT_GT(closest, 0) << "two aircraft overlapped on the ground";
 }
 
 TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
@@ -161,7 +248,7 @@ TEST_F(AirfieldTraffic, EachHangarsTakeOffShowTaxisOutInLineWithoutTouching) {
         TakeOffShow(*hangar, 5);
         const float closest = Run(600);
         EXPECT_FALSE(outbound->HasTraffic()) << "the outbound runway emptied";
-        EXPECT_GE(closest, Apart);
+        EXPECT_GT(closest, 0) << "two aircraft overlapped on the ground";
     }
 }
 
@@ -175,7 +262,7 @@ TEST_F(AirfieldTraffic, DeliveriesWaitWhileATakeOffShowCrossesTheirRunway) {
     const float closest = Run(900);
     EXPECT_FALSE(inbound->HasTraffic());
     EXPECT_FALSE(outbound->HasTraffic());
-    EXPECT_GE(closest, Apart);
+    EXPECT_GT(closest, 0) << "two aircraft overlapped on the ground";
 }
 
 TEST_F(AirfieldTraffic, OneTakeOffShowWithEightDeliveriesAndEightReturnsAllClearWithoutTouching) {
@@ -188,7 +275,27 @@ TEST_F(AirfieldTraffic, OneTakeOffShowWithEightDeliveriesAndEightReturnsAllClear
     const float closest = Run(1800);
     EXPECT_FALSE(inbound->HasTraffic()) << "every delivery and return has landed and parked";
     EXPECT_FALSE(outbound->HasTraffic()) << "the whole show has taken off";
-    EXPECT_GE(closest, Apart);
+    EXPECT_GT(closest, 0) << "two aircraft overlapped on the ground";
+}
+
+// The game shows one type's take-off at a time; here every hangar's door is watched, so an aircraft
+// waits at its door while the one before it is still in the doorway, and all eight hangars deliver
+// meanwhile.
+TEST_F(AirfieldTraffic, WithTheDoorsWatchedEachTakeOffShowAndEightDeliveriesClearWithoutTouching) {
+    ASSERT_EQ(hangars.size(), 8u);
+    for (Hangar* hangar : hangars)
+        hangar->SetEnabled(true); // as its set-up leaves it: its trigger sets its busy flags
+    for (Hangar* hangar : hangars) {
+        SCOPED_TRACE(Name(hangar->AircraftType()));
+        TakeOffShow(*hangar, 5);
+        for (Hangar* delivering : hangars)
+            inbound->Enqueue(Aircraft(*delivering, Priority::Delivery, true), 0);
+        const float closest = Run(1800);
+        EXPECT_FALSE(inbound->HasTraffic()) << "every delivery has landed and parked";
+        EXPECT_FALSE(outbound->HasTraffic()) << "the show has taken off";
+        EXPECT_GT(closest, 0) << "two aircraft overlapped on the ground";
+    }
+    EXPECT_TRUE(doorSeenBusy) << "the doors' triggers took part";
 }
 
 TEST_F(AirfieldTraffic, AircrewWalkersFromTheBarracksAreTakenInAtEveryHangarsCrewDoor) {

@@ -132,6 +132,19 @@ TEST_F(HangarInventoryTest, SlotsKeepTheirKeysAndRefuseWrongChanges) {
     EXPECT_FALSE(save.HasKey("CurrentState_Invasion1_Para_0"));
 }
 
+TEST_F(HangarInventoryTest, AStoredNumberThatNamesNoStateReadsAsAnEmptySlot) {
+    for (const auto& [stored, read] : {std::pair{3, State::Ready},
+                                       {5, State::Destroyed},
+                                       {6, State::Empty},
+                                       {-1, State::Empty},
+                                       {1000, State::Empty}}) {
+        save.SetInt("CurrentState_Invasion1_Para_0", stored);
+        Game::HangarSlot slot(save, AircraftId::Invasion1_Para, 0);
+        slot.Load();
+        EXPECT_EQ(slot.CurrentState(), read) << stored;
+    }
+}
+
 TEST(HangarTimer, TimesReadAsTheBoardShowsThem) {
     for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{{0, "00:00"},
                                                                                 {45, "00:45"},

@@ -70,4 +70,33 @@ TEST_F(FirstCharacter, AnAircrewWalkerIsPassedOverAndTheNextRecruitIsFollowed) {
                                       : std::string("nobody"));
 }
 
+// The soldier a followed civilian becomes keeps the tutorial's quicker pace through a change of the
+// common pace, and the recruits later made from its pooled object walk at the common pace again.
+TEST_F(FirstCharacter, TheFollowedRecruitKeepsTheTutorialsPaceAndHandsItBackWhenRecycled) {
+    Engine::SceneObject& soldierPrefab = Prefab<Game::Character>("Soldier");
+    soldierPrefab.GetComponent<Engine::NavigationAgent>()->SetSpeed(2);
+    Engine::SceneObject& civilianPrefab = Prefab<Game::Civilian>("Recruit");
+    auto* prefabs = static_cast<std::vector<Engine::Ref<Engine::SceneObject>>*>(
+        civilianPrefab.GetComponent<Game::Civilian>()
+            ->Type()
+            .FindField("characterPrefabs")
+            ->address(static_cast<Engine::Object*>(civilianPrefab.GetComponent<Game::Civilian>())));
+    prefabs->emplace_back(&soldierPrefab);
+    const auto made = SpawnInOrder({&civilianPrefab});
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(economy->FirstCharacter(), made[0]);
+
+    Game::Character& soldier = static_cast<Game::Civilian*>(made[0])->BecomeCharacter();
+    for (int frame = 0; frame < 3; ++frame)
+        app.RunFrame(1.0 / 30);
+    ASSERT_EQ(economy->FirstCharacter(), &soldier);
+    EXPECT_FLOAT_EQ(soldier.AgentSpeed(), 2 * Game::Character::TutorialPace);
+    soldier.SetAgentSpeedMultiplier(1); // as a new common pace, from a daily buff, does
+    EXPECT_FLOAT_EQ(soldier.AgentSpeed(), 2 * Game::Character::TutorialPace);
+
+    soldier.Recycle();
+    EXPECT_FLOAT_EQ(soldier.AgentSpeed(), 2);
+    EXPECT_FLOAT_EQ(soldier.AgentSpeedMultiplier(), 1);
+}
+
 } // namespace

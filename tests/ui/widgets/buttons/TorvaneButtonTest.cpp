@@ -190,4 +190,16 @@ TEST_F(ButtonTest, ReleaseFromCodeEndsTheHoldOnce) {
     Frame();
 }
 
+TEST_F(ButtonTest, APressThatClosesItsOwnScreenHoldsNothingAndBreaksNothing) {
+    button->PressHasStarted.Subscribe([this](bool) { button->GetSceneObject().SetActive(false); });
+    PressDown();
+    EXPECT_EQ(heard.started.size(), 1u);
+    EXPECT_FALSE(button->IsHeld());
+    EXPECT_TRUE(app.Errors().empty()) << app.Errors().front().message;
+    Hold(1.0);
+    EXPECT_TRUE(heard.repeated.empty());
+    InputOf().FingerUp(0, on);
+    Frame();
+}
+
 } // namespace Torvane::Ui
