@@ -4,6 +4,7 @@
 #include "data/device/DeviceHelper.h"
 #include "data/localisation/Locale.h"
 #include "data/localisation/TextCase.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <algorithm>
 
@@ -40,6 +41,24 @@ void UiDataStorageNodeLocalisationValue::OnInitialise(UiDataStorageNode* origina
     UiDataStorageNode::OnInitialise(original);
     if (value)
         value->Initialise(LocalisationConverter());
+    if (UiManager* manager = Manager()) {
+        languageSource = Engine::Ref<UiManager>(manager);
+        languageSubscription = manager->LanguageHasChanged.Subscribe([this] { OnLanguageChanged(); });
+    }
+}
+
+void UiDataStorageNodeLocalisationValue::OnShutdown() {
+    if (UiManager* manager = languageSource.Get())
+        manager->LanguageHasChanged.Unsubscribe(std::exchange(languageSubscription, 0));
+    languageSource = {};
+    UiDataStorageNode::OnShutdown();
+}
+
+void UiDataStorageNodeLocalisationValue::OnLanguageChanged() {
+    if (value)
+        value->Refresh();
+    if (overrideValue)
+        overrideValue->Refresh();
 }
 
 std::string UiDataStorageNodeConstantStringValue::AssignedText() const {

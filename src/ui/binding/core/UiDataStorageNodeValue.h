@@ -163,6 +163,7 @@ class UiDataStorageNodeLocalisationValue : public UiDataStorageNodeValue<std::sh
 public:
     UiDataStorageNodeLocalisationValue() { value = std::make_shared<LocalisationString>(); }
     void OnInitialise(UiDataStorageNode* original) override;
+    void OnShutdown() override;
     [[nodiscard]] bool Assigned() const override { return UiDataStorageNodeValue::Assigned(); }
     /// The translation in the current language.
     [[nodiscard]] std::string AssignedText() const override {
@@ -174,6 +175,11 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeLocalisationValue>& type);
+    /// Forgets the cached translations, so that every reader gets the new language.
+    void OnLanguageChanged();
+
+    Engine::Ref<UiManager> languageSource;
+    Engine::SubscriptionId languageSubscription = 0;
 };
 
 /// A localisable text. Its constant and its run-time value are objects from the start, and setting

@@ -516,6 +516,20 @@ void UiManager::Panel::TranslateTextKeys(ILocalisationConverter& converter) {
             label->SetText(converter.ConvertLocalisationText(each.key));
 }
 
+const std::string* UiManager::Panel::TextKeyOf(const Engine::TextLabel& label) const {
+    for (const KeyedText& each : keyedTexts)
+        if (each.label.Get() == &label)
+            return &each.key;
+    return nullptr;
+}
+
+std::string UiManager::AuthoredTextKey(const Engine::TextLabel& label) const {
+    for (const auto& [name, panel] : panels)
+        if (const std::string* key = panel->TextKeyOf(label))
+            return *key;
+    return {};
+}
+
 void UiManager::LanguageChanged() {
     if (localisationConverter)
         for (const auto& [name, panel] : panels)

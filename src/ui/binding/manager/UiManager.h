@@ -77,6 +77,8 @@ public:
     /// Translates the authored text keys of every open panel again, then raises `LanguageHasChanged`;
     /// the game calls it after changing the display language.
     void LanguageChanged();
+    /// The text key `label` was authored with, in an open panel; empty when it has none.
+    [[nodiscard]] std::string AuthoredTextKey(const Engine::TextLabel& label) const;
     /// For any sound but `None`: raises `SoundHasTriggered`, then plays the sound at full volume when
     /// there is a player.
     void TriggerSound(ButtonSound sound, const std::string& identifier);
@@ -301,6 +303,7 @@ private:
     /// Finds the labels whose authored text is a text key ("loc_...") and shows their translation.
     void CollectTextKeys();
     void TranslateTextKeys(ILocalisationConverter& converter);
+    [[nodiscard]] const std::string* TextKeyOf(const Engine::TextLabel& label) const;
     template <typename T>
     static T* PickPanelData(const std::vector<T*>& candidates, const std::string& identifer) {
         if (candidates.size() < 2)

@@ -87,8 +87,7 @@ void UiListPopulator::UpdateMap(const UiDataStorageNodeList::NodeList& list) {
         elementMap.erase(found);
         disabledElementMap.erase(handle);
         if (UiListOrderPopulator* listOrder = order.Get())
-            if (auto* node = static_cast<UiDataStorageNode*>(Engine::ObjectTable::Current()->Find(handle)))
-                listOrder->Remove(*node);
+            listOrder->Remove(handle);
     }
     std::size_t index = orderAfterElement ? GetSiblingIndex(original) + 1 : 0;
     for (const Engine::Ref<UiDataStorageNode>& entry : list)
@@ -142,8 +141,8 @@ void UiListOrderPopulator::Add(UiDataStorageNode& node, UiPopulator& populator) 
     modified = true;
 }
 
-void UiListOrderPopulator::Remove(UiDataStorageNode& node) {
-    std::erase_if(map, [&](const auto& pair) { return pair.first == node.Handle(); });
+void UiListOrderPopulator::Remove(Engine::ObjectHandle node) {
+    std::erase_if(map, [&](const auto& pair) { return pair.first == node; });
     modified = true;
 }
 

@@ -65,7 +65,8 @@ public:
     void Refresh() override;
 
     void Add(UiDataStorageNode& node, UiPopulator& populator);
-    void Remove(UiDataStorageNode& node);
+    /// By the node's handle, as the node may already be destroyed.
+    void Remove(Engine::ObjectHandle node);
 
 protected:
     bool Setup() override { return static_cast<bool>(orderData); }

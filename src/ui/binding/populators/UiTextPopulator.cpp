@@ -61,9 +61,19 @@ bool UiTextPopulator::Setup() {
         authoredSize = scaledMesh->TargetFontSize();
     else
         authoredSize = text->FontSize();
-    MakeValues(text->Text());
+    MakeValues(AuthoredText(*text));
     localisedData = Engine::Ref<UiDataStorageNodeText>(dynamic_cast<UiDataStorageNodeText*>(textData.Get()));
     return true;
+}
+
+std::string UiTextPopulator::AuthoredText(const Engine::TextLabel& label) const {
+    // The panel shows a keyed label translated from the start; a localised node translates the
+    // default itself, so it keeps the key and a change of language is not undone by its next refresh.
+    if (const UiManager* manager = textData->Manager();
+        manager && dynamic_cast<UiDataStorageNodeText*>(textData.Get()))
+        if (std::string key = manager->AuthoredTextKey(label); !key.empty())
+            return key;
+    return label.Text();
 }
 
 void UiTextPopulator::ApplyFontSize(Engine::TextLabel& label, float size) const {

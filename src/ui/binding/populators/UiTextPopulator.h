@@ -44,6 +44,8 @@ private:
     static void Describe(Engine::TypeBuilder<UiTextPopulator>& type);
     /// Size times scale, in whole units; a scaling text takes it as the size it scales from.
     void ApplyFontSize(Engine::TextLabel& label, float size) const;
+    /// The label's text as authored, which for a keyed label is its key.
+    [[nodiscard]] std::string AuthoredText(const Engine::TextLabel& label) const;
 
     Engine::Ref<UiDataStorageNodeRawText> textData;
     Engine::Ref<Engine::TextLabel> text;

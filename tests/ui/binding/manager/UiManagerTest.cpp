@@ -7,6 +7,8 @@
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiListPopulator.h"
 
+#include <map>
+
 namespace BindingTest {
 
 namespace {
@@ -17,10 +19,29 @@ using Torvane::Ui::UiDataStorageNodeCell;
 using Torvane::Ui::UiDataStorageNodeText;
 using Torvane::Ui::UiManager;
 
+// A list shown in a display order of its own.
+constexpr const char* SortedPanel = R"(nodes:
+  Rows: { class: UiDataStorageNodeList, element: Row, order: Order }
+  Order: UiDataStorageNodeListOrder
+  Row: UiDataStorageNodeCell
+objects:
+  - name: List
+    components:
+      RectTransform: {}
+      UiListPopulator: { listData: Rows, element: Row, order: List }
+      UiListOrderPopulator: { orderData: Order }
+    children:
+      - name: Row
+        components:
+          RectTransform: {}
+          UiCellPopulator: { cellData: Row }
+)";
+
 class Panels : public BindingFixture {
 protected:
     Panels() {
         folder.Write("panels/shop.yaml", ShopPanel);
+        folder.Write("panels/sorted.yaml", SortedPanel);
         folder.Write("panels/twin.yaml", "nodes:\n  First: TestPanelData\n  Second: TestPanelData\n");
         folder.Write("scenes/uiscene_bare.yaml", "objects:\n  - name: Nothing\n");
         app.UseContent(folder.root);
@@ -119,6 +140,40 @@ TEST_F(Panels, ButtonsAndListRowsAnswerRealTouchesOnceInputReturns) {
     Frame();
     Tap(CentreOf(Find(*panel, "Buy")));
     EXPECT_EQ(presses, (Strings{"buy", "row b", "buy"}));
+}
+
+TEST_F(Panels, ASortedListKeepsSortingAfterRowsAreRemovedAndAdded) {
+    auto panel = LoadPanel(*manager, "uiscene_sorted");
+    auto& rows = *panel->FindDataStorageNode<Torvane::Ui::UiDataStorageNodeList>("Rows");
+    auto& order = *panel->FindDataStorageNode<Torvane::Ui::UiDataStorageNodeListOrder>("Order");
+    std::map<std::string, UiDataStorageNodeCell*> made;
+    auto add = [&](const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            made[id] = &manager->CloneListElement<UiDataStorageNodeCell>(*panel, rows, id);
+    };
+    auto sortedBackwards = [&] {
+        order.Sort([](Torvane::Ui::UiDataStorageNode& a, Torvane::Ui::UiDataStorageNode& b) {
+            return b.CustomIdentifier().compare(a.CustomIdentifier());
+        });
+        Frame();
+        std::string shown;
+        for (const auto& child : Find(*panel, "List").GetTransform().Children())
+            if (auto* cell = child->GetSceneObject().GetComponent<Torvane::Ui::UiPopulator>();
+                cell && child->GetSceneObject().ActiveSelf())
+                shown += cell->Node()->CustomIdentifier();
+        return shown;
+    };
+    add({"a", "b", "c"});
+    Frames(2);
+    EXPECT_EQ(sortedBackwards(), "cba");
+    // Removed after the list's refresh, the row is destroyed before the list takes the change.
+    manager->AtEndOfNextFrame([&] { manager->RemoveListElement(*panel, rows, *made["b"]); });
+    Frames(2);
+    EXPECT_EQ(sortedBackwards(), "ca");
+    rows.RemoveAll();
+    add({"x", "y"});
+    Frame();
+    EXPECT_EQ(sortedBackwards(), "yx");
 }
 
 TEST_F(Panels, ClosingShutsTheDataDownAndTheNextVisitStartsFromTheAuthoredNodes) {

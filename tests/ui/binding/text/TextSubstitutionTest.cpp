@@ -23,6 +23,8 @@ public:
     [[nodiscard]] std::string ConvertLocalisationText(const std::string& key) override {
         if (key == "loc_greeting")
             return german ? "Hallo" : "Hello";
+        if (key == "loc_crew")
+            return german ? "Mannschaft" : "Crew";
         return key;
     }
     bool german = false;
@@ -60,7 +62,55 @@ objects:
       UiTextPopulator: { textData: Legacy }
 )";
 
+// An unset node shows its label's authored key, on an object shown only after the panel has opened;
+// a shared localised text fills a placeholder.
+constexpr const char* LanguagePanel = R"(nodes:
+  Crew: { class: UiDataStorageNodeLocalisationValue, value: "loc_crew" }
+  Title: UiDataStorageNodeText
+  Roster: { class: UiDataStorageNodeText, text: "{Crew}: 3", substitutionList: [Crew] }
+objects:
+  - name: Title
+    active: false
+    components:
+      TextLabel: { text: "loc_greeting", fontSize: 40, colour: "#FFFFFF" }
+      UiTextPopulator: { textData: Title }
+  - name: Roster
+    components:
+      TextLabel: {}
+      UiTextPopulator: { textData: Roster }
+)";
+
 } // namespace
+
+TEST_F(TextSubstitution, AuthoredKeysAndSharedTextsFollowAChangeOfLanguage) {
+    Write("panels/language.yaml", LanguagePanel);
+    TestUiManager& manager = StartManager();
+    TwoLanguages languages;
+    manager.SetLocalisationConverter(&languages);
+    auto panel = LoadPanel(manager, "uiscene_language");
+    Frame();
+    auto object = [&](const std::string& name) -> Engine::SceneObject& {
+        return panel->Scene().RootSceneObjectList().front()->GetTransform().Find(name)->GetSceneObject();
+    };
+    auto label = [&](const std::string& name) {
+        return object(name).GetComponent<Engine::TextLabel>()->Text();
+    };
+    object("Title").SetActive(true);
+    Frame();
+    EXPECT_EQ(label("Title"), "Hello");
+    EXPECT_EQ(label("Roster"), "Crew: 3");
+    languages.german = true;
+    manager.LanguageChanged();
+    Frame();
+    EXPECT_EQ(label("Title"), "Hallo");
+    EXPECT_EQ(label("Roster"), "Mannschaft: 3");
+    auto& title = *panel->FindDataStorageNode<UiDataStorageNodeText>("Title");
+    title.text.SetValue("loc_crew");
+    Frame();
+    title.text.Unset(); // back to the authored text, in the new language
+    Frame();
+    EXPECT_EQ(label("Title"), "Hallo");
+}
 
 TEST_F(TextSubstitution, PlaceholdersTakeTheTextsOfTheirSources) {
     auto& name = Make<UiDataStorageNodeRawText>("name");
