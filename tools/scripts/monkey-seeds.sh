@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Random play on many seeds from a new, a middle and a late save.
 #   tools/scripts/monkey-seeds.sh [SECONDS] [SEEDS] [JOBS]
+# SAVES="middle late" plays only those saves.
 # Each run copies its save to a fresh folder, plays `monkey SECONDS SEED` and must end with the HUD
 # answering and no recorded error. Prints one line per run and a summary; fails if any run failed.
 set -euo pipefail
@@ -9,6 +10,7 @@ drive=${DRIVE:-$repo_root/build/release/bin/vantrel-drive}
 seconds=${1:-600}
 seeds=${2:-20}
 jobs=${3:-2}
+saves=${SAVES:-new middle late}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-monkey-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -34,7 +36,7 @@ run() {
 export -f run
 export work drive seconds
 
-for save in new middle late; do
+for save in $saves; do
     for seed in $(seq 1 "$seeds"); do echo "$save $seed"; done
 done | xargs -P "$jobs" -n 2 bash -c 'run "$0" "$1"' | tee "$work/results"
 passed=$(grep -c '^pass' "$work/results" || true)
