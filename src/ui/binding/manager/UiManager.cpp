@@ -530,6 +530,22 @@ std::string UiManager::AuthoredTextKey(const Engine::TextLabel& label) const {
     return {};
 }
 
+void UiManager::CopyTextKeys(const Engine::SceneObject& original, const Engine::SceneObject& copy) {
+    std::vector<Engine::TextLabel*> originals, copies;
+    original.GetComponentsInChildren(originals, true);
+    copy.GetComponentsInChildren(copies, true);
+    if (originals.size() != copies.size())
+        return;                              // not a copy of it
+    for (const auto& [name, panel] : panels) // rows come and go: forget the labels of those gone
+        std::erase_if(panel->keyedTexts, [](const Panel::KeyedText& each) { return !each.label; });
+    for (std::size_t i = 0; i < originals.size(); ++i)
+        for (const auto& [name, panel] : panels)
+            if (const std::string* key = panel->TextKeyOf(*originals[i])) {
+                panel->keyedTexts.push_back({Engine::Ref<Engine::TextLabel>(*copies[i]), *key});
+                break;
+            }
+}
+
 void UiManager::LanguageChanged() {
     if (localisationConverter)
         for (const auto& [name, panel] : panels)
