@@ -535,8 +535,9 @@ void UiManager::CopyTextKeys(const Engine::SceneObject& original, const Engine::
     original.GetComponentsInChildren(originals, true);
     copy.GetComponentsInChildren(copies, true);
     if (originals.size() != copies.size())
-        return;                              // not a copy of it
-    for (const auto& [name, panel] : panels) // rows come and go: forget the labels of those gone
+        return; // not a copy of it
+    // Rows come and go: the labels of those gone are forgotten first.
+    for (const auto& [name, panel] : panels)
         std::erase_if(panel->keyedTexts, [](const Panel::KeyedText& each) { return !each.label; });
     for (std::size_t i = 0; i < originals.size(); ++i)
         for (const auto& [name, panel] : panels)
