@@ -530,6 +530,23 @@ std::string UiManager::AuthoredTextKey(const Engine::TextLabel& label) const {
     return {};
 }
 
+void UiManager::CopyTextKeys(const Engine::SceneObject& original, const Engine::SceneObject& copy) {
+    std::vector<Engine::TextLabel*> originals, copies;
+    original.GetComponentsInChildren(originals, true);
+    copy.GetComponentsInChildren(copies, true);
+    if (originals.size() != copies.size())
+        return; // not a copy of it
+    // Rows come and go: the labels of those gone are forgotten first.
+    for (const auto& [name, panel] : panels)
+        std::erase_if(panel->keyedTexts, [](const Panel::KeyedText& each) { return !each.label; });
+    for (std::size_t i = 0; i < originals.size(); ++i)
+        for (const auto& [name, panel] : panels)
+            if (const std::string* key = panel->TextKeyOf(*originals[i])) {
+                panel->keyedTexts.push_back({Engine::Ref<Engine::TextLabel>(*copies[i]), *key});
+                break;
+            }
+}
+
 void UiManager::LanguageChanged() {
     if (localisationConverter)
         for (const auto& [name, panel] : panels)

@@ -79,6 +79,9 @@ public:
     void LanguageChanged();
     /// The text key `label` was authored with, in an open panel; empty when it has none.
     [[nodiscard]] std::string AuthoredTextKey(const Engine::TextLabel& label) const;
+    /// Gives each label of `copy`, just made from `original`, the text key of the label it was
+    /// copied from, so that a list's rows follow a change of language as the panel's own labels do.
+    void CopyTextKeys(const Engine::SceneObject& original, const Engine::SceneObject& copy);
     /// For any sound but `None`: raises `SoundHasTriggered`, then plays the sound at full volume when
     /// there is a player.
     void TriggerSound(ButtonSound sound, const std::string& identifier);

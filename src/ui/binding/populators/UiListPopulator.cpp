@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/types/Register.h"
+#include "ui/binding/manager/UiManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -72,6 +73,8 @@ void UiListPopulator::UpdateMap(const UiDataStorageNodeList::NodeList& list) {
             continue; // listed twice
         Engine::SceneObject& copy =
             Engine::Instantiate(original.GetSceneObject(), original.GetTransform().Parent());
+        if (UiManager* manager = listData ? listData->Manager() : nullptr)
+            manager->CopyTextKeys(original.GetSceneObject(), copy);
         auto* populator = static_cast<UiPopulator*>(copy.GetComponent(original.Type()));
         populator->Register(*node);
         disabledElementMap.insert(node->Handle());

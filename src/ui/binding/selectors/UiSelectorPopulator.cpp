@@ -39,6 +39,34 @@ const std::string& UiSelectorPopulator::StateString() const {
     return selector ? selector->CurrentStateString() : none;
 }
 
+std::vector<std::string> UiSelectorPopulator::UnknownStates() const {
+    const UiDataStorageNodeSelector* selector = selectorData.Get();
+    if (!selector)
+        return {};
+    const std::vector<std::string> states = selector->StateStringList();
+    std::vector<std::string> unknown;
+    if (states.empty())
+        return unknown;
+    for (const std::string& entry : EntryStates())
+        if (std::none_of(states.begin(), states.end(),
+                         [&](const std::string& state) { return NamesState(entry, state); }))
+            unknown.push_back(entry);
+    return unknown;
+}
+
+void UiSelectorPopulator::SplitFlags(const std::string& names, std::vector<std::string>& into) {
+    if (names.empty())
+        return; // the state of a flag selector with no flag set
+    std::string_view rest = names;
+    while (true) {
+        const auto comma = rest.find(',');
+        into.emplace_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
 void UiSelectorPopulatorEnable::Entry::Describe(Engine::RecordBuilder<Entry>& record) {
     record.Field("state", &Entry::state).Field("enableList", &Entry::enableList);
 }

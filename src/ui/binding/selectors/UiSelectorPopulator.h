@@ -30,9 +30,28 @@ public:
         (void)objects;
         (void)components;
     }
+    /// The names its looks are authored for that are no state of its selector, so that those looks
+    /// never show: a mistake of the content, which nothing in the game reports. None while the
+    /// selector takes any name (it lists no states) or there is no selector.
+    [[nodiscard]] std::vector<std::string> UnknownStates() const;
 
 protected:
     bool Setup() override { return static_cast<bool>(selectorData); }
+    /// The state names its looks are authored for, one flag each; none for a kind without entries.
+    [[nodiscard]] virtual std::vector<std::string> EntryStates() const { return {}; }
+    /// Whether a look authored for `entry` shows in `state`: the names are equal.
+    [[nodiscard]] virtual bool NamesState(const std::string& entry, const std::string& state) const {
+        return entry == state;
+    }
+    /// The names of `entries`, an entry for several flags ("Open,Locked") giving each of them.
+    template <typename TEntry>
+    static std::vector<std::string> StatesOf(const std::vector<TEntry>& entries) {
+        std::vector<std::string> names;
+        for (const TEntry& entry : entries)
+            SplitFlags(entry.state, names);
+        return names;
+    }
+    static void SplitFlags(const std::string& names, std::vector<std::string>& into);
     /// The selector's state; empty when the node is gone.
     [[nodiscard]] const std::string& StateString() const;
 
@@ -60,6 +79,7 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorEnable>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     [[nodiscard]] bool Chosen(const Engine::SceneObject& object, const std::string& state) const;
 
     std::vector<Entry> stateList;
@@ -96,6 +116,7 @@ private:
     };
 
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorSlide>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     Panel* Find(const std::string& state);
     void SetPanelActive(Panel& panel, bool active);
     void Place(Panel& panel, float fraction, float sign);

@@ -39,6 +39,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorAnimation>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     [[nodiscard]] const Entry* Current() const;
     void ReportCompletion();
 
@@ -71,6 +72,7 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorBoolAnimator>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
 
     std::vector<Entry> stateList;
     Engine::Ref<Engine::Animator> animator;
@@ -117,6 +119,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorAnimator>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     [[nodiscard]] Engine::Animator* AnimatorOf(const std::string& state) const;
     static std::string Join(const std::vector<std::string>& names);
 

@@ -41,6 +41,19 @@ bool UiSelectorPopulatorChildren::Shows(const std::string& lookName, const std::
     return false;
 }
 
+std::vector<std::string> UiSelectorPopulatorChildren::EntryStates() const {
+    std::vector<std::string> names;
+    for (Engine::Transform* child : GetTransform().Children())
+        for (std::string& name : SplitNames(child->GetSceneObject().Name()))
+            if (name != "*")
+                names.push_back(std::move(name));
+    return names;
+}
+
+bool UiSelectorPopulatorChildren::NamesState(const std::string& entry, const std::string& state) const {
+    return SplitNames(state) == std::vector<std::string>{entry};
+}
+
 void UiSelectorPopulatorChildren::Refresh() {
     UiDataStorageNodeSelector* selector = selectorData.Get();
     if (!selector)

@@ -3,6 +3,7 @@
 #include "ui/binding/selectors/UiSelectorPopulator.h"
 
 #include <string>
+#include <vector>
 
 namespace Torvane::Ui {
 
@@ -20,6 +21,10 @@ public:
     [[nodiscard]] static bool Shows(const std::string& lookName, const std::string& state);
 
 private:
+    /// The names of its children, one state each; the child "*" names none.
+    [[nodiscard]] std::vector<std::string> EntryStates() const override;
+    [[nodiscard]] bool NamesState(const std::string& entry, const std::string& state) const override;
+
     std::string shownState;
     bool shown = false;
 };

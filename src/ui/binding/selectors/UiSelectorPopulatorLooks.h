@@ -111,6 +111,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorImage>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     [[nodiscard]] SelectorGraphic Graphic() const;
 
     Engine::Ref<Engine::UiImage> image;
@@ -140,6 +141,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorImageColour>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     [[nodiscard]] SelectorGraphic Graphic() const;
     void MakeValues();
 
@@ -203,6 +205,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorAlpha>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     void MakeValues();
     /// The alpha that `state` asks for.
     [[nodiscard]] float AlphaFor(const std::string& state) const;
@@ -270,6 +273,7 @@ private:
         std::unique_ptr<RectTransformChildValue> parent;
     };
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorPrefab>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     void DestroyInstance();
 
     std::vector<Entry> stateList;
@@ -299,6 +303,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiParticleSelectorActivatePopulator>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     /// The entry's systems and those below them.
     [[nodiscard]] static std::vector<Engine::UiParticles*> Systems(const Entry& entry);
 

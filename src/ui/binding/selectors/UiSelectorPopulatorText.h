@@ -50,6 +50,7 @@ protected:
 
 private:
     static void Describe(Engine::TypeBuilder<UiSelectorPopulatorTextCommon>& type);
+    [[nodiscard]] std::vector<std::string> EntryStates() const override { return StatesOf(stateList); }
     void Initialise();
 
     std::vector<State> stateList;

@@ -1,7 +1,9 @@
 // Number texts: rounding, patterns, counting along an animate node, and the common prefix and
 // suffix of texts.
 
+#include "core/execution/UpdateTypes.h"
 #include "ui/binding/BindingFixture.h"
+#include "ui/binding/core/ReferenceMap.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
 
@@ -79,6 +81,26 @@ TEST_F(NumberTexts, ACountFollowsItsAnimateNodeAndEndsExactlyOnItsTarget) {
     EXPECT_EQ(count.RawCurrentValue(), 100);
     EXPECT_EQ(count.Format(""), "100");
     asset.Shutdown();
+}
+
+// A copy made for a list row, counting when its screen's data shuts down, stops there: its data has
+// no UI manager behind it any more, so the count would never end.
+TEST_F(NumberTexts, ACopyCountingWhenItsDataShutsDownStopsCounting) {
+    auto& asset = MakeAsset();
+    auto& original = MakeNode<UiDataStorageNodeNumberText>(asset, "Coins");
+    asset.EndAuthoring();
+    TestUiManager& manager = StartManager();
+    asset.Initialise(&manager);
+    Torvane::Ui::ReferenceMap copies;
+    auto& copy = static_cast<UiDataStorageNodeNumberText&>(
+        asset.AddNode(copies, UiDataStorageNodeNumberText::StaticType(), original, "row"));
+    copy.SetCountDuration(1);
+    copy.SetTargetNumber(100);
+    Frames(30);
+    ASSERT_GT(copy.Number(), 0);
+    ASSERT_LT(copy.Number(), 100);
+    asset.Shutdown();
+    EXPECT_FALSE(copy.IsRegisteredForUpdate(Torvane::UpdateType::Update));
 }
 
 } // namespace BindingTest

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/core/ReferenceMap.h"
+#include "ui/binding/nodes/UiDataStorageNodeList.h"
 #include "ui/binding/nodes/UiDataStorageNodeText.h"
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
 
@@ -80,7 +81,65 @@ objects:
       UiTextPopulator: { textData: Roster }
 )";
 
+// A list whose rows show a keyed label as it is and a keyed label that a localised node fills.
+constexpr const char* LanguageListPanel = R"(nodes:
+  Rows: { class: UiDataStorageNodeList, element: Row }
+  Row:
+    class: UiDataStorageNodeCell
+    nodes:
+      Name: UiDataStorageNodeText
+objects:
+  - name: List
+    components:
+      UiListPopulator: { listData: Rows, element: Row }
+    children:
+      - name: Row
+        components:
+          UiCellPopulator: { cellData: Row }
+        children:
+          - name: Greeting
+            components:
+              TextLabel: { text: "loc_greeting" }
+          - name: Name
+            components:
+              TextLabel: { text: "loc_crew" }
+              UiTextPopulator: { textData: Name }
+)";
+
 } // namespace
+
+TEST_F(TextSubstitution, ListRowsStartInTheCurrentLanguageAndFollowItsChanges) {
+    Write("panels/rows.yaml", LanguageListPanel);
+    TestUiManager& manager = StartManager();
+    TwoLanguages languages;
+    manager.SetLocalisationConverter(&languages);
+    auto panel = LoadPanel(manager, "uiscene_rows");
+    auto& rows = *panel->FindDataStorageNode<UiDataStorageNodeList>("Rows");
+    Frame();
+    // The texts of the rows after the template, which stays hidden in front of them.
+    auto shown = [&] {
+        Strings texts;
+        for (const Engine::Transform* row :
+             panel->Scene().RootSceneObjectList().front()->GetTransform().Find("List")->Children())
+            if (row->GetSceneObject().ActiveSelf())
+                for (const char* label : {"Greeting", "Name"})
+                    texts.push_back(
+                        row->Find(label)->GetSceneObject().GetComponent<Engine::TextLabel>()->Text());
+        return texts;
+    };
+    manager.CloneListElement<UiDataStorageNodeCell>(*panel, rows, "a");
+    Frames(2);
+    EXPECT_EQ(shown(), (Strings{"Hello", "Crew"}));
+    languages.german = true;
+    manager.LanguageChanged();
+    manager.CloneListElement<UiDataStorageNodeCell>(*panel, rows, "b");
+    Frames(2);
+    EXPECT_EQ(shown(), (Strings{"Hallo", "Mannschaft", "Hallo", "Mannschaft"}));
+    languages.german = false;
+    manager.LanguageChanged();
+    Frame();
+    EXPECT_EQ(shown(), (Strings{"Hello", "Crew", "Hello", "Crew"}));
+}
 
 TEST_F(TextSubstitution, AuthoredKeysAndSharedTextsFollowAChangeOfLanguage) {
     Write("panels/language.yaml", LanguagePanel);
