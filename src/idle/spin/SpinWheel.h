@@ -35,7 +35,7 @@ public:
     void PressSpin();
     /// The multiply button: a video that multiplies the pending prize; either way on to `Spin3`.
     void PressMultiply();
-    /// The collect button: pays the prize and returns to `Spin1`.
+    /// The collect button: pays the prize and returns to `Spin1`; the wheel stays open.
     void PressCollect();
     /// Turns the wheel: `realDelta` drives the turn (capped at 1/15 s a frame), `gameDelta` the pause
     /// on the won segment.
@@ -62,6 +62,8 @@ public:
 private:
     enum class Phase { Ready, Turning, Settling, Prize };
 
+    /// State `Spin1` with the wheel at 0.
+    void ShowWheel();
     void StartSpin();
     void SetReward(int index);
     void ApplyReward();
