@@ -178,6 +178,11 @@ void SpinWheel::PressCollect() {
     Changed();
 }
 
+void SpinWheel::OnQuitting() {
+    if (prize)
+        ApplyReward();
+}
+
 void SpinWheel::ApplyReward() {
     const Row* won = std::exchange(prize, nullptr);
     const int m = std::exchange(multiplier, 1);

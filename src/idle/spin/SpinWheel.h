@@ -37,6 +37,9 @@ public:
     void PressMultiply();
     /// The collect button: pays the prize and returns to `Spin1`; the wheel stays open.
     void PressCollect();
+    /// The game is closing: a prize still shown is paid as leaving the wheel would pay it. Coins and
+    /// gems would wait in the wallet's pending amounts, but extra spins are kept nowhere else.
+    void OnQuitting();
     /// Turns the wheel: `realDelta` drives the turn (capped at 1/15 s a frame), `gameDelta` the pause
     /// on the won segment.
     void Update(float realDelta, float gameDelta);

@@ -155,6 +155,31 @@ TEST_F(SpinWheelTest, WithNoSpinsLeftAndNoVideoNothingTurns) {
     EXPECT_EQ(manager->DailySpinCount(), 0);
 }
 
+// Closing the game on a prize pays it as closing the wheel would, once: extra spins are kept nowhere
+// but in the count, and gems wait in the wallet's pending amount until they are paid.
+TEST_F(SpinWheelTest, APrizeStillShownWhenTheGameClosesIsPaidOnce) {
+    Launch();
+    ASSERT_TRUE(manager->MainMenu() && manager->MainMenu()->Wheel());
+    manager->MainMenu()->Wheel()->Open();
+    ASSERT_TRUE(SpinTo(*manager->MainMenu()->Wheel(), 0));
+    const int spins = manager->DailySpinCount();
+    Quit();
+    Launch();
+    EXPECT_EQ(manager->DailySpinCount(), spins + 2);
+
+    manager->MainMenu()->Wheel()->Open();
+    ASSERT_TRUE(SpinTo(*manager->MainMenu()->Wheel(), 2));
+    const double gems = manager->HardCurrency();
+    Quit();
+    Launch();
+    EXPECT_DOUBLE_EQ(manager->HardCurrency(), gems + 5);
+    EXPECT_DOUBLE_EQ(manager->DeferredHardCurrency(), 0);
+    Quit();
+    Launch();
+    EXPECT_DOUBLE_EQ(manager->HardCurrency(), gems + 5);
+    EXPECT_EQ(manager->DailySpinCount(), 0) << "the spin that won the gems stays spent";
+}
+
 // Tomorrow's reminder follows the day's last free spin: whether the prize was collected first or the
 // wheel was closed on it, and never while a spin is left.
 struct ReminderCase {
