@@ -26,6 +26,7 @@
 #include "idle/initialiser/IdleTemplateInitialiser.h"
 #include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
 #include "idle/manager/IdleTemplateGameManager.h"
+#include "idle/spin/SpinWheel.h"
 #include "template/data/TemplateDataManager.h"
 #include "template/ui/TemplateUiManager.h"
 #include "ui/binding/transforms/UiDataStorageNodeTransform.h"
@@ -98,6 +99,9 @@ void IdleTemplateGameManager::OnPause(bool paused) {
 }
 
 void IdleTemplateGameManager::OnQuitting() {
+    if (MainMenuPanel* hud = MainMenu())
+        if (SpinWheel* wheel = hud->Wheel())
+            wheel->OnQuitting();
     BasicTemplateGameManager::OnQuitting();
     if (auto* buildings = BuildingsController())
         buildings->OnShutdown();

@@ -61,11 +61,15 @@ bool SpinWheel::SpinButtonEnabled() {
 }
 
 void SpinWheel::Open() {
-    rotation = 0;
-    setState(MenuState::Spin1);
+    ShowWheel();
     openDailySpinCount = manager.DailySpinCount();
     open = true;
     Changed();
+}
+
+void SpinWheel::ShowWheel() {
+    rotation = 0;
+    setState(MenuState::Spin1);
 }
 
 void SpinWheel::OnMenuStateChanged(MenuState now) {
@@ -169,7 +173,14 @@ void SpinWheel::PressCollect() {
     if (!prize)
         return;
     ApplyReward();
-    Open();
+    // Back to the wheel, which stays open: the spins noted when it was opened still decide the reminder.
+    ShowWheel();
+    Changed();
+}
+
+void SpinWheel::OnQuitting() {
+    if (prize)
+        ApplyReward();
 }
 
 void SpinWheel::ApplyReward() {

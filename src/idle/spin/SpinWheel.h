@@ -35,8 +35,11 @@ public:
     void PressSpin();
     /// The multiply button: a video that multiplies the pending prize; either way on to `Spin3`.
     void PressMultiply();
-    /// The collect button: pays the prize and returns to `Spin1`.
+    /// The collect button: pays the prize and returns to `Spin1`; the wheel stays open.
     void PressCollect();
+    /// The game is closing: a prize still shown is paid as leaving the wheel would pay it. Coins and
+    /// gems would wait in the wallet's pending amounts, but extra spins are kept nowhere else.
+    void OnQuitting();
     /// Turns the wheel: `realDelta` drives the turn (capped at 1/15 s a frame), `gameDelta` the pause
     /// on the won segment.
     void Update(float realDelta, float gameDelta);
@@ -62,6 +65,8 @@ public:
 private:
     enum class Phase { Ready, Turning, Settling, Prize };
 
+    /// State `Spin1` with the wheel at 0.
+    void ShowWheel();
     void StartSpin();
     void SetReward(int index);
     void ApplyReward();

@@ -100,4 +100,25 @@ TEST_F(AwardCardsTest, AClaimedCardIsReplacedAfterAMomentWhileAGoalIsLeft) {
     }
 }
 
+// With the war table used up its slot stays empty, so the four slots are never full again; a claim
+// must still bring in the next goal's card.
+TEST_F(AwardCardsTest, WithASlotEmptyForGoodAClaimedCardIsStillReplacedAfterAMoment) {
+    AddSheet("MetaDataStorageIdleWarAchievements", Header);
+    Goals({"goal_a", "goal_b", "goal_c", "goal_d", "goal_e"}, 1);
+    Open();
+    ASSERT_EQ(menu->Achievements()->CurrentAchievements[3].id, "");
+    ASSERT_EQ(CardIds(), (std::vector<std::string>{"goal_a", "goal_b", "goal_c"}));
+
+    menu->BuyPressed(*Card("goal_a"), {0, 0}, Template::IdleUpgrade{});
+    EXPECT_EQ(menu->CardCount(), 2u) << "the claimed card leaves at once";
+    Frames(60);
+    EXPECT_EQ(menu->CardCount(), 3u) << "goal_d, now in the freed slot, has its card";
+    ASSERT_NE(Card("goal_d"), nullptr);
+
+    menu->BuyPressed(*Card("goal_b"), {0, 0}, Template::IdleUpgrade{});
+    Frames(60);
+    EXPECT_EQ(menu->CardCount(), 3u);
+    EXPECT_NE(Card("goal_e"), nullptr);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/support/IdleManagerFixture.h"
+#include "template/manager/LocalNotificationService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,76 @@ TEST_F(SpinWheelTest, WithNoSpinsLeftAndNoVideoNothingTurns) {
     EXPECT_FALSE(spun.Spinning());
     EXPECT_EQ(manager->DailySpinCount(), 0);
 }
+
+// Closing the game on a prize pays it as closing the wheel would, once: extra spins are kept nowhere
+// but in the count, and gems wait in the wallet's pending amount until they are paid.
+TEST_F(SpinWheelTest, APrizeStillShownWhenTheGameClosesIsPaidOnce) {
+    Launch();
+    ASSERT_TRUE(manager->MainMenu() && manager->MainMenu()->Wheel());
+    manager->MainMenu()->Wheel()->Open();
+    ASSERT_TRUE(SpinTo(*manager->MainMenu()->Wheel(), 0));
+    const int spins = manager->DailySpinCount();
+    Quit();
+    Launch();
+    EXPECT_EQ(manager->DailySpinCount(), spins + 2);
+
+    manager->MainMenu()->Wheel()->Open();
+    ASSERT_TRUE(SpinTo(*manager->MainMenu()->Wheel(), 2));
+    const double gems = manager->HardCurrency();
+    Quit();
+    Launch();
+    EXPECT_DOUBLE_EQ(manager->HardCurrency(), gems + 5);
+    EXPECT_DOUBLE_EQ(manager->DeferredHardCurrency(), 0);
+    Quit();
+    Launch();
+    EXPECT_DOUBLE_EQ(manager->HardCurrency(), gems + 5);
+    EXPECT_EQ(manager->DailySpinCount(), 0) << "the spin that won the gems stays spent";
+}
+
+// Tomorrow's reminder follows the day's last free spin: whether the prize was collected first or the
+// wheel was closed on it, and never while a spin is left.
+struct ReminderCase {
+    const char* name;
+    int spinsAtOpening;
+    bool collect;
+    bool reminded;
+};
+
+class SpinReminderTest : public SpinWheelTest, public ::testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(SpinReminderTest, ClosingTheWheelAfterTheLastFreeSpinSchedulesTheReminderForTomorrow) {
+    AddSheet("MetaDataStorageIdleSpin", "type,value,probability\nHardCurrency,5,1\n");
+    Launch();
+    manager->SetDailySpinCount(GetParam().spinsAtOpening);
+    SpinWheel& spun = Wheel();
+    spun.Open();
+    spun.PressSpin();
+    Turn(spun);
+    ASSERT_NE(spun.Prize(), nullptr);
+    if (GetParam().collect) {
+        spun.PressCollect();
+        EXPECT_EQ(state, MenuState::Spin1);
+    }
+    spun.OnMenuStateChanged(MenuState::None);
+    std::vector<Template::LocalNotification> reminders;
+    for (const Template::LocalNotification& scheduled :
+         dynamic_cast<Template::LocalNotificationService&>(manager->LocalNotifications()).Scheduled())
+        if (scheduled.Group == Template::IdleTemplateGameManager::SpinNotificationChannel)
+            reminders.push_back(scheduled);
+    ASSERT_EQ(reminders.size(), GetParam().reminded ? 1u : 0u);
+    if (GetParam().reminded) {
+        EXPECT_EQ(reminders.front().DeliveryTime,
+                  Engine::DateTimeAt(manager->DailyLaunchTime() + 86400,
+                                     app->GetClock().LocalTime().utcOffsetSeconds))
+            << "a day after the day's first launch";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, SpinReminderTest,
+                         ::testing::Values(ReminderCase{"CollectedThenClosed", 1, true, true},
+                                           ReminderCase{"ClosedOnThePrize", 1, false, true},
+                                           ReminderCase{"CollectedWithASpinLeft", 2, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 VANTREL_REGISTER(IdleTest::TestIdleGameManager)
 VANTREL_REGISTER(IdleTest::TestIdleInitialiser)
@@ -119,11 +120,27 @@ bool TestIdleGameManager::IsAdvertCapped(AdType adType, const std::string& place
 bool TestIdleGameManager::ShowVideoReward(Template::AdvertServedReason reason,
                                           std::function<void()> onComplete, std::function<void()> onCancelled,
                                           std::function<void()> onFailed, const std::string& placement) {
+    if (holdVideos) {
+        heldVideo = {onComplete ? std::move(onComplete) : [] {}, std::move(onCancelled), std::move(onFailed)};
+        return true;
+    }
     if (!videoCompletes)
         return IdleTemplateGameManager::ShowVideoReward(reason, std::move(onComplete), std::move(onCancelled),
                                                         std::move(onFailed), placement);
     if (onComplete)
         onComplete();
+    return true;
+}
+
+bool TestIdleGameManager::EndVideo(VideoEnd end) {
+    HeldVideo video = std::exchange(heldVideo, {});
+    if (!video.onComplete)
+        return false;
+    const std::function<void()>& ending = end == VideoEnd::Complete ? video.onComplete
+                                          : end == VideoEnd::Cancel ? video.onCancelled
+                                                                    : video.onFailed;
+    if (ending)
+        ending();
     return true;
 }
 

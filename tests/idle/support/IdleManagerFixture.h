@@ -52,12 +52,24 @@ public:
             ++pausesBeforeOnline;
         IdleTemplateGameManager::OnPause(paused);
     }
+    /// How a held video ends, as the player watches it to the end or skips it, or as it breaks off.
+    enum class VideoEnd { Complete, Cancel, Fail };
+    /// Ends the video that `holdVideos` kept playing; false when none plays.
+    bool EndVideo(VideoEnd end);
+    [[nodiscard]] bool VideoPlaying() const { return static_cast<bool>(heldVideo.onComplete); }
     bool tutorialRunning = false;
     int pausesBeforeOnline = 0;
     bool videoReady = false;
     bool videoCompletes = false;
+    /// With `holdVideos` every video shown keeps playing until `EndVideo`.
+    bool holdVideos = false;
     std::map<std::string, std::function<void()>> cappedPlacements;
     std::vector<Template::AdvertServedReason> interstitialReasons;
+
+private:
+    struct HeldVideo {
+        std::function<void()> onComplete, onCancelled, onFailed;
+    } heldVideo;
 };
 
 class TestIdleInitialiser final : public Template::IdleTemplateInitialiser {
