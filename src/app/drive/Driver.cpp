@@ -5,6 +5,7 @@
 #include "app/drive/ScreenQuery.h"
 #include "app/drive/WorldQuery.h"
 #include "core/logging/DebugManager.h"
+#include "engine/app/SharedClock.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
 #include "engine/render/GraphicsDevice.h"
@@ -30,20 +31,6 @@
 namespace App {
 
 namespace {
-
-/// The application owns its clock; the driver keeps the one clock that runs across relaunches.
-class SharedClock final : public Engine::Clock {
-public:
-    explicit SharedClock(std::shared_ptr<Engine::ManualClock> source) : clock(std::move(source)) {}
-    [[nodiscard]] double UtcSeconds() const override { return clock->UtcSeconds(); }
-    [[nodiscard]] Engine::LocalDateTime LocalTime() const override { return clock->LocalTime(); }
-    [[nodiscard]] double SecondsSinceStart() const override { return clock->SecondsSinceStart(); }
-    [[nodiscard]] double SecondsSinceBoot() const override { return clock->SecondsSinceBoot(); }
-    [[nodiscard]] std::string BootId() const override { return clock->BootId(); }
-
-private:
-    std::shared_ptr<Engine::ManualClock> clock;
-};
 
 class Failure : public Engine::Error {
 public:
@@ -291,7 +278,7 @@ void Driver::Launch() {
     watchedEconomy = {};
     watching.reset();
     stepsSinceLookingForEconomy = 0;
-    host.Launch(std::make_unique<SharedClock>(clock));
+    host.Launch(std::make_unique<Engine::SharedClock>(clock));
     errorsSeen = 0;
 }
 

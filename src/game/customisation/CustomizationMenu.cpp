@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/customisation/BaseCustomizationProfile.h"
 #include "game/menus/MenuImages.h"
+#include "game/menus/MenuText.h"
 #include "game/menus/TopPanelColourChanger.h"
 #include "game/world/manager/CustomizationData.h"
 #include "game/world/manager/IdleGameManager.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr const char* Sheet = "customization";
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 // Boxes for every skin: the first shows skin 0, a copy beside it each further skin.
 void FillBoxes(const Engine::Ref<Engine::RectTransform>& first,

@@ -47,10 +47,7 @@ using AcademyRows::ShowLevel;
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 Building* BuildingOf(Template::IdleTemplateGameManager& economy, AreaId area) {
     BuildingsController* controller = economy.BuildingsController();

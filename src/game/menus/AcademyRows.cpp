@@ -29,10 +29,7 @@ using State = UpgradeCell::UpgradeState;
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 Hangar* HangarOf(IdleGameManager& game, const std::string& type) {
     const std::optional<AircraftId> id = ParseAircraftId(type);

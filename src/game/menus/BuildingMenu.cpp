@@ -46,10 +46,7 @@ void BuildingMenu::Describe(Engine::TypeBuilder<BuildingMenu>& type) {
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : (value - a) / (b - a); }
 

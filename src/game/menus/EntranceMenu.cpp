@@ -36,10 +36,7 @@ namespace {
 // A gate holds this many recruits; the economy fixes the gate capacity at the same number.
 constexpr int GateSpaces = 8;
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 /// The rows' states keep unaffordable rows from buying; a purchase that still reaches the economy
 /// short of currency is refused there, and the press ends with nothing bought.

@@ -36,10 +36,7 @@ using Template::IdleUpgrade;
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 constexpr int MinutesThreshold = 10; // below ten minutes a time shows its seconds
 

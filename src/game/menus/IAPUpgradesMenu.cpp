@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/menus/IapUpgradeCell.h"
 #include "game/menus/MenuImages.h"
+#include "game/menus/MenuText.h"
 #include "game/menus/TopPanelColourChanger.h"
 #include "idle/items/MetaDataStorageIdleHardCurrencyItem.h"
 #include "idle/manager/IdleTemplateGameManager.h"
@@ -23,10 +24,7 @@ namespace {
 
 constexpr const char* Sheet = "modifiers";
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 } // namespace
 

@@ -49,10 +49,7 @@ namespace {
 
 using AcademyRows::AircrewCapacityId;
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 } // namespace
 

@@ -1,8 +1,15 @@
 #include "game/menus/MenuText.h"
 
+#include "engine/ui/graphics/TextLabel.h"
+
 #include <fmt/format.h>
 
 namespace Game::MenuText {
+
+void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+    if (Engine::TextLabel* live = label.Get())
+        live->SetText(text);
+}
 
 std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "engine/object/Ref.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class TextLabel;
+} // namespace Engine
+
 namespace Game::MenuText {
+
+/// Shows `text` on the label while it lives; a destroyed label is passed over.
+void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text);
 
 /// `value` with exactly `decimals` places ("0.00" is 2).
 [[nodiscard]] std::string Fixed(double value, int decimals);

@@ -25,15 +25,6 @@ VANTREL_REGISTER(Game::Area)
 
 namespace Game {
 
-namespace {
-
-void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
-
-} // namespace
-
 void VideoRewardPopup::IconData::Describe(Engine::RecordBuilder<IconData>& record) {
     record.Field("icon", &IconData::icon)
         .Field("leftGradientColor", &IconData::leftGradientColor)
@@ -85,21 +76,22 @@ void VideoRewardPopup::Show(OfferType offer, double carriedAmount) {
     type = offer;
     const Template::MetaDataStorageIdleRewardedVideo& row = OfferRow(offer);
     const auto [time, suffix] = FormatSeconds(row.duration);
-    SetLabel(rvClaimText, Localise("watch_video", "idle"));
+    MenuText::SetText(rvClaimText, Localise("watch_video", "idle"));
     for (const auto& container : rvPlayIconContainers)
         if (Engine::LayoutElement* live = container.Get())
             live->GetSceneObject().SetActive(true);
     const std::string name = Template::Name(offer);
     const std::string multiplier = MenuText::General(row.multiplier);
-    SetLabel(title, Localise(name + "_title", "videorewards"));
-    SetLabel(info, MenuText::Fill(Localise(name + "_info", "videorewards"), {time, multiplier, suffix}));
+    MenuText::SetText(title, Localise(name + "_title", "videorewards"));
+    MenuText::SetText(info,
+                      MenuText::Fill(Localise(name + "_info", "videorewards"), {time, multiplier, suffix}));
     const bool carried =
         offer == OfferType::RecruitsCargo || offer == OfferType::Helicopter || offer == OfferType::CrateSoft;
-    SetLabel(bonus,
-             MenuText::Fill(Localise(name + "_bonus", "videorewards"),
-                            {time,
-                             carried ? Torvane::Ui::UiManager::ShortValue(carriedAmount, "0.##") : multiplier,
-                             suffix}));
+    MenuText::SetText(
+        bonus, MenuText::Fill(
+                   Localise(name + "_bonus", "videorewards"),
+                   {time, carried ? Torvane::Ui::UiManager::ShortValue(carriedAmount, "0.##") : multiplier,
+                    suffix}));
     const auto slot = static_cast<std::size_t>(offer);
     if (slot < iconData.size()) {
         const IconData& look = iconData[slot];
@@ -134,11 +126,11 @@ void NotificationRequestPopUp::SetText(const std::string& titleKey, const std::s
                                        const std::string& buyKey, const std::string& sheet) {
     id = titleKey;
     if (!titleKey.empty())
-        SetLabel(titleText, Localise(titleKey, sheet));
+        MenuText::SetText(titleText, Localise(titleKey, sheet));
     if (!bodyKey.empty())
-        SetLabel(descriptionText, Localise(bodyKey, sheet));
+        MenuText::SetText(descriptionText, Localise(bodyKey, sheet));
     if (!buyKey.empty())
-        SetLabel(buyText, Localise(buyKey, sheet));
+        MenuText::SetText(buyText, Localise(buyKey, sheet));
 }
 
 void NotificationRequestPopUp::OnEnableClicked() {
@@ -170,7 +162,7 @@ void UiAreaPopupDependency::Describe(Engine::TypeBuilder<UiAreaPopupDependency>&
 void UiAreaPopupDependency::SetArea(const std::string& areaText, bool locked, Engine::Colour colour) {
     if (Engine::Graphic* live = background.Get())
         live->SetColour(colour);
-    SetLabel(areaName, areaText);
+    MenuText::SetText(areaName, areaText);
     if (Engine::Graphic* live = check.Get())
         live->GetSceneObject().SetActive(!locked);
     if (Engine::Graphic* live = padlock.Get())

@@ -20,10 +20,7 @@ namespace Game {
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 std::string Decimal(double value) { return fmt::format("{:.0f}", value); }
 

@@ -24,10 +24,7 @@ namespace {
 
 constexpr const char* Sheet = "worlds";
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-    if (Engine::TextLabel* live = label.Get())
-        live->SetText(text);
-}
+using MenuText::SetText;
 
 void TintTopPanel(GameMenu& menu) {
     if (TopPanelColourChanger* changer = menu.topPanelColourChanger.Get())

@@ -182,12 +182,9 @@ float IdleTemplateGameManager::MainMenuPanel::DominationRewardMultiplier() const
     return war && war->IsSetUp() ? war->DominationRewardMultiplier() : 1.0f;
 }
 
-bool IdleTemplateGameManager::MainMenuPanel::AllTutorialsDone() const {
-    return !GameManager().TutorialRunning();
-}
-
+// Only a running tutorial phase holds the settings back; between phases they open.
 void IdleTemplateGameManager::MainMenuPanel::OnSettingsButton() {
-    if (AllTutorialsDone()) {
+    if (!GameManager().TutorialRunning()) {
         if (const ::Game::WarManager* war = GameManager().WarManager(); war && war->WarMenuOpen())
             HideWarMenuUnderSettings();
         SetCurrentMenuState(MenuState::Settings);

@@ -231,7 +231,6 @@ private:
     void OnSettingsButton();
     void HideWarMenuUnderSettings();
     void OnCloseMenuButton();
-    [[nodiscard]] bool AllTutorialsDone() const;
     /// Rewarded videos watched on the day of the last draw of daily rewards.
     [[nodiscard]] int DailyVideosWatched() const;
     [[nodiscard]] float DominationRewardMultiplier() const;

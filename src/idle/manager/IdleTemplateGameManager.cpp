@@ -374,37 +374,10 @@ void IdleTemplateGameManager::LogAccumulatedProduct() {
     accumulatedCurrency = 0;
 }
 
-// Pending changes and the screen cover.
-
-double IdleTemplateGameManager::DeferredChange::LinkedAmount() const {
-    return link ? amount + link->LinkedAmount() : amount;
-}
-
-void IdleTemplateGameManager::DeferredChange::Release() {
-    for (DeferredChange* change = this; change; change = change->link.get()) {
-        change->SetDeferredValue(change->DeferredValue() - change->amount);
-        change->SetValue(change->Value() + change->amount);
-        change->amount = 0;
-    }
-}
+// The screen cover.
 
 std::shared_ptr<IdleTemplateGameManager::ScreenCoveredHandle> IdleTemplateGameManager::SetScreenCovered() {
     return std::make_shared<ScreenCoveredHandle>(*this);
-}
-
-IdleTemplateGameManager::ScreenCoveredHandle::ScreenCoveredHandle(IdleTemplateGameManager& manager)
-    : parent(manager) {
-    if (manager.screenCoveredCount++ == 0)
-        manager.UiHasCoveredScreen.Invoke(true);
-}
-
-void IdleTemplateGameManager::ScreenCoveredHandle::Dispose() {
-    if (disposed)
-        return;
-    disposed = true;
-    IdleTemplateGameManager* manager = parent.Get();
-    if (manager && manager->screenCoveredCount-- == 1)
-        manager->UiHasCoveredScreen.Invoke(false);
 }
 
 } // namespace Template

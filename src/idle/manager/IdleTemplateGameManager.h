@@ -5,8 +5,9 @@
 #include "engine/base/Event.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
-#include "engine/world/ViewCamera.h"
 #include "idle/initialiser/IdleExperiment.h"
+#include "idle/manager/IdleSaveKeys.h"
+#include "idle/manager/IdleWorldObjects.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "template/bounce/UiDataStorageNodeSelectorSupport.h"
@@ -29,23 +30,9 @@ namespace Engine {
 class SceneObject;
 } // namespace Engine
 namespace Game {
-class AchievementsManager;
-class AdsController;
 class AdPowerUp;
-class BuffUIController;
-class Building;
-class BuildingsController;
-class Character;
-class DragCameraController;
-class GameMenuController;
 class Hangar;
-class RVCrate;
-class RVFerry;
-class RVHelicopter;
 class WarManager;
-namespace Tutorial {
-class TutorialController;
-}
 struct BuildingTheme;
 } // namespace Game
 
@@ -67,31 +54,16 @@ class MetaDataStorageIdleWorld;
 class MetaDataStorageIdleZone;
 class MetaDataStorageNodeIdle;
 
-/// A reference to an engine object of a class that a header only declares: the accessors are made
-/// where the class is complete.
-template <typename T>
-class DeclaredRef {
-public:
-    template <typename U = T>
-    [[nodiscard]] U* Get() const {
-        return static_cast<U*>(ref.Get());
-    }
-    template <typename U = T>
-    void Set(U* object) {
-        ref = Engine::Ref<Engine::Object>(object);
-    }
-
-private:
-    Engine::Ref<Engine::Object> ref;
-};
-
 /// The manager that owns the idle economy: soft, hard and pending currency, upgrades priced from
 /// per-level tables, unlocks of areas and zones, product sale and hard-currency items. The game's own
 /// manager derives from it and fills the hooks through which it scales the economy.
 ///
 /// Economy queries are computed afresh on every call from the stored levels, the tables built once
 /// at initialisation and the modifier chain; events are raised before the operation returns.
-class IdleTemplateGameManager : public BasicTemplateGameManager, public ITemplateFeatureSupport {
+class IdleTemplateGameManager : public BasicTemplateGameManager,
+                                public ITemplateFeatureSupport,
+                                public IdleSaveKeys,
+                                public IdleWorldObjects {
     VANTREL_TYPE(IdleTemplateGameManager, BasicTemplateGameManager)
 public:
     // Nested types.
@@ -102,58 +74,12 @@ public:
     class MainMenuPanel;
 
     enum class AreaUnlockState : std::int32_t { CanUnlock = 0, PreviousLocked = 1, TooExpensive = 2 };
-    // ---- Main-menu HUD: its enumerations ----
-    /// Which HUD menu or popup shows; lives only in the HUD's menu-state selector, never saved.
-    enum class MenuState : std::uint8_t {
-        None = 0,
-        Settings = 1,
-        OfflineRewards1 = 2,
-        OfflineRewards2 = 3,
-        Worlds = 4,
-        Zones = 5,
-        Generic1 = 7,
-        Generic2 = 8,
-        Discord = 9,
-        Review = 11,
-        Campaign = 15,
-        Popup = 16,
-        Language = 17,
-        SaveGame = 18,
-        Spin1 = 19,
-        Spin2 = 20,
-        Spin3 = 21,
-        SpeedUpDelivery = 22,
-        GetStars = 23,
-        BuyAircrew = 24,
-        GoToWar = 25,
-        Survey = 27,
-    };
-    /// The looks of the offline-earnings popup.
-    enum class OfflineState : std::uint8_t { Normal = 0 };
-    /// The HUD's menu buttons, as flags.
-    enum class MenuLayout : std::uint32_t {
-        UpgradeMenu1 = 1,
-        UpgradeMenu2 = 2,
-        Ornaments = 4,
-        Worlds = 8,
-        Generic1 = 32,
-        Generic2 = 64,
-        Generic3 = 128,
-        Zones = 256,
-    };
-    /// The entries of the HUD's settings menu, as flags.
-    enum class SettingsLayout : std::uint32_t {
-        Haptic = 1,
-        Sound = 2,
-        Gdpr = 8,
-        Privacy = 16,
-        SocialMedia = 32,
-        Discord = 64,
-        Language = 128,
-        SaveGame = 256,
-    };
-    enum class SocialMediaSettingsLayout : std::uint32_t { Facebook = 2, Twitter = 4, Instagram = 8 };
-    // ---- End of the main-menu HUD's enumerations ----
+    // The HUD's menus and layouts; their values are in IdleHudLayout.h.
+    enum class MenuState : std::uint8_t;
+    enum class OfflineState : std::uint8_t;
+    enum class MenuLayout : std::uint32_t;
+    enum class SettingsLayout : std::uint32_t;
+    enum class SocialMediaSettingsLayout : std::uint32_t;
 
     /// The shared key of one level of one kind: all level tables are keyed by it.
     using UpgradeTuple = std::pair<IdleUpgrade, int>;
@@ -161,45 +87,6 @@ public:
     using Milestones = std::pair<int, int>;
     using Position = glm::vec3; // a world position
 
-    // The save-key vocabulary.
-    static constexpr const char* GameManagerKeyName = "IdleGameManager";
-    static constexpr const char* SoftCurrencyKeyName = "SoftCurrency";
-    static constexpr const char* HardCurrencyKeyName = "HardCurrency";
-    static constexpr const char* DeferredSoftCurrencyKeyName = "DeferredSoftCurrency";
-    static constexpr const char* DeferredHardCurrencyKeyName = "DeferredHardCurrency";
-    static constexpr const char* HardCurrencyPatchedKey = "HardCurrencyPatched_1.5.0";
-    static constexpr const char* ZoneUnlockedKeyName = "IdleGameManager_ZoneUnlocked_";
-    static constexpr const char* AreaUnlockedKeyName = "IdleGameManager_AreaUnlocked_";
-    static constexpr const char* AreaUnlockedTimeKeyName = "IdleGameManager_AreaUnlockedTime_";
-    static constexpr const char* HardCurrencyItemLevelKeyPrefix = "IdleGameManager_HardCurrencyItemLevel_";
-    static constexpr const char* OfflineTimeKey = "IdleGameManager_OfflineTime";
-    static constexpr const char* OfflineRealTimeKey = "IdleGameManager_OfflineRealTime";
-    static constexpr const char* OfflineUptimeKey = "IdleGameManager_OfflineUptime";
-    static constexpr const char* HasBeenOfflineKey = "IdleGameManager_HasBeenOffline";
-    static constexpr const char* HapticKey = "IdleGameManager_Haptic";
-    static constexpr const char* SoundEnabledKey = "IdleGameManager_SoundEnabled";
-    static constexpr const char* FirstLaunchDayKey = "IdleGameManager_FirstLaunchDay";
-    static constexpr const char* SessionDayKey = "IdleGameManager_SessionDay";
-    static constexpr const char* DailySessionCountKey = "IdleGameManager_DailySessionCount";
-    static constexpr const char* DailyLaunchTimeKey = "IdleGameManager_DailyLaunchTime";
-    static constexpr const char* CampaignEndTimeKey = "IdleGameManager_CampaignEndTime";
-    static constexpr const char* CampaignBonusAwardTimeKey = "IdleGameManager_CampaignBonusAwardTime";
-    static constexpr const char* CampaignOfflineTimeKey = "IdleGameManager_CampaignOfflineTime";
-    static constexpr const char* SurveyRewardGivenKey = "IdleGameManager_SurveyRewardGiven";
-    static constexpr const char* PlayTutorialKey = "IdleGameManager_PlayTutorial";
-    static constexpr const char* ReviewLastSeenDayKey = "IdleGameManager_ReviewLastSeenDay";
-    static constexpr const char* SurveyLastSeenDayKey = "IdleGameManager_SurveyLastSeenDay";
-    static constexpr const char* SurveySeenCountKey = "IdleGameManager_SurveySeenCount";
-    static constexpr const char* SeenJoinDiscordKey = "IdleGameManager_SeenJoinDiscord";
-    static constexpr const char* SpinDayKey = "IdleGameManager_SpinDay";
-    static constexpr const char* DailySpinCountKey = "IdleGameManager_DailySpinCount";
-    static constexpr const char* ChestBuff1Key = "IdleGameManager_ChestBuff1";
-    static constexpr const char* ChestBuff1StartTimeKey = "IdleGameManager_ChestBuff1_StartTime";
-    static constexpr const char* ChestBuff2Key = "IdleGameManager_ChestBuff2";
-    static constexpr const char* ChestBuff2StartTimeKey = "IdleGameManager_ChestBuff2_StartTime";
-    static constexpr const char* DailyDaySavedKey = "IdleGameManager_DailyDaySaved";
-    static constexpr const char* DailyRVsNumberWatchedKey = "IdleGameManager_DailyRVsNumberWatched";
-    static constexpr const char* FirstBootKey = "FirstBootKey";
     // Advert placements and notification channels.
     static constexpr const char* OfflineEarningsPlacement = "offline_earnings";
     static constexpr const char* CampaignPlacement = "ad_campaign";
@@ -340,106 +227,6 @@ public:
     [[nodiscard]] int GetTimeToHardCurrencyConversion(int seconds);
     void GameModifierChanged() { GameModifierHasChanged.Invoke(); }
 
-    // The world's objects and controllers, kept here for everyone. Templates, so that this header
-    // needs only their declarations: each accessor is made where its class is complete.
-    template <typename T = ::Game::Tutorial::TutorialController>
-    [[nodiscard]] T* TutorialController() const {
-        return tutorialController.template Get<T>();
-    }
-    template <typename T = ::Game::Tutorial::TutorialController>
-    void SetTutorialController(T* value) {
-        tutorialController.Set(value);
-    }
-    template <typename T = ::Game::GameMenuController>
-    [[nodiscard]] T* GameMenuController() const {
-        return gameMenuController.template Get<T>();
-    }
-    template <typename T = ::Game::GameMenuController>
-    void SetGameMenuController(T* value) {
-        gameMenuController.Set(value);
-    }
-    template <typename T = ::Game::BuildingsController>
-    [[nodiscard]] T* BuildingsController() const {
-        return buildingsController.template Get<T>();
-    }
-    template <typename T = ::Game::BuildingsController>
-    void SetBuildingsController(T* value) {
-        buildingsController.Set(value);
-    }
-    template <typename T = ::Game::DragCameraController>
-    [[nodiscard]] T* CameraController() const {
-        return cameraController.template Get<T>();
-    }
-    template <typename T = ::Game::DragCameraController>
-    void SetCameraController(T* value) {
-        cameraController.Set(value);
-    }
-    template <typename T = ::Game::AdsController>
-    [[nodiscard]] T* AdsController() const {
-        return adsController.template Get<T>();
-    }
-    template <typename T = ::Game::AdsController>
-    void SetAdsController(T* value) {
-        adsController.Set(value);
-    }
-    template <typename T = ::Game::AchievementsManager>
-    [[nodiscard]] T* AchievementsManager() const {
-        return achievementsManager.template Get<T>();
-    }
-    template <typename T = ::Game::AchievementsManager>
-    void SetAchievementsManager(T* value) {
-        achievementsManager.Set(value);
-    }
-    template <typename T = ::Game::Character>
-    [[nodiscard]] T* FirstCharacter() const {
-        return firstCharacter.template Get<T>();
-    }
-    template <typename T = ::Game::Character>
-    void SetFirstCharacter(T* value) {
-        firstCharacter.Set(value);
-    }
-    template <typename T = ::Game::Building>
-    [[nodiscard]] T* CurrentBuilding() const {
-        return currentBuilding.template Get<T>();
-    }
-    template <typename T = ::Game::Building>
-    void SetCurrentBuilding(T* value) {
-        currentBuilding.Set(value);
-    }
-    template <typename T = ::Game::BuffUIController>
-    [[nodiscard]] T* BuffUIController() const {
-        return buffUIController.template Get<T>();
-    }
-    template <typename T = ::Game::BuffUIController>
-    void SetBuffUIController(T* value) {
-        buffUIController.Set(value);
-    }
-    template <typename T = ::Game::RVHelicopter>
-    [[nodiscard]] T* Helicopter() const {
-        return helicopter.template Get<T>();
-    }
-    template <typename T = ::Game::RVHelicopter>
-    void SetHelicopter(T* value) {
-        helicopter.Set(value);
-    }
-    template <typename T = ::Game::RVFerry>
-    [[nodiscard]] T* Ferry() const {
-        return ferry.template Get<T>();
-    }
-    template <typename T = ::Game::RVFerry>
-    void SetFerry(T* value) {
-        ferry.Set(value);
-    }
-    template <typename T = ::Game::RVCrate>
-    [[nodiscard]] T* Crate() const {
-        return crate.template Get<T>();
-    }
-    template <typename T = ::Game::RVCrate>
-    void SetCrate(T* value) {
-        crate.Set(value);
-    }
-    [[nodiscard]] Engine::ViewCamera* MainCam() const { return mainCam.Get(); }
-    void SetMainCam(Engine::ViewCamera* value) { mainCam = value; }
     [[nodiscard]] bool WarMenuFirstOpen() const { return warMenuFirstOpen; }
     void SetWarMenuFirstOpen(bool value) { warMenuFirstOpen = value; }
     [[nodiscard]] const std::string& CurrentCharacterClass() const { return currentCharacterClass; }
@@ -709,8 +496,6 @@ public:
 
     // ---- Daily rewards: the ten slots of a day, their values, the chest draw ----
     static constexpr int DailyRewardSlotCount = 10;
-    static constexpr const char* DailyChosenRewardIdKey = "IdleGameManager_DailyChosenRewardID_";
-    static constexpr const char* DailyChosenRewardValueKey = "IdleGameManager_DailyChosenRewardValue_";
     /// Loads today's slots from their stored ids, or draws new ones on a new day.
     void SetupDailyRewardValues();
     /// Forgets the slots and draws new ones.
@@ -844,7 +629,6 @@ public:
     // ---- End of the menu openers ----
 
     // ---- Idle life: start, calendar, settings, offline earnings, advert placements, campaign ----
-    static constexpr const char* OfflineBootKey = "IdleGameManager_OfflineBoot";
     static constexpr const char* MainMenuPanelName = "uiscene_idle";
     static constexpr double AutosaveInterval = 30.0; // seconds of play between two saves
     static constexpr int SessionTimeoutSeconds = 60;
@@ -1086,27 +870,15 @@ protected:
     bool skipTutorial = false;
     std::map<int, MetaDataStorageIdleRewardedVideo*> rewardedVideoMap; // by video type
     double OpportunityShownTime = 0; // when an advert opportunity was last shown
-    DeclaredRef<::Game::RVHelicopter> helicopter;
-    DeclaredRef<::Game::RVFerry> ferry;
-    DeclaredRef<::Game::RVCrate> crate;
-    double OnlineTime = 0;   // wall-clock seconds at the last return from offline
-    double OnlineUptime = 0; // monotonic seconds at that return
-    DeclaredRef<::Game::AchievementsManager> achievementsManager;
+    double OnlineTime = 0;           // wall-clock seconds at the last return from offline
+    double OnlineUptime = 0;         // monotonic seconds at that return
     Engine::Ref<MetaDataStorageIdleGlobals> cachedGlobals;
     DeclaredRef<::Game::WarManager> cachedWarManager;
-    Engine::Ref<Engine::ViewCamera> mainCam;
     std::optional<std::vector<MetaDataStorageIdleWorld*>> cachedWorldList;
     std::optional<std::vector<MetaDataStorageIdleZone*>> cachedZoneList;
     std::optional<std::vector<MetaDataStorageIdleHardCurrencyItem*>> cachedHardCurrencyItemList;
     std::optional<std::vector<AreaId>> cachedAreaList;
-    DeclaredRef<::Game::Tutorial::TutorialController> tutorialController;
-    DeclaredRef<::Game::GameMenuController> gameMenuController;
-    DeclaredRef<::Game::BuildingsController> buildingsController;
-    DeclaredRef<::Game::DragCameraController> cameraController;
-    DeclaredRef<::Game::AdsController> adsController;
-    DeclaredRef<::Game::Character> firstCharacter;
     bool warMenuFirstOpen = false;
-    DeclaredRef<::Game::Building> currentBuilding;
     std::string currentCharacterClass;
     bool firstBoot = false;
     bool InputEnabled = false;
@@ -1115,7 +887,6 @@ protected:
     int zone = 0; // the current zone; 0 at every start
     std::vector<MetaDataStorageIdleDailyReward*> dailyRewardList;
     std::vector<MetaDataStorageIdleDailyReward*> dailyChosenRewardList;
-    DeclaredRef<::Game::BuffUIController> buffUIController;
 
     /// The wallet's notices of the two balances; from initialisation to shutdown.
     void RegisterCurrencyActions();
@@ -1143,93 +914,6 @@ private:
     PurchaseManager::CurrencyAction hardCurrencyAction;
 };
 
-/// A pending amount of one currency: stored in the pending balance at construction, so that an
-/// offered reward survives a crash, and moved into the live balance by `Release`.
-class IdleTemplateGameManager::DeferredChange {
-public:
-    virtual ~DeferredChange() = default;
-    DeferredChange(const DeferredChange&) = delete;
-    DeferredChange& operator=(const DeferredChange&) = delete;
-
-    [[nodiscard]] IdleTemplateGameManager& Manager() const { return *manager; }
-    [[nodiscard]] double Amount() const { return amount; }
-    void SetAmount(double value) { amount = value; }
-    [[nodiscard]] const std::shared_ptr<DeferredChange>& Link() const { return link; }
-    /// This amount and those of every linked change.
-    [[nodiscard]] double LinkedAmount() const;
-    /// Pays this change and every linked one; a released chain moves nothing.
-    void Release();
-
-    [[nodiscard]] virtual double Value() const = 0;
-    virtual void SetValue(double value) = 0;
-    [[nodiscard]] virtual double DeferredValue() const = 0;
-    virtual void SetDeferredValue(double value) = 0;
-
-protected:
-    DeferredChange(IdleTemplateGameManager& manager, double amount) : manager(&manager), amount(amount) {}
-    DeferredChange(std::shared_ptr<DeferredChange> link, double amount)
-        : manager(&link->Manager()), amount(amount), link(std::move(link)) {}
-    /// The constructors' last step: the amount goes into the pending balance.
-    void Defer() { SetDeferredValue(DeferredValue() + amount); }
-
-private:
-    IdleTemplateGameManager* manager;
-    double amount;
-    std::shared_ptr<DeferredChange> link;
-};
-
-/// A pending change of the soft currency.
-class IdleTemplateGameManager::DeferredCurrencyChange final : public DeferredChange {
-public:
-    DeferredCurrencyChange(IdleTemplateGameManager& manager, double amount)
-        : DeferredChange(manager, amount) {
-        Defer();
-    }
-    DeferredCurrencyChange(std::shared_ptr<DeferredChange> link, double amount)
-        : DeferredChange(std::move(link), amount) {
-        Defer();
-    }
-    [[nodiscard]] double Value() const override { return Manager().Currency(); }
-    void SetValue(double value) override { Manager().SetCurrency(value); }
-    [[nodiscard]] double DeferredValue() const override { return Manager().DeferredCurrency(); }
-    void SetDeferredValue(double value) override { Manager().SetDeferredCurrency(value); }
-};
-
-/// A pending change of the hard currency.
-class IdleTemplateGameManager::DeferredHardCurrencyChange final : public DeferredChange {
-public:
-    DeferredHardCurrencyChange(IdleTemplateGameManager& manager, double amount)
-        : DeferredChange(manager, amount) {
-        Defer();
-    }
-    DeferredHardCurrencyChange(std::shared_ptr<DeferredChange> link, double amount)
-        : DeferredChange(std::move(link), amount) {
-        Defer();
-    }
-    [[nodiscard]] double Value() const override { return Manager().HardCurrency(); }
-    void SetValue(double value) override { Manager().SetHardCurrency(value); }
-    [[nodiscard]] double DeferredValue() const override { return Manager().DeferredHardCurrency(); }
-    void SetDeferredValue(double value) override { Manager().SetDeferredHardCurrency(value); }
-};
-
-/// Holds the screen covered by the HUD while it lives. Overlapping handles raise `UiHasCoveredScreen`
-/// (true) when the first begins and (false) when the last ends; the manager keeps the count, one
-/// per run.
-class IdleTemplateGameManager::ScreenCoveredHandle {
-public:
-    explicit ScreenCoveredHandle(IdleTemplateGameManager& parent);
-    ~ScreenCoveredHandle() { Dispose(); }
-    ScreenCoveredHandle(const ScreenCoveredHandle&) = delete;
-    ScreenCoveredHandle& operator=(const ScreenCoveredHandle&) = delete;
-    /// Ends the cover; a second call does nothing.
-    void Dispose();
-    [[nodiscard]] IdleTemplateGameManager* Parent() const { return parent.Get(); }
-
-private:
-    Engine::Ref<IdleTemplateGameManager> parent;
-    bool disposed = false;
-};
-
 template <typename T, typename Base>
 std::vector<Base*> IdleTemplateGameManager::CollectRows() const {
     std::vector<Base*> rows;
@@ -1244,3 +928,8 @@ bool IdleTemplateGameManager::HasData() const {
 }
 
 } // namespace Template
+
+// The nested types, each in a file of its own.
+#include "idle/manager/IdleDeferredChange.h"
+#include "idle/manager/IdleHudLayout.h"
+#include "idle/manager/IdleScreenCoveredHandle.h"

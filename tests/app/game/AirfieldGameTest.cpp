@@ -4,7 +4,6 @@
 #include "app/game/GameSession.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/object/SceneObject.h"
-#include "engine/world/Navigation.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/HangarMenu.h"
@@ -54,16 +53,6 @@ protected:
     }
 
     [[nodiscard]] Torvane::SaveGameManager& Save() const { return economy->SaveGameManager(); }
-
-    /// A recruit who has finished training, at the airfield.
-    Game::Character& Graduate() {
-        Engine::SceneObject& object = Engine::SceneObject::Create("Graduate");
-        object.SetActive(false);
-        object.AddComponent<Engine::NavigationAgent>();
-        auto& character = object.AddComponent<Game::Civilian>();
-        object.SetActive(true);
-        return character;
-    }
 
     GameTests::GameSession session;
     Game::IdleGameManager* economy = nullptr;
@@ -163,7 +152,7 @@ TEST_F(AirfieldGame, AGraduateCountsAsAircrewBelowCapacityAndAlwaysAsAFlyBy) {
         SCOPED_TRACE(each.pool);
         airfield->SetAircrew(each.pool);
         const int flyBys = hall->PlanesToSpawn();
-        Game::Character& graduate = Graduate();
+        Game::Character& graduate = GameTests::NewCivilian("Graduate"); // trained, at the airfield
         airfield->Arrive(graduate);
         EXPECT_EQ(airfield->Aircrew(), each.after);
         EXPECT_EQ(hall->PlanesToSpawn(), flyBys + 1);

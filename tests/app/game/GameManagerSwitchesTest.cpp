@@ -3,7 +3,6 @@
 
 #include "app/game/GameSession.h"
 #include "engine/object/SceneObject.h"
-#include "engine/world/Navigation.h"
 #include "engine/world/SplinePath.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/activities/AnimatorActivity.h"
@@ -27,15 +26,6 @@ protected:
         if (session.Launched()) {
             EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
         }
-    }
-
-    static Game::Character& Recruit() {
-        Engine::SceneObject& object = Engine::SceneObject::Create("Recruit");
-        object.SetActive(false);
-        object.AddComponent<Engine::NavigationAgent>();
-        auto& character = object.AddComponent<Game::Civilian>();
-        object.SetActive(true);
-        return character;
     }
 
     GameTests::GameSession session;
@@ -72,8 +62,8 @@ TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitKeepsItsAgentOffAfterAStatio
     auto& station = object.AddComponent<Game::AnimatorActivity>();
     station.SetNumberOfCharactersRequired(2);
     object.SetActive(true);
-    Game::Character& led = Recruit();
-    Game::Character& other = Recruit();
+    Game::Character& led = GameTests::NewCivilian("Recruit");
+    Game::Character& other = GameTests::NewCivilian("Recruit");
     Game::Character* first = game->FirstCharacter();
     game->SetFirstCharacter(&led);
     station.CharacterEngaged(led);

@@ -6,6 +6,11 @@
 #include "core/logging/DebugManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
+#include "engine/app/SharedClock.h"
+#include "engine/object/SceneObject.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/world/Navigation.h"
+#include "game/world/characters/Character.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "platform/device/DataFolders.h"
 #include "support/TempFolder.h"
@@ -55,7 +60,18 @@ inline std::string FirstError(const Engine::Application& app) {
                                 : app.Errors().front().where + ": " + app.Errors().front().message;
 }
 
-/// One run of the game with its saved data in a folder of its own.
+/// A civilian made by hand, with the agent that walks it, as the bus brings them.
+inline Game::Character& NewCivilian(const std::string& name) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(name);
+    object.SetActive(false);
+    object.AddComponent<Engine::NavigationAgent>();
+    auto& character = object.AddComponent<Game::Civilian>();
+    object.SetActive(true);
+    return character;
+}
+
+/// Runs of the game with their saved data in a folder of their own, on one clock that goes on
+/// across a quit and a new start, as a device's does.
 class GameSession {
 public:
     explicit GameSession(std::filesystem::path contentRoot = std::filesystem::path(VANTREL_SOURCE_DIR) /
@@ -82,16 +98,28 @@ public:
         settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
         settings.locale = "en_US";
         host = std::make_unique<App::GameHost>(std::move(settings));
-        auto owned = std::make_unique<Engine::ManualClock>();
-        clock = owned.get();
-        host->Launch(std::move(owned));
+        if (graphics)
+            host->SetGraphics(graphics);
+        host->Launch(std::make_unique<Engine::SharedClock>(clock));
     }
+
+    /// Every frame from the next start on is drawn into `device`, which outlives the session.
+    void DrawInto(Engine::GraphicsDevice& device) { graphics = &device; }
 
     [[nodiscard]] bool Ready() { return Game() && Game()->GetIsGameReady(); }
 
     void Frame(double seconds = 1.0 / 30) {
         clock->Advance(seconds);
+        if (graphics) {
+            graphics->BeginFrame();
+            graphics->Bind(nullptr);
+        }
         host->App().RunFrame(seconds);
+    }
+    /// About `seconds` of play, in frames of 1/30 s.
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30)
+            Frame();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
@@ -99,6 +127,7 @@ public:
     }
 
     [[nodiscard]] bool Launched() const { return host != nullptr; }
+    [[nodiscard]] App::GameHost& Host() { return *host; }
     [[nodiscard]] Engine::Application& App() { return host->App(); }
     [[nodiscard]] Engine::ManualClock& Clock() { return *clock; }
 
@@ -124,8 +153,9 @@ private:
     TestSupport::TempFolder folder;
     std::filesystem::path content;
     std::filesystem::path data;
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    Engine::GraphicsDevice* graphics = nullptr;
     std::unique_ptr<App::GameHost> host;
-    Engine::ManualClock* clock = nullptr;
 };
 
 } // namespace GameTests

@@ -2,23 +2,18 @@
 // control, and opening it again always shows it; missions kept over a relaunch in each state they
 // can be left in.
 
-#include "app/GameHost.h"
+#include "app/game/GameSession.h"
 #include "data/device/HapticFeedback.h"
 #include "data/save/SaveGameManager.h"
-#include "engine/app/Application.h"
-#include "engine/app/ManualClock.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
 #include "game/war/WarMenuPanel.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
-#include "game/world/manager/IdleGameManager.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
-#include "platform/device/DataFolders.h"
 #include "platform/device/Haptics.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,57 +25,29 @@ public:
     std::vector<Platform::HapticKind> played;
 };
 
-std::string FirstError(const Engine::Application& app) {
-    return app.Errors().empty() ? std::string()
-                                : app.Errors().front().where + ": " + app.Errors().front().message;
-}
-
-// One wall clock over several runs of the game, as a device's.
-class SharedClock final : public Engine::Clock {
-public:
-    explicit SharedClock(std::shared_ptr<Engine::ManualClock> source) : clock(std::move(source)) {}
-    [[nodiscard]] double UtcSeconds() const override { return clock->UtcSeconds(); }
-    [[nodiscard]] Engine::LocalDateTime LocalTime() const override { return clock->LocalTime(); }
-    [[nodiscard]] double SecondsSinceStart() const override { return clock->SecondsSinceStart(); }
-    [[nodiscard]] double SecondsSinceBoot() const override { return clock->SecondsSinceBoot(); }
-    [[nodiscard]] std::string BootId() const override { return clock->BootId(); }
-
-private:
-    std::shared_ptr<Engine::ManualClock> clock;
-};
-
 class WarScreenInGame : public ::testing::Test {
 protected:
-    WarScreenInGame() : host(Settings()) { Launch(); }
-    ~WarScreenInGame() override { host.Quit(); }
+    WarScreenInGame() { Launch(); }
 
-    App::LaunchSettings Settings() {
-        App::LaunchSettings settings;
-        settings.contentRoot = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
-        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data.Path());
-        settings.locale = "en_US";
-        return settings;
-    }
     bool Ready() {
-        const auto found = host.App().FindAll<Game::IdleGameManager>(true);
-        game = found.empty() ? nullptr : found.front();
+        game = session.Launched() ? session.Game() : nullptr;
         war = game ? game->WarManager() : nullptr;
         return game && game->GetIsGameReady() && war && war->Panel() && game->MainMenu();
     }
     // The second tutorial war, with its town's battle dialog open before any launch.
     Game::WarMission& OpenTownDialog() {
         game->SkipTutorial();
-        Run(1);
+        session.Run(1);
         war->StartWar("war_02_tutorial");
         Game::WarMission& town =
             war->CurrentWar()->GetMissionById(Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north", 0);
         war->OpenBattleDialog(town.Id(), town.AreaId(), 0, 0);
-        Run(1);
+        session.Run(1);
         return town;
     }
     // The count shown by a type's cell in the battle dialog's row of ready aircraft.
     std::string ShownReady(Game::AircraftId type) {
-        for (Engine::TextLabel* label : host.App().FindAll<Engine::TextLabel>(true)) {
+        for (Engine::TextLabel* label : session.App().FindAll<Engine::TextLabel>(true)) {
             const Engine::Transform* cell = label->GetSceneObject().GetTransform().Parent();
             if (label->GetSceneObject().Name() == "Count" && cell &&
                 cell->GetSceneObject().Name() == "BattleInventory_" + Game::Name(type))
@@ -88,17 +55,19 @@ protected:
         }
         return "no cell";
     }
+    // The battles below are played on seeds: the war screen is waited for in whole seconds, so
+    // that every run meets them at the same moments.
     void Launch() {
-        host.Launch(std::make_unique<SharedClock>(clock));
+        session.Start();
         for (int second = 0; second < 30 && !Ready(); ++second)
-            Run(1);
+            session.Run(1);
     }
     /// The player quits, comes back `seconds` later and finds the war screen ready.
     void Relaunch(double seconds) {
-        host.Quit();
-        clock->Advance(seconds);
+        session.Quit();
+        session.Clock().Advance(seconds);
         Launch();
-        Run(1);
+        session.Run(1);
     }
     /// `count` aircraft of a type ready in its hangar, with room for them.
     void GiveAircraft(Game::AircraftId type, int count) {
@@ -112,7 +81,7 @@ protected:
         hangar->Setup(*game);
         hangar->HackInventory(count);
         game->GetAirfield()->RefreshData();
-        Run(1);
+        session.Run(1);
         ASSERT_EQ(Ready(type), count);
     }
     int Ready(Game::AircraftId type) {
@@ -130,26 +99,17 @@ protected:
     void WinBattle(Game::WarMission& mission, int count) {
         war->StartMission(mission.Id(), mission.AreaId(), mission.AttackerType(), mission.MissionNumber(),
                           count);
-        Run(mission.DeploymentDuration() + 1);
+        session.Run(mission.DeploymentDuration() + 1);
         ASSERT_EQ(mission.State(), Game::MissionState::AtMission);
-        host.App().SetSeed(1);
+        session.App().SetSeed(1);
         for (int second = 0; second < 60 && war->MissionsAtDestination().size() > 0; ++second)
-            Run(1);
+            session.Run(1);
         ASSERT_TRUE(war->MissionsAtDestination().empty()) << "the battle is over";
-        Run(1);
+        session.Run(1);
         war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>()->rackupContinueButton->OnPressed();
-        Run(1);
+        session.Run(1);
     }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 30) {
-            clock->Advance(1.0 / 30);
-            host.App().RunFrame(1.0 / 30);
-        }
-    }
-
-    TestSupport::TempFolder data;
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    App::GameHost host;
+    GameTests::GameSession session;
     Engine::Lifetime creditWatch;
     int credits = 0;
     Game::IdleGameManager* game = nullptr;
@@ -159,27 +119,27 @@ protected:
 TEST_F(WarScreenInGame, TheSettingsHideTheOpenWarScreenUntilTheyAreClosed) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     Game::WarMenuPanel& screen = *war->Panel();
     game->OpenWarMenu();
-    Run(1);
+    session.Run(1);
     ASSERT_TRUE(war->WarMenuOpen());
     ASSERT_TRUE(screen.Enabled());
 
     Template::UiDataPanelIdleMainMenu& hud = *game->MainMenu()->PanelData;
     hud.settingsButton->OnPressed();
-    Run(1);
+    session.Run(1);
     EXPECT_FALSE(screen.Enabled()) << "the settings have slid in over the war screen";
     hud.closeMenuButton->OnPressed();
-    Run(0.5);
+    session.Run(0.5);
     EXPECT_TRUE(screen.Enabled());
 
     // Hidden while it was open, it shows again whenever it is opened.
     war->ToggleWarMenuEnabled(false);
     game->OpenWarMenu();
-    Run(0.5);
+    session.Run(0.5);
     EXPECT_TRUE(screen.Enabled());
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // A video that loads or goes while a sortie flies changes at once whether it can be sped up; an
@@ -187,13 +147,13 @@ TEST_F(WarScreenInGame, TheSettingsHideTheOpenWarScreenUntilTheyAreClosed) {
 TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     war->StartWar("war_02_tutorial");
     Game::WarMission& town =
         war->CurrentWar()->GetMissionById(Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north", 0);
     war->StartMission(town.Id(), town.AreaId(), town.AttackerType(), 0, 1);
     war->OpenBattleDialog(town.Id(), town.AreaId(), 0, 1);
-    Run(0.5);
+    session.Run(0.5);
     const auto* data = war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
     ASSERT_TRUE(data);
     const auto& speedUp = data->speedupButton->pressEnabled;
@@ -201,11 +161,11 @@ TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
         game->VideoRewardAvailabilityHasChanged.Invoke(available);
         EXPECT_EQ(speedUp.Value(), available);
     }
-    Run(town.DeploymentDuration() + 1);
+    session.Run(town.DeploymentDuration() + 1);
     ASSERT_EQ(town.State(), Game::MissionState::AtMission);
     game->VideoRewardAvailabilityHasChanged.Invoke(true);
     EXPECT_FALSE(speedUp.Value());
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // Closing the battle dialog hides it, sends the reinforcements away and answers the touch.
@@ -217,7 +177,7 @@ TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     EXPECT_FLOAT_EQ(data.battleDialogCanvasGroup->alpha.Value(), 1.0f);
     data.battleDialogAnimator->stringBoolValue.SetValue({"Reinforcements", true});
     auto haptics = std::make_shared<RecordingHaptics>();
-    host.App().GetServices().Set<Platform::IHaptics>(haptics);
+    session.App().GetServices().Set<Platform::IHaptics>(haptics);
     Torvane::HapticFeedback::SetEnabled(true);
 
     data.closeDialogButton->OnPressed();
@@ -227,7 +187,7 @@ TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     EXPECT_EQ(reinforcements.Key, "Reinforcements");
     EXPECT_FALSE(reinforcements.Value);
     EXPECT_EQ(haptics->played, std::vector<Platform::HapticKind>{Platform::HapticKind::Light});
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // The battle dialog's row shows the aircraft ready at home, when it opens and as they leave and
@@ -242,12 +202,12 @@ TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
 
     war->StartMission(town.Id(), town.AreaId(), type, 0, 1);
     war->OpenBattleDialog(town.Id(), town.AreaId(), 0, 1);
-    Run(0.5);
+    session.Run(0.5);
     EXPECT_EQ(ShownReady(type), std::to_string(ready - 1)) << "refreshed as the dialog opens again";
     ASSERT_TRUE(war->AbortMission(town));
-    Run(0.5);
+    session.Run(0.5);
     EXPECT_EQ(ShownReady(type), std::to_string(ready)) << "refreshed as the aircraft come home";
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // The last battle of a war ends it: the map, which follows every won mission, has no war to show
@@ -255,26 +215,26 @@ TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
 TEST_F(WarScreenInGame, TheWinThatEndsAWarLeavesTheMapWithoutAWarToShow) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     war->StartWar("war_02_tutorial");
     game->OpenWarMenu();
-    Run(1);
+    session.Run(1);
     Game::War& second = *war->CurrentWar();
     for (const auto& [id, area] : {std::pair{Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north"},
                                    std::pair{Game::MissionId::M_Cap_City_01_Tutorial_02, "area_south"},
                                    std::pair{Game::MissionId::M_Cap_CapitalCity_Tutorial_02, "area_harbour"}})
         war->MissionComplete(second.GetMissionById(id, area, 0));
-    Run(1);
+    session.Run(1);
     EXPECT_FALSE(war->IsInWar());
     EXPECT_TRUE(second.IsComplete());
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // Missions not yet flown, scouted or not, wait as they were over a relaunch, with the aircraft home.
 TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     constexpr Game::AircraftId Recon = Game::AircraftId::Recon1_Low;
     GiveAircraft(Recon, 2);
     war->StartWar("war_03_delta");
@@ -286,7 +246,7 @@ TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
     const double reward = game->GetOfflineReward(40);
     Relaunch(600);
     CountCredits(reward);
-    Run(2);
+    session.Run(2);
     EXPECT_EQ(war->CurrentWar()->WarId(), "war_03_delta");
     EXPECT_EQ(mission(Game::MissionId::M_Rec_Low_01).State(), Game::MissionState::Revealed);
     EXPECT_EQ(mission(Game::MissionId::M_Cap_City_01_PreRecon).State(), Game::MissionState::Hidden);
@@ -294,7 +254,7 @@ TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
     EXPECT_EQ(Owned(Recon), 2);
     EXPECT_EQ(credits, 0);
     EXPECT_EQ(war->BattlesWon(), 0);
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // A unit beaten back while its camp stands is sent again after a while. Quit while it is away, the
@@ -303,7 +263,7 @@ TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
 TEST_F(WarScreenInGame, AMissionReplenishingOverARelaunchKeepsItsAircraftAndPaysOnce) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     constexpr Game::AircraftId Strike = Game::AircraftId::AirSup1_Strike;
     GiveAircraft(Strike, 8);
     war->StartWar("war_05_delta");
@@ -329,22 +289,22 @@ TEST_F(WarScreenInGame, AMissionReplenishingOverARelaunchKeepsItsAircraftAndPays
     EXPECT_EQ(Ready(Strike), survivors);
     EXPECT_EQ(Owned(Strike), survivors);
 
-    Relaunch(fighters().TimeReplenishmentFinishes() - clock->UtcSeconds() + 1);
+    Relaunch(fighters().TimeReplenishmentFinishes() - session.Clock().UtcSeconds() + 1);
     CountCredits(reward);
-    Run(2);
+    session.Run(2);
     EXPECT_EQ(fighters().State(), Game::MissionState::Revealed) << "sent again after its time";
     EXPECT_EQ(Ready(Strike), survivors);
     EXPECT_EQ(Owned(Strike), survivors);
     EXPECT_EQ(credits, 1) << "the battle paid once";
     EXPECT_EQ(war->BattlesWon(), 1);
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 // A unit with no camp to send it again is gone once beaten, and stays gone over a relaunch.
 TEST_F(WarScreenInGame, AMissionRemovedStaysRemovedOverARelaunchAndPaysOnce) {
     ASSERT_TRUE(Ready());
     game->SkipTutorial();
-    Run(1);
+    session.Run(1);
     constexpr Game::AircraftId Para = Game::AircraftId::Invasion1_Para;
     GiveAircraft(Para, 4);
     war->StartWar("war_02_tutorial");
@@ -363,13 +323,13 @@ TEST_F(WarScreenInGame, AMissionRemovedStaysRemovedOverARelaunchAndPaysOnce) {
 
     Relaunch(600);
     CountCredits(reward);
-    Run(2);
+    session.Run(2);
     EXPECT_EQ(fighters().State(), Game::MissionState::Removed);
     EXPECT_EQ(Ready(Para), survivors);
     EXPECT_EQ(Owned(Para), survivors);
     EXPECT_EQ(credits, 1);
     EXPECT_EQ(war->BattlesWon(), 1);
-    EXPECT_TRUE(host.App().Errors().empty()) << FirstError(host.App());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
 } // namespace

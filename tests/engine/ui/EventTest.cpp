@@ -8,6 +8,7 @@
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "support/HeadlessDevice.h"
 
 #include <string>
 #include <vector>
@@ -181,17 +182,9 @@ TEST_F(PointerEvents, ASortingGroupDrawsAndTakesPressesInItsOrder) {
 // comes after both in the hierarchy. Overriding sorting, they draw and take presses in their own
 // orders, above the root's green (order 0), whatever the hierarchy says.
 TEST_F(PointerEvents, NestedCanvasesThatOverrideSortingDrawAndTakePressesInTheirOrder) {
-    GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<GraphicsDevice> device;
-    try {
-        device = std::make_unique<GraphicsDevice>(options);
-    } catch (const IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<GraphicsDevice> device = TestSupport::HeadlessDevice(540, 960);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     ui.SetScreenSize(glm::vec2(device->Size()));
     const glm::vec2 middle = glm::vec2(device->Size()) * 0.5f;
     const auto addNested = [&](const char* name, float x, Colour colour) -> Canvas& {

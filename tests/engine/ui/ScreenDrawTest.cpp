@@ -4,6 +4,7 @@
 #include "engine/text/TextShaper.h"
 #include "engine/ui/draw/UiBatcher.h"
 #include "engine/ui/draw/UiRenderer.h"
+#include "support/HeadlessDevice.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,17 +57,9 @@ TEST_F(ShopScreen, PicturesAndTextShareDrawCallsWithinAMask) {
 }
 
 TEST_F(ShopScreen, DrawsTheSamplePanel) {
-    GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<GraphicsDevice> device;
-    try {
-        device = std::make_unique<GraphicsDevice>(options);
-    } catch (const IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<GraphicsDevice> device = TestSupport::HeadlessDevice(540, 960);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     ui.SetScreenSize(glm::vec2(device->Size()));
     Frame();
     Frame();

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
+#include "support/HeadlessDevice.h"
 #include "support/TempFolder.h"
 #include "support/TestVideo.h"
 
@@ -256,17 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Video, VideoPlayerBadSource,
                          });
 
 TEST_F(VideoPlayerTest, APictureOfTheClipIsOnScreen) {
-    GraphicsOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.headless = true;
-    options.vsync = false;
-    std::unique_ptr<GraphicsDevice> device;
-    try {
-        device = std::make_unique<GraphicsDevice>(options);
-    } catch (const IoError& error) {
-        GTEST_SKIP() << error.what();
-    }
+    const std::unique_ptr<GraphicsDevice> device = TestSupport::HeadlessDevice(540, 960);
+    if (!device)
+        GTEST_SKIP() << "this machine cannot draw";
     ui.SetScreenSize(glm::vec2(device->Size()));
     player->SetClip(&VideoClip::Create("Flight", Clip()));
     player->Play();

@@ -31,37 +31,14 @@ using Panel = Template::IdleTemplateGameManager::MainMenuPanel;
 
 class MainMenuPanelTest : public IdleTest::IdleManagerFixture {
 protected:
-    MainMenuPanelTest() {
-        // The HUD's own panel, with what it draws and plays, beside the fixture's small economy.
-        const std::filesystem::path source = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
-        for (const char* each :
-             {"panels", "sprites", "Animation", "animations", "models", "templates/hud", "texts",
-              "data_template_localisation.yaml", "data_game_localisation.yaml", "configuration"}) {
-            const std::filesystem::path target = folder.Path() / "content" / each;
-            std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy(source / each, target,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        }
-    }
-
     /// Launches and returns the HUD, set up against the manager.
     Panel& Start() {
         IdleTest::TestIdleGameManager& game = Launch();
-        if (!game.MainMenu() && !ownPanel) {
-            // Until the manager loads its HUD in the asset phase, load it as the manager would.
-            Torvane::Ui::UiManager& ui = game.UiManager();
-            ui.Load<Panel>("uiscene_idle", Torvane::DefaultAsynchronousOperationOf<std::shared_ptr<Panel>>(
-                                               [this](std::shared_ptr<Panel> loaded) { ownPanel = loaded; }));
-            for (int i = 0; i < 30 && !ownPanel; ++i)
-                Frames(1);
-            EXPECT_TRUE(ownPanel);
-            ownPanel->Setup(game);
-        }
+        EXPECT_NE(game.MainMenu(), nullptr) << "the manager loads its HUD in the asset phase";
         Frames(2);
         return HUD();
     }
-    Panel& HUD() { return manager->MainMenu() ? *manager->MainMenu() : *ownPanel; }
+    Panel& HUD() { return *manager->MainMenu(); }
     Template::UiDataPanelIdleMainMenu& Data() { return *HUD().PanelData; }
     /// One press, then a frame, as a player's finger gives them.
     void Press(Torvane::Ui::UiDataStorageNodeButton& button) {
@@ -69,8 +46,6 @@ protected:
         Frames(1);
     }
     static double Formula(int seconds) { return ProductValue * (seconds / static_cast<int>(CycleTime)); }
-
-    std::shared_ptr<Panel> ownPanel;
 };
 
 TEST_F(MainMenuPanelTest, AMenuStateChangeIsAnnouncedOnceWithTheStateLeftAndNestedChangesStayQuiet) {
@@ -175,7 +150,6 @@ TEST_F(MainMenuPanelTest, KilledWithThePopupOpenTheRewardIsPaidOnceAtTheNextLaun
     Away(3600);
     ASSERT_EQ(HUD().CurrentMenuState(), MenuState::OfflineRewards1);
     Kill();
-    ownPanel.reset();
     Start();
     EXPECT_EQ(manager->Currency(), before + Formula(3600));
     EXPECT_EQ(manager->DeferredCurrency(), 0);
@@ -196,7 +170,6 @@ TEST_F(MainMenuPanelTest, ARewardArrivingOverThePopupsThatMustNotBeReplacedIsCre
         EXPECT_EQ(manager->Currency(), before + Formula(priced));
         EXPECT_EQ(manager->DeferredCurrency(), 0);
         Quit();
-        ownPanel.reset();
     }
 }
 
@@ -391,7 +364,6 @@ TEST_F(MainMenuPanelTest, AnAcceptedReviewShowsTheRatePromptAtOnceAndIsNotAskedF
     EXPECT_EQ(hud.CurrentMenuState(), MenuState::None);
     EXPECT_FALSE(hud.ShowReview());
     Quit();
-    ownPanel.reset();
     EXPECT_FALSE(Start().ShowReview());
 }
 

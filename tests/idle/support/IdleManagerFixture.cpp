@@ -1,6 +1,7 @@
 #include "idle/support/IdleManagerFixture.h"
 
 #include "core/managers/AssetPhase.h"
+#include "engine/app/SharedClock.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/types/Register.h"
@@ -14,24 +15,6 @@ VANTREL_REGISTER(IdleTest::TestIdleGameManager)
 VANTREL_REGISTER(IdleTest::TestIdleInitialiser)
 
 namespace IdleTest {
-
-namespace {
-
-/// Hands an application the fixture's device clock.
-class SharedClock final : public Engine::Clock {
-public:
-    explicit SharedClock(std::shared_ptr<Engine::ManualClock> clock) : clock(std::move(clock)) {}
-    [[nodiscard]] double UtcSeconds() const override { return clock->UtcSeconds(); }
-    [[nodiscard]] Engine::LocalDateTime LocalTime() const override { return clock->LocalTime(); }
-    [[nodiscard]] double SecondsSinceStart() const override { return clock->SecondsSinceStart(); }
-    [[nodiscard]] double SecondsSinceBoot() const override { return clock->SecondsSinceBoot(); }
-    [[nodiscard]] std::string BootId() const override { return clock->BootId(); }
-
-private:
-    std::shared_ptr<Engine::ManualClock> clock;
-};
-
-} // namespace
 
 IdleManagerFixture::IdleManagerFixture() {
     // The HUD's own panel, with what it draws and plays, beside the fixture's small economy: the
@@ -146,7 +129,7 @@ bool TestIdleGameManager::EndVideo(VideoEnd end) {
 
 TestIdleGameManager& IdleManagerFixture::Launch(bool pauseAtStart) {
     store = std::make_shared<Platform::PreferenceStore>(files, folder.Path());
-    app = std::make_unique<Engine::Application>(std::make_unique<SharedClock>(clock));
+    app = std::make_unique<Engine::Application>(std::make_unique<Engine::SharedClock>(clock));
     context = std::make_unique<Torvane::ApplicationContext>(Torvane::ApplicationFolders{
         folder.Path(), folder.Path() / "content", folder.Path() / "content", folder.Path() / "cache"});
     app->GetServices().Set(store);
