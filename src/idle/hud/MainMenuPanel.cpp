@@ -182,9 +182,9 @@ float IdleTemplateGameManager::MainMenuPanel::DominationRewardMultiplier() const
     return war && war->IsSetUp() ? war->DominationRewardMultiplier() : 1.0f;
 }
 
-// Only a running tutorial phase holds the settings back; between phases they open.
+// The settings stay shut until every tutorial phase is complete, between phases too.
 void IdleTemplateGameManager::MainMenuPanel::OnSettingsButton() {
-    if (!GameManager().TutorialRunning()) {
+    if (GameManager().AllTutorialsDone()) {
         if (const ::Game::WarManager* war = GameManager().WarManager(); war && war->WarMenuOpen())
             HideWarMenuUnderSettings();
         SetCurrentMenuState(MenuState::Settings);

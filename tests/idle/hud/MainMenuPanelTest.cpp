@@ -173,6 +173,16 @@ TEST_F(MainMenuPanelTest, ARewardArrivingOverThePopupsThatMustNotBeReplacedIsCre
     }
 }
 
+TEST_F(MainMenuPanelTest, TheSettingsButtonStaysShutUntilEveryTutorialPhaseIsComplete) {
+    Panel& hud = Start();
+    manager->allTutorialsDone = false; // between two phases: none runs, one is still to come
+    Press(*Data().settingsButton);
+    EXPECT_EQ(hud.CurrentMenuState(), MenuState::None);
+    manager->allTutorialsDone = true;
+    Press(*Data().settingsButton);
+    EXPECT_EQ(hud.CurrentMenuState(), MenuState::Settings);
+}
+
 TEST_F(MainMenuPanelTest, ARewardArrivingOverSettingsReplacesThem) {
     Panel& hud = Start();
     Press(*Data().settingsButton);

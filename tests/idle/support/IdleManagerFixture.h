@@ -24,6 +24,7 @@ class TestIdleGameManager final : public Template::IdleTemplateGameManager {
 public:
     [[nodiscard]] bool TutorialEnabled() const override { return false; }
     [[nodiscard]] bool TutorialRunning() const override { return tutorialRunning; }
+    [[nodiscard]] bool AllTutorialsDone() const override { return allTutorialsDone; }
     /// The template keeps reminders off; a test may answer as the game does.
     [[nodiscard]] bool ShowReminderNotifications() const override { return showReminders; }
     static inline bool showReminders = false;
@@ -58,6 +59,7 @@ public:
     bool EndVideo(VideoEnd end);
     [[nodiscard]] bool VideoPlaying() const { return static_cast<bool>(heldVideo.onComplete); }
     bool tutorialRunning = false;
+    bool allTutorialsDone = true;
     int pausesBeforeOnline = 0;
     bool videoReady = false;
     bool videoCompletes = false;
