@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace TemplateTest {
@@ -26,10 +27,15 @@ class HostInitialiser final : public Torvane::Initialiser, public Template::ISav
 public:
     bool firstSession = true;
     int restarts = 0;
+    bool restartFails = false;
     std::function<void(HostInitialiser&)> acquire;
 
     [[nodiscard]] bool IsFirstSession() const override { return firstSession; }
-    void Restart() override { ++restarts; }
+    void Restart() override {
+        ++restarts;
+        if (restartFails)
+            throw std::runtime_error("the restart scene is missing");
+    }
 
 protected:
     void OnInitialise() override {

@@ -122,20 +122,29 @@ UpdateState KeyboardManager::OnUpdate() {
     if (!keyboard)
         return UpdateState::Finished;
     const IKeyboard::Status status = keyboard->GetStatus();
+    if (status != IKeyboard::Status::Done && status != IKeyboard::Status::Canceled)
+        return UpdateState::Updating;
+    // The outcome is reported while the keyboard is still open, so an open asked for from the callback
+    // is refused; the keyboard is forgotten afterwards, even when the callback throws, unless the
+    // callback finished it and opened another itself.
+    struct Forget {
+        KeyboardManager& manager;
+        const IKeyboard* reported;
+        ~Forget() {
+            if (manager.keyboard.get() == reported)
+                manager.keyboard.reset();
+        }
+    } forget{*this, keyboard.get()};
     if (status == IKeyboard::Status::Done) {
-        const std::string text = keyboard->Text();
-        keyboard.reset();
-        if (onComplete)
-            onComplete(text);
-        return UpdateState::Finished;
+        const Completion complete = onComplete; // a later open may replace the stored one
+        if (complete)
+            complete(keyboard->Text());
+    } else {
+        const Cancellation cancelled = onCancelled;
+        if (cancelled)
+            cancelled();
     }
-    if (status == IKeyboard::Status::Canceled) {
-        keyboard.reset();
-        if (onCancelled)
-            onCancelled();
-        return UpdateState::Finished;
-    }
-    return UpdateState::Updating;
+    return UpdateState::Finished;
 }
 
 } // namespace Torvane

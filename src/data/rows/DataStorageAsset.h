@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/execution/EngineDataObject.h"
+#include "core/util/BitField.h"
 #include "data/rows/DataStorageNode.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Node.h"
@@ -94,6 +95,8 @@ public:
     [[nodiscard]] bool HasOriginalNodeAssetList() const { return originalNodeAssetList.has_value(); }
 
     Engine::Event<DataStorageNode&> editorNodeChanged;
+    /// The row classes an editor's row list shows, one bit each; the game never filters rows by it.
+    BitField filterBitFieldMask{32};
 
 protected:
     template <typename T>

@@ -131,16 +131,9 @@ void IdleTemplateGameManager::SetupNotifications() {
                                 NotificationPrivacy::Public);
 }
 
-void IdleTemplateGameManager::SetupScene(Torvane::IScene* scene) {
-    // The game calls this from its own set-up routine: a failure must still reach the boot error.
-    try {
-        SetupSceneSteps(scene);
-    } catch (...) {
-        if (Torvane::Initialiser* initialiser = GetInitialiser())
-            initialiser->InitialisationException(std::current_exception());
-        throw;
-    }
-}
+// Its callers, the start-up wait chain or the game's own set-up routine, hand a failure to the boot
+// error.
+void IdleTemplateGameManager::SetupScene(Torvane::IScene* scene) { SetupSceneSteps(scene); }
 
 void IdleTemplateGameManager::LoadObjectsFromScene(const std::vector<Engine::SceneObject*>& sceneObjects) {
     for (Engine::SceneObject* object : sceneObjects) {

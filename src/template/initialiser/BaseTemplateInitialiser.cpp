@@ -448,9 +448,11 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr error
 }
 
 void BaseTemplateInitialiser::SendCrashReport(const std::string& report) const {
-    const std::string subject = "Crash report for " + Torvane::ApplicationHelper::BundleIdentifier() +
-                                " on " + Torvane::ApplicationHelper::CurrentPlatformName() + " (" +
-                                VersionText() + ")";
+    // The plain version, not the one the splash shows, which a game may extend.
+    const std::string subject = "Crash report for " + Torvane::ApplicationHelper::ProductName() + " on " +
+                                Torvane::ApplicationHelper::CurrentPlatformName() + " (v" +
+                                Torvane::ApplicationHelper::BundleVersion() +
+                                Torvane::ApplicationInfo::BuildNumberSuffix() + ")";
     Torvane::EmailHelper::SendEmail(runtimeConfiguration->supportEmail, subject, report);
 }
 

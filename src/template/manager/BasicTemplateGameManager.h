@@ -257,6 +257,9 @@ public:
     void OnPause(bool paused) override;
 
 protected:
+    /// Runs a step of the game's start, handing its error to the initialiser's handler first; the error
+    /// is then passed on.
+    void StartStep(const std::function<void()>& step);
     /// Loads the busy and overlay panels under the scene's loading handle.
     void LoadTemplatePanels(Torvane::IAssetHandle& parentHandle);
     void OnVideoRewardAvailabilityChange(bool available);
@@ -280,8 +283,6 @@ private:
     void ScheduleReminder(int hours, std::uint32_t id, const std::string& suffix, bool reschedule);
 
     Engine::Routine WaitForInitialise(Torvane::IScene* scene);
-    /// Runs a step of the game's start, handing its error to the initialiser's handler first.
-    void StartStep(const std::function<void()>& step);
     void UpdateHiddenMenu(float deltaTime);
     void RegisterDebugOptions();
     [[nodiscard]] static float Now();

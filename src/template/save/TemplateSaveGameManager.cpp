@@ -83,12 +83,23 @@ void TemplateSaveGameManager::OnInitialise() {
         platform->Initialise();
 }
 
+void TemplateSaveGameManager::OnRegister() {
+    SaveGameManager::OnRegister();
+    // The restarted game's own initialiser has taken the store over (not the restart hop's, which is
+    // no game): the replaced session is gone, and what the new one writes while its managers are set
+    // up belongs to the new game.
+    if (replacing && Host() && GetInitialiser() != replacedIn.Get())
+        StopIgnoringReplacedSession();
+}
+
 void TemplateSaveGameManager::OnActivate(bool firstActivation) {
     SaveGameManager::OnActivate(firstActivation);
-    // The restarted game's own initialiser has taken the store over: the replaced session is gone.
-    if (replacing && Host() && GetInitialiser() != replacedIn.Get())
-        replacing = false;
     RegisterDebugOptions();
+}
+
+void TemplateSaveGameManager::StopIgnoringReplacedSession() {
+    replacing = false;
+    replacedIn = {};
 }
 
 void TemplateSaveGameManager::RegisterDebugOptions() {
@@ -460,10 +471,16 @@ void TemplateSaveGameManager::ReplaceGame(const Game& game) {
     // The old session runs on until the restart; what it writes belongs to the game it replaced.
     replacing = host != nullptr;
     replacedIn = Engine::Ref<Torvane::Initialiser>(GetInitialiser());
-    HasReplacedSaveGame();
-    CompleteLoad(debug);
-    if (host)
-        host->Restart();
+    try {
+        HasReplacedSaveGame();
+        CompleteLoad(debug);
+        if (host)
+            host->Restart();
+    } catch (...) {
+        // No restart is coming: the session that runs on is the only one, and its writes count.
+        StopIgnoringReplacedSession();
+        throw;
+    }
 }
 
 void TemplateSaveGameManager::RejectGame(const Game& game) {

@@ -136,6 +136,7 @@ public:
     [[nodiscard]] static std::vector<std::string> Split(const std::string& text, std::size_t length);
 
     void OnInitialise() override;
+    void OnRegister() override;
     void OnActivate(bool firstActivation) override;
     void OnDeactivate() override;
     void OnShutdown() override;
@@ -152,6 +153,7 @@ private:
     bool SetInDocument(std::string_view key, SaveValue value);
     [[nodiscard]] const SaveValue* FindInDocument(std::string_view key) const;
     void CompleteLoad(bool debug);
+    void StopIgnoringReplacedSession();
     [[nodiscard]] ISaveGameHost* Host() const;
     [[nodiscard]] Game MakeGame(std::string_view contents, bool debug, std::string name = {}) const;
 

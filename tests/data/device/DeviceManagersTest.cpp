@@ -162,6 +162,46 @@ TEST_F(DeviceManagersTest, FinishingAKeyboardAlsoStopsWatchingIt) {
     EXPECT_TRUE(keyboards.OpenKeyboard([] { return std::make_unique<HandKeyboard>(); }, {}, {}));
 }
 
+TEST_F(DeviceManagersTest, AnOutcomeIsReportedWhileItsKeyboardIsStillOpen) {
+    auto& initialiser =
+        Start([](DataTest::TestInitialiser& i) { i.AcquireManager<Torvane::KeyboardManager>(); });
+    auto& keyboards = *initialiser.GetManager<Torvane::KeyboardManager>();
+    for (const Torvane::IKeyboard::Status outcome :
+         {Torvane::IKeyboard::Status::Done, Torvane::IKeyboard::Status::Canceled}) {
+        auto status = std::make_shared<Torvane::IKeyboard::Status>(Torvane::IKeyboard::Status::Visible);
+        const auto open = [status] {
+            auto keyboard = std::make_unique<HandKeyboard>();
+            keyboard->status = status;
+            return keyboard;
+        };
+        std::vector<std::string> heard;
+        const auto reopen = [&] {
+            const bool opened = keyboards.OpenKeyboard(
+                open, [&](const std::string&) { heard.push_back("second done"); },
+                [&] { heard.push_back("second refused"); });
+            heard.push_back(opened ? "reopened" : "not reopened");
+        };
+        ASSERT_TRUE(keyboards.OpenKeyboard(
+            open,
+            [&](const std::string& text) {
+                heard.push_back(text);
+                reopen();
+            },
+            [&] {
+                heard.push_back("cancelled");
+                reopen();
+            }));
+        *status = outcome;
+        Frame();
+        Frame();
+        const std::string first = outcome == Torvane::IKeyboard::Status::Done ? "typed" : "cancelled";
+        EXPECT_EQ(heard, (std::vector<std::string>{first, "second refused", "not reopened"}));
+        EXPECT_FALSE(keyboards.IsRegisteredForUpdate(Torvane::UpdateType::Update));
+        EXPECT_TRUE(keyboards.OpenKeyboard(open, {}, {})) << "closed once the callback returned";
+        keyboards.Finished();
+    }
+}
+
 TEST_F(DeviceManagersTest, TheDesktopKeyboardTakesTypedTextUntilReturn) {
     auto& initialiser =
         Start([](DataTest::TestInitialiser& i) { i.AcquireManager<Torvane::KeyboardManager>(); });

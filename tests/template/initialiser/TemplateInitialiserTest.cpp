@@ -1,4 +1,7 @@
+#include "core/config/ApplicationHelper.h"
 #include "core/managers/Initialiser.h"
+#include "data/device/DeviceHelper.h"
+#include "data/device/DeviceLinks.h"
 #include "data/files/CacheManager.h"
 #include "data/save/PreferencesHelper.h"
 #include "engine/base/Version.h"
@@ -133,8 +136,14 @@ TEST_F(StartTest, AFailedStartShowsTheBootErrorOnlyWithASupportAddress) {
     EXPECT_TRUE(splash->bootError->ActiveSelf());
     splash->bootErrorButton->onClick.Invoke();
     ASSERT_EQ(opener->opened.size(), 1u);
-    EXPECT_THAT(opener->opened[0],
-                testing::StartsWith("mailto:support@example.org?subject=Crash%20report%20for%20"));
+    // The subject names the product and its plain version, so reports of one release sort together.
+    const std::string subject = "Crash report for " + Torvane::ApplicationHelper::ProductName() + " on " +
+                                Torvane::ApplicationHelper::CurrentPlatformName() + " (v" +
+                                Torvane::ApplicationHelper::BundleVersion() +
+                                Torvane::ApplicationInfo::BuildNumberSuffix() + ")";
+    EXPECT_THAT(opener->opened[0], testing::StartsWith("mailto:support@example.org?subject=" +
+                                                       Torvane::EmailHelper::EscapeText(subject) + "&body="));
+    EXPECT_THAT(subject, testing::StartsWith("Crash report for Vantrel on "));
     EXPECT_THAT(opener->opened[0], testing::HasSubstr("---DiagnosticStart---"));
 
     Relaunch();

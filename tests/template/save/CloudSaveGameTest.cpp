@@ -110,12 +110,29 @@ TEST_F(CloudSaveGameTest, AcceptingTheCloudGameReplacesTheDocumentAndIgnoresTheO
     EXPECT_EQ(Stored(TemplateSaveGameManager::ContentsKey), R"({"Coins":99.0,"Level":3})");
     Frames(3);
     EXPECT_EQ(Cloud(), R"({"Coins":99.0,"Level":3})");
-    // The restarted game's initialiser takes the store over; its writes count again.
-    TemplateTest::HostInitialiser& restarted = Start(false);
+    // The restarted game's initialiser takes the store over; what its managers write while they are
+    // set up, such as the session count, already belongs to the new game.
+    TemplateTest::HostInitialiser& restarted =
+        Start(false, [&](TemplateTest::HostInitialiser&) { save.SetInt("Sessions", 2); });
     EXPECT_EQ(restarted.GetManager<TemplateSaveGameManager>(), &save);
+    EXPECT_EQ(save.GetInt("Sessions", 0), 2);
     save.SetDouble("Coins", 100);
     EXPECT_EQ(save.GetDouble("Coins", 0), 100);
     EXPECT_FALSE(save.IsReplacing());
+}
+
+TEST_F(CloudSaveGameTest, ARestartThatFailsLeavesTheRunningSessionWritingToTheAcceptedGame) {
+    UseCloud();
+    WriteCloud(R"({"Coins":99.0})");
+    TemplateSaveGameManager& save = Launched(true);
+    Frames(6);
+    ASSERT_NE(save.LoadedGame(), nullptr);
+    initialiser->restartFails = true;
+    EXPECT_THROW(save.ReplaceGame(*save.LoadedGame()), std::runtime_error);
+    EXPECT_FALSE(save.IsReplacing());
+    save.SetDouble("Coins", 120);
+    save.Save();
+    EXPECT_EQ(Stored(TemplateSaveGameManager::ContentsKey), R"({"Coins":120.0})");
 }
 
 TEST_F(CloudSaveGameTest, CloudTextThatIsNotADocumentIsAFailedRead) {

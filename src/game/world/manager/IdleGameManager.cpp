@@ -126,14 +126,21 @@ DebugUACameraController* IdleGameManager::GetDebugUACameraController() const {
     return debugUACameraController.Get();
 }
 
-// One step per frame: the game scene loads beside the first, its controllers are set up, and the
-// economy's and the world's events are hooked; the game is ready at the end.
+// The game scene loads beside the first; then its controllers are set up, and the economy's and the
+// world's events are hooked. The game is ready at the end. This runs after the wait chain's own step,
+// so a failure here is handed to the boot error by this routine: the start stops on screen, not behind
+// the splash.
 Engine::Routine IdleGameManager::SceneStart(Torvane::IScene* firstScene) {
-    const std::shared_ptr<Engine::LoadRequest> request = App().GetResources().LoadSceneAsync(GameSceneName());
+    std::shared_ptr<Engine::LoadRequest> request;
+    StartStep([&] { request = App().GetResources().LoadSceneAsync(GameSceneName()); });
     co_await Engine::EndOfFrame();
     while (!request->IsDone())
         co_await Engine::EndOfFrame();
-    if (Engine::Scene* loaded = request->GetScene()) {
+    StartStep([&] { SetupLoadedScene(firstScene, request->GetScene()); });
+}
+
+void IdleGameManager::SetupLoadedScene(Torvane::IScene* firstScene, Engine::Scene* loaded) {
+    if (loaded) {
         gameScene = loaded;
         App().SetActiveScene(*loaded);
         LoadObjectsFromScene(loaded->Roots());

@@ -189,6 +189,7 @@ protected:
 private:
     static void Describe(Engine::TypeBuilder<IdleGameManager>& type);
     Engine::Routine SceneStart(Torvane::IScene* firstScene);
+    void SetupLoadedScene(Torvane::IScene* firstScene, Engine::Scene* loaded);
     void UpdateTouch();
     void HookEconomy();
     void OnProductProcessed(int count, double value, Engine::Object* reference);

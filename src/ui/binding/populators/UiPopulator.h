@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/execution/EngineBehaviour.h"
+#include "data/json/ExtendedSerialisationBehaviour.h"
 #include "engine/base/Errors.h"
 #include "ui/binding/core/UiDataStorageAsset.h"
 #include "ui/binding/core/UiDataStorageNodeValue.h"
@@ -14,8 +14,8 @@ namespace Torvane::Ui {
 /// events. It sets itself up at start; one whose set-up fails switches itself off silently and
 /// stays inert. Subclasses name their node and their target as stored fields; a target that is
 /// not given is the component of its class on the populator's own object (see `Target`).
-class UiPopulator : public EngineBehaviour {
-    VANTREL_TYPE(UiPopulator, EngineBehaviour)
+class UiPopulator : public ExtendedSerialisationBehaviour {
+    VANTREL_TYPE(UiPopulator, ExtendedSerialisationBehaviour)
 public:
     template <typename T>
     class ElementValue;
