@@ -74,6 +74,7 @@ void Animator::Rebind() { bindings.SetRoot(GetSceneObject()); }
 
 void Animator::Start() {
     begun = true;
+    ++conditionEdits;
     layers.clear();
     values.clear();
     notices.clear();
@@ -102,8 +103,12 @@ void Animator::SetValue(std::string_view name, ParameterType type, double value)
     if (!controller)
         return;
     const int index = controller->FindParameter(name, type);
-    if (index >= 0 && static_cast<std::size_t>(index) < values.size())
-        values[static_cast<std::size_t>(index)] = value;
+    if (index < 0 || static_cast<std::size_t>(index) >= values.size())
+        return;
+    double& held = values[static_cast<std::size_t>(index)];
+    if (held != value && controller->IsTested(index))
+        ++conditionEdits;
+    held = value;
 }
 
 double Animator::GetValue(std::string_view name, ParameterType type) const {
@@ -268,22 +273,31 @@ bool Animator::Ready(int layer, const AnimatorTransition& transition, const Play
     return ExitReached(from.previous / length, from.time / length, transition.exitTime, LoopsOf(*state));
 }
 
+// A transition without an exit time depends only on the parameters its conditions read and on where
+// the layer is. Once a look found none ready, the next looks skip them until one of those changes.
 bool Animator::TryTransitions(int layer) {
-    const LayerRun& run = layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = layers[static_cast<std::size_t>(layer)];
     const AnimatorLayer& definition = controller->Layers()[static_cast<std::size_t>(layer)];
     const Playing& now = run.fading ? run.next : run.current;
-    for (const AnimatorTransition& transition : definition.anyState)
-        if ((transition.toSelf || transition.target != now.state) && Ready(layer, transition, now)) {
-            Take(layer, transition);
-            return true;
-        }
-    if (run.fading || run.current.state < 0)
+    const Settled where{conditionEdits, run.current.state, now.state, run.fading};
+    const bool unchanged = run.settled == where;
+    const auto tryEach = [&](const std::vector<AnimatorTransition>& transitions, const Playing& from,
+                             bool anyState) {
+        for (const AnimatorTransition& transition : transitions)
+            if ((transition.exitTime >= 0 || !unchanged) &&
+                (!anyState || transition.toSelf || transition.target != now.state) &&
+                Ready(layer, transition, from)) {
+                Take(layer, transition);
+                return true;
+            }
         return false;
-    for (const AnimatorTransition& transition : StateOf(layer, run.current)->transitions)
-        if (Ready(layer, transition, run.current)) {
-            Take(layer, transition);
-            return true;
-        }
+    };
+    if (tryEach(definition.anyState, now, true))
+        return true;
+    if (!run.fading && run.current.state >= 0 &&
+        tryEach(StateOf(layer, run.current)->transitions, run.current, false))
+        return true;
+    run.settled = where;
     return false;
 }
 
@@ -291,6 +305,7 @@ void Animator::Take(int layer, const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions)
         if (condition.mode == Mode::Trigger)
             values[static_cast<std::size_t>(condition.index)] = 0;
+    ++conditionEdits;
     LayerRun& run = layers[static_cast<std::size_t>(layer)];
     if (run.fading)
         run.current = run.next;

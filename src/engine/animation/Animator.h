@@ -91,6 +91,14 @@ private:
         double previous = 0; // the time at the step before
         bool atStart = true; // events at `time` itself are still due
     };
+    /// Where a layer was when its last look for a way out found none.
+    struct Settled {
+        std::uint64_t edits = ~0ull; // `conditionEdits` then
+        int current = -1;
+        int now = -1; // the state it goes to during a cross-fade, else the current one
+        bool fading = false;
+        friend bool operator==(const Settled&, const Settled&) = default;
+    };
     struct LayerRun {
         Playing current;
         Playing next; // during a cross-fade
@@ -98,6 +106,7 @@ private:
         double fadeTime = 0;
         double fadeDuration = 0;
         float weight = 1;
+        Settled settled;
     };
     /// A clip event met, or a state entered, in the order they happened.
     struct Notice {
@@ -131,7 +140,8 @@ private:
     bool cullWhenUnseen = false;
     bool keepStateOnDisable = false;
 
-    std::vector<double> values; // one for each parameter
+    std::vector<double> values;       // one for each parameter
+    std::uint64_t conditionEdits = 0; // changes of values that transitions test
     std::vector<LayerRun> layers;
     PoseBindings bindings;
     PoseBuffer pose, layerPose, fadeFrom, fadeTo;

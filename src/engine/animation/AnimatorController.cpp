@@ -160,7 +160,23 @@ void AnimatorController::Prepare() {
                                                 state.name, state.speedParameter));
         }
     }
+    tested.assign(parameters.size(), 0);
+    for (const AnimatorLayer& layer : layers) {
+        const auto markTested = [&](const std::vector<AnimatorTransition>& transitions) {
+            for (const AnimatorTransition& transition : transitions)
+                for (const AnimatorCondition& condition : transition.conditions)
+                    tested[static_cast<std::size_t>(condition.index)] = 1;
+        };
+        markTested(layer.anyState);
+        for (const AnimatorState& state : layer.states)
+            markTested(state.transitions);
+    }
     prepared = true;
+}
+
+bool AnimatorController::IsTested(int parameter) const {
+    return parameter >= 0 && static_cast<std::size_t>(parameter) < tested.size() &&
+           tested[static_cast<std::size_t>(parameter)] != 0;
 }
 
 void AnimatorController::PrepareTransition(AnimatorTransition& transition, int layer,

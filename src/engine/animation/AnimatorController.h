@@ -91,6 +91,8 @@ public:
     /// again after any change.
     void Prepare();
     [[nodiscard]] bool IsPrepared() const { return prepared; }
+    /// Whether a transition's condition reads the parameter, once prepared.
+    [[nodiscard]] bool IsTested(int parameter) const;
 
     void OnLoaded() override { Prepare(); }
 
@@ -101,6 +103,7 @@ private:
 
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
+    std::vector<std::uint8_t> tested; // one for each parameter
     bool prepared = false;
 };
 

@@ -13,6 +13,15 @@ VANTREL_REGISTER(Engine::Transform)
 
 namespace Engine {
 
+namespace {
+
+// Moves of any transform, and world poses made: a pose checked since the last move anywhere is
+// current without a look at the objects above it. The world is stepped on one thread.
+std::uint64_t moves = 0;
+std::uint64_t stamps = 0;
+
+} // namespace
+
 void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Field("position", &Transform::localPosition)
         .Field("rotation", &Transform::localRotation)
@@ -165,13 +174,32 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
 
 const glm::mat4& Transform::LocalToWorld() const {
-    if (worldDirty) {
+    Place();
+    return world;
+}
+
+std::uint64_t Transform::Version() const {
+    Place();
+    return worldStamp;
+}
+
+void Transform::Place() const {
+    if (checkedAtMove == moves)
+        return;
+    std::uint64_t under = 0;
+    if (parent) {
+        parent->Place();
+        under = parent->worldStamp;
+    }
+    if (placedAtLocal != localVersion || placedUnder != under) {
         glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::toMat4(localRotation);
         local = glm::scale(local, localScale);
-        world = parent ? parent->LocalToWorld() * local : local;
-        worldDirty = false;
+        world = parent ? parent->world * local : local;
+        placedAtLocal = localVersion;
+        placedUnder = under;
+        worldStamp = ++stamps;
     }
-    return world;
+    checkedAtMove = moves;
 }
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -199,10 +227,8 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::MarkMoved() {
-    worldDirty = true;
-    ++version;
-    for (Transform* child : children)
-        child->MarkMoved();
+    ++localVersion;
+    ++moves;
 }
 
 } // namespace Engine

@@ -61,8 +61,9 @@ public:
     /// Tells the transform that its stored pose fields were written directly, as content loading does.
     void RefreshPose() { MarkMoved(); }
 
-    /// Counts changes of the world pose, so that watchers can tell cheaply whether it moved.
-    [[nodiscard]] std::uint64_t Version() const { return version; }
+    /// Changes whenever the world pose changed since it was last asked, so that watchers can tell
+    /// cheaply whether it moved: its own move, or a move or change of any object above it.
+    [[nodiscard]] std::uint64_t Version() const;
 
 private:
     friend class SceneObject;
@@ -70,6 +71,8 @@ private:
     static void Describe(TypeBuilder<Transform>& type);
 
     void MarkMoved();
+    /// Brings `world` and `worldStamp` up to date with this object's pose and those above it.
+    void Place() const;
     void DetachFromParent();
 
     Transform* parent = nullptr;
@@ -77,9 +80,15 @@ private:
     glm::vec3 localPosition{0};
     glm::quat localRotation{1, 0, 0, 0};
     glm::vec3 localScale{1};
+    // A move marks only the moved object; the parts below find out when their pose is next read, by
+    // the stamp of the world pose each was placed under. A walker's step costs one mark, not one for
+    // each part of its body, and parts nobody reads are never recomputed.
+    std::uint64_t localVersion = 0;
     mutable glm::mat4 world{1};
-    mutable bool worldDirty = true;
-    std::uint64_t version = 0;
+    mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
+    mutable std::uint64_t placedAtLocal = ~0ull; // `localVersion` that `world` was made from
+    mutable std::uint64_t placedUnder = 0;       // the parent's `worldStamp` then; 0 for none
+    mutable std::uint64_t checkedAtMove = ~0ull; // `moves` when `world` was last found current
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/types/Register.h"
 #include "engine/world/ModelRenderer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -348,5 +349,61 @@ TEST_F(Animators, MistakesInAControllerAreReportedByName) {
         app.GetResources().Load<Engine::AnimatorController>(name);
         ASSERT_EQ(app.Errors().size(), 1u) << each.layers;
         EXPECT_NE(app.Errors()[0].message.find(each.expected), std::string::npos) << app.Errors()[0].message;
+    }
+}
+
+// A layer that has stood in one state for a while still leaves it on the first frame after any value
+// its conditions test changes, whatever the kind of value and test, on either kind of transition.
+TEST_F(Animators, AStandingLayerNoticesEachChangeOfWhatItsConditionsTest) {
+    folder.Write("controllers/Watchful.yaml", R"(class: AnimatorController
+parameters:
+  - {name: Armed, type: bool}
+  - {name: Stay, type: bool, value: 1}
+  - {name: Level, type: int}
+  - {name: Heat, type: float, value: 1}
+  - {name: Go, type: trigger}
+  - {name: Noise, type: float}
+layers:
+  - states:
+      - name: Wait
+        clip: clips/Slide
+        transitions:
+          - {to: Armed, conditions: [Armed]}
+          - {to: Gone, conditions: ["!Stay"]}
+          - {to: High, conditions: ["Level > 2"]}
+          - {to: Cold, conditions: ["Heat < 0.5"]}
+      - {name: Armed}
+      - {name: Gone}
+      - {name: High}
+      - {name: Cold}
+      - {name: Hit}
+    anyState:
+      - {to: Hit, conditions: [Go]}
+)");
+    app.UseContent(folder.root);
+    auto* controller = app.GetResources().Load<Engine::AnimatorController>("controllers/Watchful");
+    ASSERT_NE(controller, nullptr);
+    struct Case {
+        const char* expected;
+        std::function<void(Engine::Animator&)> change;
+    };
+    const Case cases[] = {
+        {"Armed", [](Engine::Animator& a) { a.SetBool("Armed", true); }},
+        {"Gone", [](Engine::Animator& a) { a.SetBool("Stay", false); }},
+        {"High", [](Engine::Animator& a) { a.SetInteger("Level", 3); }},
+        {"Cold", [](Engine::Animator& a) { a.SetFloat("Heat", 0.25f); }},
+        {"Hit", [](Engine::Animator& a) { a.SetTrigger("Go"); }},
+    };
+    for (const Case& each : cases) {
+        auto& animator = Engine::SceneObject::Create(each.expected).AddComponent<Engine::Animator>();
+        animator.SetController(controller);
+        Frames(6);
+        animator.SetInteger("Level", 2); // tested, but not enough
+        animator.SetFloat("Noise", 5);   // tested by nothing
+        Frames(6);
+        ASSERT_EQ(State(animator), "Wait") << each.expected;
+        each.change(animator);
+        Frames(1);
+        EXPECT_EQ(State(animator), each.expected);
     }
 }
