@@ -69,8 +69,8 @@ int IdleTutorialGame::UpgradeLevel(Template::IdleUpgrade upgrade, const std::str
 double IdleTutorialGame::UpgradeCost(Template::IdleUpgrade upgrade, const std::string& id, int level) {
     return manager.GetUpgradeCost(upgrade, id, level);
 }
-void IdleTutorialGame::OpenPanel(Template::AreaId area) { manager.OpenPanel(area, 0); }
-void IdleTutorialGame::OpenPanel(const std::string& panel) { manager.OpenPanel(panel, 0); }
+bool IdleTutorialGame::OpenPanel(Template::AreaId area) { return manager.OpenPanel(area, 0); }
+bool IdleTutorialGame::OpenPanel(const std::string& panel) { return manager.OpenPanel(panel, 0); }
 void IdleTutorialGame::RefreshData() { manager.RefreshData(); }
 bool IdleTutorialGame::WarMenuFirstOpen() { return manager.WarMenuFirstOpen(); }
 std::string IdleTutorialGame::Localise(const std::string& key, const std::string& sheet) {

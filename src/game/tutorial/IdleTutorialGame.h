@@ -29,8 +29,8 @@ public:
     double AreaUnlockCost(Template::AreaId area) override;
     int UpgradeLevel(Template::IdleUpgrade upgrade, const std::string& id) override;
     double UpgradeCost(Template::IdleUpgrade upgrade, const std::string& id, int level) override;
-    void OpenPanel(Template::AreaId area) override;
-    void OpenPanel(const std::string& panel) override;
+    bool OpenPanel(Template::AreaId area) override;
+    bool OpenPanel(const std::string& panel) override;
     void RefreshData() override;
     bool WarMenuFirstOpen() override;
     std::string Localise(const std::string& key, const std::string& sheet) override;

@@ -61,7 +61,7 @@ void TutorialActionCloseHangarMenu::Execute(TutorialController& c) { c.Game().Cl
 void TutorialActionDisableUIBlocker::Execute(TutorialController& c) { c.HideBlocker(); }
 void TutorialActionMarkPhaseComplete::Execute(TutorialController& c) { c.MarkPhaseComplete(); }
 void TutorialActionOpenManagementMenu::Execute(TutorialController& c) {
-    c.Game().OpenPanel("ManagementAcademy");
+    c.OpenMenu([&c] { return c.Game().OpenPanel("ManagementAcademy"); });
 }
 void TutorialActionPauseBattle::Execute(TutorialController& c) {
     if (TutorialWar* war = c.War())
@@ -114,7 +114,9 @@ void TutorialActionEnableBus::Execute(TutorialController& c) {
 void TutorialActionOpenBuildingMenu::Describe(Engine::TypeBuilder<TutorialActionOpenBuildingMenu>& type) {
     type.Field("openMenu", &TutorialActionOpenBuildingMenu::openMenu);
 }
-void TutorialActionOpenBuildingMenu::Execute(TutorialController& c) { c.Game().OpenPanel(openMenu); }
+void TutorialActionOpenBuildingMenu::Execute(TutorialController& c) {
+    c.OpenMenu([&c, area = openMenu] { return c.Game().OpenPanel(area); });
+}
 
 void TutorialActionPanCamera::Describe(Engine::TypeBuilder<TutorialActionPanCamera>& type) {
     type.Field("panCameraToTarget", &TutorialActionPanCamera::panCameraToTarget);

@@ -117,8 +117,9 @@ bool TutorialConditionCloseMenu::GetIsVerified(TutorialController& c) { return !
 bool TutorialConditionWaitForMenuClose::GetIsVerified(TutorialController& c) {
     return c.Game().MenuFullyClosed();
 }
+// A menu the tutorial still asks for is the one waited for, not one the player opened meanwhile.
 bool TutorialConditionWaitForMenuOpen::GetIsVerified(TutorialController& c) {
-    return c.Game().MenuFullyOpened();
+    return !c.MenuPending() && c.Game().MenuFullyOpened();
 }
 
 void TutorialConditionAreaNotUnlocked::Describe(Engine::TypeBuilder<TutorialConditionAreaNotUnlocked>& type) {

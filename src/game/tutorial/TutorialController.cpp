@@ -198,11 +198,14 @@ void TutorialController::UpdateTutorialState() {
         now - stateTime > TAP_TIME)
         if (TutorialCanvasListener* listener = canvasListener.Get())
             listener->Hide();
+    if (pendingMenu && pendingMenu())
+        pendingMenu = nullptr;
     UpdateFollowedFocus();
     TutorialPhase* phase = currentPhase.Get();
     const bool running = phase && phase->UpdatePhase();
     SetEnabled(running);
     if (!running) {
+        pendingMenu = nullptr;
         StopFollowingFocus();
         game->SetInputEnabled(true);
         if (Engine::SceneObject* pointer = arrow.Get())
@@ -238,6 +241,7 @@ void TutorialController::SkipAll() {
     SetEnabled(false);
     CheckUI();
     HideBlocker();
+    pendingMenu = nullptr;
     guideSuspended = false;
     game->SetInputEnabled(true);
     game->ShowUIButtons(true);
@@ -465,6 +469,10 @@ void TutorialController::SetHandPositionAndRotation(glm::vec2 position, float ro
 void TutorialController::ChangeHandRotation(float rotation) {
     if (UIBlocker* blocker = uiBlocker.Get())
         blocker->ChangeHandRotation(rotation);
+}
+
+void TutorialController::OpenMenu(std::function<bool()> open) {
+    pendingMenu = open && !open() ? std::move(open) : nullptr;
 }
 
 void TutorialController::ShowWorld3DArrow(Engine::Transform* point) {

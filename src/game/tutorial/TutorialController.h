@@ -8,6 +8,7 @@
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialCharacter.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -99,6 +100,11 @@ public:
     void HideBlocker();
     void SetHandPositionAndRotation(glm::vec2 position, float rotation);
     void ChangeHandRotation(float rotation);
+    /// Opens a menu the steps after rely on. While another menu slides the menus refuse, so it is
+    /// asked for again each frame until it opens; a menu the player opened meanwhile gives way to it.
+    void OpenMenu(std::function<bool()> open);
+    /// A menu asked for by `OpenMenu` has not opened yet.
+    [[nodiscard]] bool MenuPending() const { return static_cast<bool>(pendingMenu); }
     /// The arrow over a point of the world, or none.
     void ShowWorld3DArrow(Engine::Transform* point);
     /// Keeps the focus's hole on what it points at, frame by frame, until that has stood still for
@@ -148,8 +154,9 @@ private:
     Engine::Ref<TutorialPhase> currentPhase;
     float stateTime = 0;
     Engine::DelayedCallId nextPhaseCall = 0;
-    bool blockerSuspended = false; // hidden while a HUD popup shows
-    bool guideSuspended = false;   // the guide's panel, likewise
+    bool blockerSuspended = false;     // hidden while a HUD popup shows
+    bool guideSuspended = false;       // the guide's panel, likewise
+    std::function<bool()> pendingMenu; // an open the menus refused, asked for again
     Engine::Ref<TutorialActionFocusOnButton> followed;
     double followedElapsed = 0; // game seconds it has been followed while the tutorial ran
     Engine::Rect followedRect;

@@ -41,8 +41,9 @@ public:
     [[nodiscard]] virtual int UpgradeLevel(Template::IdleUpgrade upgrade, const std::string& id) = 0;
     [[nodiscard]] virtual double UpgradeCost(Template::IdleUpgrade upgrade, const std::string& id,
                                              int level) = 0;
-    virtual void OpenPanel(Template::AreaId area) = 0;
-    virtual void OpenPanel(const std::string& panel) = 0;
+    /// False when the menu does not open, as while another menu slides.
+    virtual bool OpenPanel(Template::AreaId area) = 0;
+    virtual bool OpenPanel(const std::string& panel) = 0;
     virtual void RefreshData() = 0;
     [[nodiscard]] virtual bool WarMenuFirstOpen() = 0;
     [[nodiscard]] virtual std::string Localise(const std::string& key, const std::string& sheet) = 0;

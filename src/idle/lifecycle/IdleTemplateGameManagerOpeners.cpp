@@ -32,17 +32,18 @@
 namespace Template {
 
 // Menus of the game.
-void IdleTemplateGameManager::OpenPanel(AreaId area, int userData) {
+bool IdleTemplateGameManager::OpenPanel(AreaId area, int userData) {
     auto* buildings = BuildingsController();
     SetCurrentBuilding(buildings ? buildings->GetBuildingById(area) : nullptr);
-    if (auto* menus = GameMenuController())
-        menus->OpenMenu(area == AreaId::Entrance ? Template::Name(AreaId::Entrance) : "Building", userData);
+    auto* menus = GameMenuController();
+    return menus && menus->OpenMenu(area == AreaId::Entrance ? Template::Name(AreaId::Entrance) : "Building",
+                                    userData);
 }
 
-void IdleTemplateGameManager::OpenPanel(const std::string& panelId, int userData) {
+bool IdleTemplateGameManager::OpenPanel(const std::string& panelId, int userData) {
     SetCurrentBuilding<::Game::Building>(nullptr);
-    if (auto* menus = GameMenuController())
-        menus->OpenMenu(panelId, userData);
+    auto* menus = GameMenuController();
+    return menus && menus->OpenMenu(panelId, userData);
 }
 
 // The offer's popup, with what its vehicle carries for the ferry, the helicopter and the crate.

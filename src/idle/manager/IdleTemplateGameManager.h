@@ -147,15 +147,16 @@ public:
     virtual void OnGraduate(::Game::Character& character) { (void)character; }
     /// Asks the buildings controller to refresh its data.
     virtual void RefreshData();
-    /// Remembers the area's building and opens "Entrance" for the entrance, else "Building".
-    virtual void OpenPanel(AreaId area, int userData);
+    /// Remembers the area's building and opens "Entrance" for the entrance, else "Building". False
+    /// when no menu opens: the menus refuse while one slides.
+    virtual bool OpenPanel(AreaId area, int userData);
     virtual void OpenVideoRewardPopup(::Game::AdPowerUp& powerUp);
     virtual void OpenRushConstructionPopUp(::Game::Building& building);
     virtual void HideVideoRewardPopup();
     virtual void OpenWarMenu() {}
     virtual void OpenDispatchMenu() {}
-    /// Forgets the building and opens the named game menu.
-    virtual void OpenPanel(const std::string& panelId, int userData);
+    /// Forgets the building and opens the named game menu; false when it does not open.
+    virtual bool OpenPanel(const std::string& panelId, int userData);
     [[nodiscard]] virtual AreaUnlockState CanUnlockArea(const std::string& areaName, bool ignoreCost);
     [[nodiscard]] virtual double GetGameCostMuliplier(IdleUpgrade upgrade, int world, int zone);
     [[nodiscard]] virtual double GetGameCostMuliplier(IdleUpgrade upgrade, const std::string& extraId,

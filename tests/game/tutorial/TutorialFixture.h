@@ -36,6 +36,7 @@ public:
     Engine::Transform* firstTransform = nullptr;
     std::map<Game::AircraftId, int> ready, orders;
     bool menuOpen = false, menuFullyOpened = false, menuFullyClosed = true;
+    bool menusRefuse = false; // as while a menu slides
     Engine::RectTransform* upgradeButton = nullptr;
     Engine::RectTransform* closeButton = nullptr;
     Engine::RectTransform* areaButton = nullptr;
@@ -77,8 +78,14 @@ public:
     double UpgradeCost(Template::IdleUpgrade upgrade, const std::string& id, int level) override {
         return costs[{Key(upgrade, id), level}];
     }
-    void OpenPanel(Template::AreaId area) override { Call("OpenPanel " + Template::Name(area)); }
-    void OpenPanel(const std::string& panel) override { Call("OpenPanel " + panel); }
+    bool OpenPanel(Template::AreaId area) override {
+        Call("OpenPanel " + Template::Name(area));
+        return !menusRefuse;
+    }
+    bool OpenPanel(const std::string& panel) override {
+        Call("OpenPanel " + panel);
+        return !menusRefuse;
+    }
     void RefreshData() override { Call("RefreshData"); }
     bool WarMenuFirstOpen() override { return warMenuFirstOpen; }
     std::string Localise(const std::string& key, const std::string& sheet) override {

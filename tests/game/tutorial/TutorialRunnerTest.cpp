@@ -87,6 +87,34 @@ TEST_F(TutorialRunner, AHudMenuHoldsTheStepAndItsTextUntilItCloses) {
     game.blockingMenus = false;
 }
 
+// The step that opens the upgrade's menu may end while a menu the player opened is still sliding in
+// or out, when the menus refuse to open another. The menu is asked for until it opens, and the step
+// waiting for it is not fooled by the player's menu standing open first.
+TEST_F(TutorialRunner, AMenuRefusedWhileAnotherSlidesIsOpenedOnceTheMenusTakeIt) {
+    auto& graduated = Gate();
+    auto& open = Asset<Game::Tutorial::TutorialActionOpenBuildingMenu>();
+    open.openMenu = Template::AreaId::Area_Simulator;
+    auto& opened = Asset<Game::Tutorial::TutorialConditionWaitForMenuOpen>();
+    Phase("Base", {&Step("base_07", {&graduated}, {&open}), &Step("base_08", {&opened}),
+                   &Step("base_09", {&Gate()})});
+    Start();
+    const auto asked = [&] {
+        return std::count(game.calls.begin(), game.calls.end(), "OpenPanel Area_Simulator");
+    };
+    game.menusRefuse = true;
+    graduated.on = true;
+    Frames(1);
+    EXPECT_EQ(CurrentStep(), "base_08");
+    game.menuFullyOpened = true; // the player's menu has slid in, and the menus still refuse
+    Frames(3);
+    EXPECT_EQ(CurrentStep(), "base_08");
+    EXPECT_EQ(asked(), 4);
+    game.menusRefuse = false;
+    Frames(3);
+    EXPECT_EQ(asked(), 5);
+    EXPECT_EQ(CurrentStep(), "base_09");
+}
+
 TEST_F(TutorialRunner, TheSettingsButtonIsOffWhileAPhaseRunsAndOnAfter) {
     auto& gate = Gate();
     Phase("Base", {&Step("base_01", {&gate})});
