@@ -8,7 +8,8 @@
 // start or a mission worth launching, starts the next war open to it, sends every ready aircraft
 // against the mission with the best shown chance once that chance is even or its hangar can take
 // no more, watches the battles and collects their results. Once the war that earns this run's
-// restart has been won and its delay has passed, it restarts the base from the prestige menu.
+// restart has been won and its delay has passed, it restarts the base from the prestige menu as
+// soon as no war is left open to it: a war it could play is played first.
 // It prints a line for each milestone of the pace it is tuned for.
 
 #include "app/drive/Driver.h"
@@ -321,8 +322,7 @@ std::vector<glm::vec2> Driver::TopButtons() {
 
 // Where the player touches next to play the war, if anywhere: the war screen is opened only when
 // there is a war to start or a mission to launch, and closed again when nothing is left to do on it.
-// While the restart is on offer, no new war is started.
-std::optional<glm::vec2> Driver::WarTouch(Game::IdleGameManager& game, bool restartOffered) {
+std::optional<glm::vec2> Driver::WarTouch(Game::IdleGameManager& game) {
     Game::WarManager* war = game.WarManager<Game::WarManager>();
     if (!war || !war->IsSetUp() || !war->Screen())
         return std::nullopt;
@@ -335,8 +335,8 @@ std::optional<glm::vec2> Driver::WarTouch(Game::IdleGameManager& game, bool rest
         return PressableOnScreen(items, size, [&](const ScreenItem& item) { return item.object == name; });
     };
     if (screen.MenuState() == WarMenuState::None && screen.DialogState() == WarMenuDialogState::None) {
-        const bool wanted = war->IsInWar() ? MissionToLaunch(game, *war) != nullptr
-                                           : !restartOffered && NextWar(*war) != nullptr;
+        const bool wanted =
+            war->IsInWar() ? MissionToLaunch(game, *war) != nullptr : NextWar(*war) != nullptr;
         // The HUD's button, while no menu covers it.
         return wanted && Ask({"menu"}).value_or("none") == "none" ? control("War") : std::nullopt;
     }
@@ -358,8 +358,7 @@ std::optional<glm::vec2> Driver::WarTouch(Game::IdleGameManager& game, bool rest
                 return at;
         return control("Close");
     }
-    if (screen.MenuState() == WarMenuState::WarList && !war->IsInWar() && !restartOffered &&
-        NextWar(*war) != nullptr)
+    if (screen.MenuState() == WarMenuState::WarList && !war->IsInWar() && NextWar(*war) != nullptr)
         if (const auto at = control("Start"))
             return at;
     return control("Close");
@@ -464,10 +463,12 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
                     restartDueAt = now() + game.GetPrestigeData(game.CurrentPrestigeState()).opportunityDelay;
                 // A touch a second at most, as in the tutorial.
                 if (now() - lastTouch >= 1) {
-                    std::optional<glm::vec2> touch = RestartTouch(offered && now() >= restartDueAt &&
-                                                                  !WarUnderWay(*war) && !war->WarMenuOpen());
+                    // The restart is taken once no war is left open to this run.
+                    std::optional<glm::vec2> touch =
+                        RestartTouch(offered && now() >= restartDueAt && !war->IsInWar() &&
+                                     NextWar(*war) == nullptr && !WarUnderWay(*war) && !war->WarMenuOpen());
                     if (!touch)
-                        touch = WarTouch(game, offered);
+                        touch = WarTouch(game);
                     if (touch) {
                         Press(*touch, 0);
                         lastTouch = now();

@@ -78,7 +78,7 @@ private:
     /// The centres of the buttons of the topmost screen that can be pressed now.
     [[nodiscard]] std::vector<glm::vec2> TopButtons();
     /// Where the attentive player touches next to play the war, if anywhere (see Autoplay.cpp).
-    [[nodiscard]] std::optional<glm::vec2> WarTouch(Game::IdleGameManager& game, bool restartOffered);
+    [[nodiscard]] std::optional<glm::vec2> WarTouch(Game::IdleGameManager& game);
     [[nodiscard]] std::optional<glm::vec2> MarkerTouch(const Game::WarMission& mission);
     /// Where it touches next to restart the base when `due`; a toast left from a restart is closed.
     [[nodiscard]] std::optional<glm::vec2> RestartTouch(bool due);
