@@ -1,17 +1,32 @@
 // `autoplay`: an attentive player who watches no adverts. It follows the tutorial by touching what
 // the tutorial points at, and afterwards buys as soon as it can afford something: the next area
 // when it is within reach of a few minutes' income, else the cheapest of the upgrades of the bus,
-// the gates, the areas and the hangars and of the next hangar. It buys through the economy the menus
-// buy through, so that a long run costs no menu animations, and prints a line for each milestone of
-// the pace it is tuned for. It orders no aircraft and plays no war after the tutorial's.
+// the gates, the areas, the aircrew barracks and the hangars and of the next hangar. It fills the
+// hangars' free slots with aircraft as the aircrew allows, those the war needs first. It buys and
+// orders through the economy and the airfield the menus go through, so that a long run costs no
+// menu animations; the wars it plays by touches: it opens the war screen when there is a war to
+// start or a mission worth launching, starts the next war open to it, sends every ready aircraft
+// against the mission with the best shown chance once that chance is even or its hangar can take
+// no more, watches the battles and collects their results. Once the war that earns this run's
+// restart has been won and its delay has passed, it restarts the base from the prestige menu as
+// soon as no war is left open to it: a war it could play is played first.
+// It prints a line for each milestone of the pace it is tuned for.
 
 #include "app/drive/Driver.h"
 #include "app/drive/GameQuery.h"
 #include "app/drive/ScreenQuery.h"
+#include "engine/app/Application.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "game/prestige/MetaDataStorageIdlePrestigeModifier.h"
 #include "game/tutorial/UIBlocker.h"
+#include "game/war/War.h"
 #include "game/war/WarManager.h"
+#include "game/war/WarMission.h"
+#include "game/war/WarOdds.h"
+#include "game/war/WarServices.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "game/world/buildings/Building.h"
@@ -77,6 +92,12 @@ std::vector<Offer> Upgrades(Game::IdleGameManager& game) {
                               if (game.CanUpgrade(IdleUpgrade::Input3Modifier, false))
                                   game.Upgrade(IdleUpgrade::Input3Modifier);
                           }});
+    if (game.GetUpgradeLevel(IdleUpgrade::AircrewCapacity) <
+        game.GetMaximumUpgradeLevel(IdleUpgrade::AircrewCapacity))
+        offers.push_back({game.GetUpgradeCost(IdleUpgrade::AircrewCapacity), [&game] {
+                              if (game.CanUpgrade(IdleUpgrade::AircrewCapacity, false))
+                                  game.Upgrade(IdleUpgrade::AircrewCapacity);
+                          }});
     // A hangar on sale (0: it can be bought, 2: not yet affordable), bought as the academy buys it.
     for (const std::string& type : game.GetHangarsList())
         if (!game.IsHangarUnlocked(type) && game.GetCanUnlockHangar(type) != 1)
@@ -140,6 +161,118 @@ int AreasBuilt(Game::IdleGameManager& game) {
     return built;
 }
 
+// The wars.
+
+/// The next war open to this run that is not won yet, if any.
+Game::War* NextWar(Game::WarManager& war) {
+    for (const Game::WarRow& row : war.WarList()) {
+        Game::War& campaign = war.GetWarById(row.warId);
+        if (!campaign.IsComplete() && war.CheckIfWarIsUnlocked(row.warId))
+            return &campaign;
+    }
+    return nullptr;
+}
+
+/// The chance the battle dialog shows for every ready aircraft against the mission's defenders.
+double ShownChance(Game::WarManager& war, const Game::WarMission& mission) {
+    return Game::WarOdds::CalculateWinPercentage(war.GetAircraftAmountByType(mission.AttackerType()),
+                                                 mission.DefenderAmount() +
+                                                     mission.GetReinforcementNumbers());
+}
+
+/// Whether no more aircraft of a type can come: its hangar has neither a free slot nor an order.
+bool HangarFull(Game::IdleGameManager& game, Game::AircraftId type) {
+    Game::Airfield* airfield = game.GetAirfield();
+    const Game::Hangar* hangar = airfield ? airfield->GetHangarByType(type) : nullptr;
+    return hangar && hangar->AvailableSpaces() <= 0 && hangar->ActiveOrders() <= 0;
+}
+
+/// The mission the player sends every ready aircraft against: of those waiting on the map with
+/// aircraft ready for them, the one with the best shown chance, when that chance is even or no more
+/// aircraft can come for it.
+Game::WarMission* MissionToLaunch(Game::IdleGameManager& game, Game::WarManager& war) {
+    Game::War* current = war.CurrentWar();
+    if (!current)
+        return nullptr;
+    Game::WarMission* best = nullptr;
+    double bestChance = -1;
+    for (Game::WarMission* mission : current->AllMissions()) {
+        if (mission->State() != Game::MissionState::Revealed || !mission->DependenciesMet() ||
+            war.IsFlying(*mission) || war.GetAircraftAmountByType(mission->AttackerType()) <= 0)
+            continue;
+        const double chance = ShownChance(war, *mission);
+        if ((chance >= 0.5 || HangarFull(game, mission->AttackerType())) && chance > bestChance) {
+            best = mission;
+            bestChance = chance;
+        }
+    }
+    return best;
+}
+
+/// The aircraft types the war needs: the attackers of the missions still to win in the war being
+/// played, or else in the next one.
+std::set<Game::AircraftId> TypesWanted(Game::WarManager& war) {
+    std::set<Game::AircraftId> wanted;
+    const Game::War* campaign = war.CurrentWar() ? war.CurrentWar() : NextWar(war);
+    if (campaign)
+        for (const Game::WarMission* mission : campaign->AllMissions())
+            if (mission->State() != Game::MissionState::Complete)
+                wanted.insert(mission->AttackerType());
+    return wanted;
+}
+
+/// Fills the free slots of the built hangars with aircraft while the aircrew lasts, the types the
+/// war needs first, as the hangar menu orders them one by one.
+void OrderAircraft(Game::IdleGameManager& game, const std::set<Game::AircraftId>& wanted) {
+    Game::Airfield* airfield = game.GetAirfield();
+    if (!airfield)
+        return;
+    std::vector<Game::Hangar*> hangars;
+    for (const auto& hangar : airfield->ActiveHangars())
+        if (hangar && hangar->Built() && game.IsHangarUnlocked(Game::Name(hangar->AircraftType())))
+            hangars.push_back(hangar.Get());
+    std::stable_partition(hangars.begin(), hangars.end(), [&](const Game::Hangar* hangar) {
+        return wanted.contains(hangar->AircraftType());
+    });
+    for (Game::Hangar* hangar : hangars) {
+        const double cost = game.GetAircraftCost(Game::Name(hangar->AircraftType()));
+        while (hangar->AvailableSpaces() > 0 && airfield->Aircrew() >= cost)
+            airfield->OrderAircraft(hangar->AircraftType(), 1);
+    }
+}
+
+/// The war that earns this run's restart has been won: the restart is on offer from then on.
+bool RestartEarned(Game::IdleGameManager& game, Game::WarManager& war) {
+    const Game::MetaDataStorageIdlePrestigeModifier& row = game.GetPrestigeData(game.CurrentPrestigeState());
+    return war.GetWarById(row.warId).CompleteInThisRun();
+}
+
+/// Whether anything of the war is under way: a war being played with a mission in the air or
+/// fighting, or a battle waiting for its result.
+bool WarUnderWay(Game::WarManager& war) {
+    if (war.BattleRunning() || !war.MissionsAtDestination().empty())
+        return true;
+    if (const Game::War* current = war.CurrentWar())
+        for (const Game::WarMission* mission : current->AllMissions())
+            if (mission->State() == Game::MissionState::Deployed ||
+                mission->State() == Game::MissionState::AtMission)
+                return true;
+    return false;
+}
+
+/// The last pressable control, in drawing order, that `matches`: the one a finger reaches where
+/// several overlap.
+template <typename Match>
+std::optional<glm::vec2> PressableOnScreen(const std::vector<ScreenItem>& items, glm::vec2 size,
+                                           Match matches) {
+    std::optional<glm::vec2> found;
+    for (const ScreenItem& item : items)
+        if (item.pressable && item.interactable && item.centre.x >= 0 && item.centre.y >= 0 &&
+            item.centre.x <= size.x && item.centre.y <= size.y && matches(item))
+            found = item.centre;
+    return found;
+}
+
 } // namespace
 
 // The tutorial holds back every touch but one on the hole it cuts round what it points at; with no
@@ -187,6 +320,77 @@ std::vector<glm::vec2> Driver::TopButtons() {
     return buttons;
 }
 
+// Where the player touches next to play the war, if anywhere: the war screen is opened only when
+// there is a war to start or a mission to launch, and closed again when nothing is left to do on it.
+std::optional<glm::vec2> Driver::WarTouch(Game::IdleGameManager& game) {
+    Game::WarManager* war = game.WarManager<Game::WarManager>();
+    if (!war || !war->IsSetUp() || !war->Screen())
+        return std::nullopt;
+    using Game::WarMenuDialogState;
+    using Game::WarMenuState;
+    const Game::WarScreen& screen = *war->Screen();
+    const glm::vec2 size(options.width, options.height);
+    const std::vector<ScreenItem> items = ReadScreen(host.App(), size);
+    const auto control = [&](const std::string& name) {
+        return PressableOnScreen(items, size, [&](const ScreenItem& item) { return item.object == name; });
+    };
+    if (screen.MenuState() == WarMenuState::None && screen.DialogState() == WarMenuDialogState::None) {
+        const bool wanted =
+            war->IsInWar() ? MissionToLaunch(game, *war) != nullptr : NextWar(*war) != nullptr;
+        // The HUD's button, while no menu covers it.
+        return wanted && Ask({"menu"}).value_or("none") == "none" ? control("War") : std::nullopt;
+    }
+    if (screen.DialogState() == WarMenuDialogState::Battle) {
+        // A result is collected; a battle under way is watched to its end.
+        if (const auto at = control("Continue"))
+            return at;
+        if (war->BattleRunning() || !war->MissionsAtDestination().empty())
+            return std::nullopt;
+        if (const auto at = control("Launch"))
+            return at;
+        return control("CloseDialog");
+    }
+    if (screen.DialogState() != WarMenuDialogState::None)
+        return control("CloseDialog");
+    if (screen.MenuState() == WarMenuState::Map) {
+        if (const Game::WarMission* mission = MissionToLaunch(game, *war))
+            if (const auto at = MarkerTouch(*mission))
+                return at;
+        return control("Close");
+    }
+    if (screen.MenuState() == WarMenuState::WarList && !war->IsInWar() && NextWar(*war) != nullptr)
+        if (const auto at = control("Start"))
+            return at;
+    return control("Close");
+}
+
+// A mission's marker on the war map: its pin takes the touch.
+std::optional<glm::vec2> Driver::MarkerTouch(const Game::WarMission& mission) {
+    Engine::SceneObject* marker = host.App().FindByName(mission.KeyPrefix());
+    Engine::Transform* pin = marker ? marker->GetTransform().Find("Pin") : nullptr;
+    if (!pin)
+        return std::nullopt;
+    return ScreenCentre(host.App(), pin->GetSceneObject(), {options.width, options.height});
+}
+
+// Where the player touches next on the way to restarting the base: the HUD's button, the menu's
+// restart and the toast's button. A toast on screen is always closed.
+std::optional<glm::vec2> Driver::RestartTouch(bool due) {
+    const glm::vec2 size(options.width, options.height);
+    const std::vector<ScreenItem> items = ReadScreen(host.App(), size);
+    const auto control = [&](const std::string& name) {
+        return PressableOnScreen(items, size, [&](const ScreenItem& item) { return item.object == name; });
+    };
+    const std::string menu = Ask({"menu"}).value_or("none");
+    if (menu == "PrestigeToast")
+        return control("Ok");
+    if (!due)
+        return std::nullopt;
+    if (menu == "PrestigeMenu")
+        return control("Restart");
+    return menu == "none" ? control("Prestige") : std::nullopt;
+}
+
 void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, std::uint64_t seed) {
     const long start = stepsTaken;
     const auto goal = static_cast<long>(std::ceil(seconds / StepSeconds));
@@ -200,6 +404,8 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
     int touchesOnStep = 0;
     long owned = -1;
     int areas = -1, hangars = -1, warsWon = -1, prestiges = -1;
+    std::optional<std::set<std::string>> warsWonThisRun; // by id; a restart empties it
+    double restartDueAt = -1;                            // when the restart the player has earned is taken
     double lastAffordable = 0, longestIn5 = 0, longestIn15 = 0, lastTouch = -10;
     double moneyAtStart = -1;
     std::mt19937_64 random(seed);
@@ -247,6 +453,28 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
                 tutorialDone = true;
                 milestone("tutorial done");
             }
+            Game::WarManager* war = game.WarManager<Game::WarManager>();
+            if (step == "done" && war && war->IsSetUp()) {
+                OrderAircraft(game, TypesWanted(*war));
+                const bool offered = RestartEarned(game, *war);
+                if (!offered)
+                    restartDueAt = -1;
+                else if (restartDueAt < 0)
+                    restartDueAt = now() + game.GetPrestigeData(game.CurrentPrestigeState()).opportunityDelay;
+                // A touch a second at most, as in the tutorial.
+                if (now() - lastTouch >= 1) {
+                    // The restart is taken once no war is left open to this run.
+                    std::optional<glm::vec2> touch =
+                        RestartTouch(offered && now() >= restartDueAt && !war->IsInWar() &&
+                                     NextWar(*war) == nullptr && !WarUnderWay(*war) && !war->WarMenuOpen());
+                    if (!touch)
+                        touch = WarTouch(game);
+                    if (touch) {
+                        Press(*touch, 0);
+                        lastTouch = now();
+                    }
+                }
+            }
             std::vector<Offer> offers = Upgrades(game);
             const std::optional<NextArea> area = AreaOnSale(game);
             const double income = std::max(1.0, game.GetOfflineReward(60));
@@ -287,24 +515,30 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
             }
             owned = levels;
         }
+        // Counts that fall (a restart closes the areas and hangars) are noted without a milestone.
         if (const int built = AreasBuilt(game); built != areas) {
-            if (areas >= 0)
+            if (areas >= 0 && built > areas)
                 milestone("area built", fmt::format(", \"areas\": {}", built));
             areas = built;
         }
         if (Game::Airfield* airfield = game.GetAirfield())
             if (const int count = airfield->GetNumHangarsBuilt(); count != hangars) {
-                if (hangars >= 0)
+                if (hangars >= 0 && count > hangars)
                     milestone("hangar built", fmt::format(", \"hangars\": {}", count));
                 hangars = count;
             }
-        if (const Game::WarManager* war = game.WarManager<Game::WarManager>(); war && war->IsSetUp())
-            if (const int won = static_cast<int>(war->GetListOfWarsThatHaveBeenCompleted().size());
-                won != warsWon) {
-                if (warsWon >= 0)
-                    milestone("war won", fmt::format(", \"wars\": {}", won));
-                warsWon = won;
-            }
+        if (Game::WarManager* war = game.WarManager<Game::WarManager>(); war && war->IsSetUp()) {
+            warsWon = static_cast<int>(war->GetListOfWarsThatHaveBeenCompleted().size());
+            std::set<std::string> won;
+            for (const auto& campaign : war->AvailableWars())
+                if (campaign->CompleteInThisRun())
+                    won.insert(campaign->WarId());
+            if (warsWonThisRun)
+                for (const std::string& id : won)
+                    if (!warsWonThisRun->contains(id))
+                        milestone("war won", fmt::format(", \"war\": \"{}\", \"wars\": {}", id, warsWon));
+            warsWonThisRun = std::move(won);
+        }
         if (const int count = game.NumberOfTimesPrestiged(); count != prestiges) {
             if (prestiges >= 0)
                 milestone("prestige", fmt::format(", \"prestiges\": {}", count));

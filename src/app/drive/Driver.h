@@ -24,6 +24,11 @@ namespace Template {
 class IdleTemplateGameManager;
 }
 
+namespace Game {
+class IdleGameManager;
+class WarMission;
+} // namespace Game
+
 namespace App {
 
 /// How the driver plays: on which screen size, and whether it prints every recovered error.
@@ -72,6 +77,11 @@ private:
     [[nodiscard]] glm::vec2 TutorialTouch();
     /// The centres of the buttons of the topmost screen that can be pressed now.
     [[nodiscard]] std::vector<glm::vec2> TopButtons();
+    /// Where the attentive player touches next to play the war, if anywhere (see Autoplay.cpp).
+    [[nodiscard]] std::optional<glm::vec2> WarTouch(Game::IdleGameManager& game);
+    [[nodiscard]] std::optional<glm::vec2> MarkerTouch(const Game::WarMission& mission);
+    /// Where it touches next to restart the base when `due`; a toast left from a restart is closed.
+    [[nodiscard]] std::optional<glm::vec2> RestartTouch(bool due);
     void CheckAnswers();
     void Cheat(const std::string& option, const std::string& value);
     void Advert(const DriveCommand& command);

@@ -138,6 +138,11 @@ std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screen
     return std::nullopt;
 }
 
+std::optional<glm::vec2> ScreenCentre(Engine::Application& app, const Engine::SceneObject& object,
+                                      glm::vec2 screenSize) {
+    return CentreOf(app, object, screenSize);
+}
+
 std::optional<glm::vec3> DrawnPosition(Engine::Application& app, const std::string& name) {
     std::optional<glm::vec3> found;
     app.ForEachSceneObject(

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Application;
-}
+class SceneObject;
+} // namespace Engine
 
 namespace App {
 
@@ -32,6 +33,11 @@ std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSiz
 /// screen, the one on the topmost canvas is taken, as a finger would find it.
 std::optional<glm::vec2> FindOnScreen(Engine::Application& app, glm::vec2 screenSize,
                                       const std::string& target);
+
+/// The centre of a live object's rectangle on the screen, in screenshot pixels, as `ReadScreen` gives
+/// it; none when it has no rectangle or stands in the world out of view.
+std::optional<glm::vec2> ScreenCentre(Engine::Application& app, const Engine::SceneObject& object,
+                                      glm::vec2 screenSize);
 
 /// The middle of the models drawn for the live world object `name`, where its animation has moved
 /// them (the object itself may stay put while a clip flies a child); none when no such object draws.
