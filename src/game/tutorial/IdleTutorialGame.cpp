@@ -138,6 +138,7 @@ bool IdleTutorialGame::AnySoldierTraining() {
 }
 
 void IdleTutorialGame::SetSoldierAgentsActive(bool active) {
+    CharacterRoster::Of(manager.App()).soldiersLetGo = active;
     for (Character* soldier : Character::Soldiers())
         soldier->SetAgentActive(active);
 }

@@ -2,8 +2,10 @@
 // fill a base, and the tutorial's first recruit leaving a station.
 
 #include "app/game/GameSession.h"
+#include "engine/object/DataAsset.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/SplinePath.h"
+#include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/activities/AnimatorActivity.h"
 #include "game/world/airfield/Airfield.h"
@@ -55,24 +57,36 @@ TEST_F(GameManagerSwitches, OpeningAndRaisingAllAreasTakesEveryHangarToItsTop) {
     }
 }
 
-TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitKeepsItsAgentOffAfterAStationInTheFirstPhase) {
+// The recruit stays still only until the tutorial sets the soldiers walking: money that came before
+// the recruit reached its station lets them go early, and a recruit held after that would never leave.
+TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitStaysStillAfterAStationUntilTheTutorialLetsItGo) {
     ASSERT_TRUE(game->TutorialRunning() && game->TutorialIsInFirstPhase());
-    Engine::SceneObject& object = Engine::SceneObject::Create("Station");
-    object.SetActive(false);
-    auto& station = object.AddComponent<Game::AnimatorActivity>();
-    station.SetNumberOfCharactersRequired(2);
-    object.SetActive(true);
-    Game::Character& led = GameTests::NewCivilian("Recruit");
-    Game::Character& other = GameTests::NewCivilian("Recruit");
-    Game::Character* first = game->FirstCharacter();
-    game->SetFirstCharacter(&led);
-    station.CharacterEngaged(led);
-    station.CharacterEngaged(other);
-    station.StartActivity();
-    station.EndActivity();
-    EXPECT_FALSE(led.AgentActive()) << "the tutorial walks its recruit itself";
-    EXPECT_TRUE(other.AgentActive());
-    game->SetFirstCharacter(first);
+    Game::Tutorial::TutorialController* tutorial = game->TutorialController();
+    ASSERT_NE(tutorial, nullptr);
+    for (const bool letGoBefore : {false, true}) {
+        SCOPED_TRACE(letGoBefore ? "soldiers already let go" : "soldiers not yet let go");
+        if (letGoBefore) {
+            auto& release = Engine::DataAsset::Create<Game::Tutorial::TutorialActionPauseAgents>();
+            release.pauseAgents = false;
+            release.Execute(*tutorial);
+        }
+        Engine::SceneObject& object = Engine::SceneObject::Create("Station");
+        object.SetActive(false);
+        auto& station = object.AddComponent<Game::AnimatorActivity>();
+        station.SetNumberOfCharactersRequired(2);
+        object.SetActive(true);
+        Game::Character& led = GameTests::NewCivilian("Recruit");
+        Game::Character& other = GameTests::NewCivilian("Recruit");
+        Game::Character* first = game->FirstCharacter();
+        game->SetFirstCharacter(&led);
+        station.CharacterEngaged(led);
+        station.CharacterEngaged(other);
+        station.StartActivity();
+        station.EndActivity();
+        EXPECT_EQ(led.AgentActive(), letGoBefore);
+        EXPECT_TRUE(other.AgentActive());
+        game->SetFirstCharacter(first);
+    }
 }
 
 } // namespace

@@ -130,7 +130,8 @@ public:
     [[nodiscard]] double GetGraduationMoney() const { return graduationMoney; }
     void OnGraduate();
     void CollectGraduationMoney(double value);
-    /// The recruit the tutorial walks by hand during its first phase: stations leave its agent alone.
+    /// The recruit the tutorial walks by hand during its first phase, until the tutorial sets the
+    /// soldiers walking again: stations leave its agent alone.
     [[nodiscard]] bool IsLedByTutorial() const;
 
     /// Destroys the object after `seconds`.

@@ -63,7 +63,7 @@ void Character::HandOverFirstCharacter(Character& successor) {
 bool Character::IsLedByTutorial() const {
     const IdleGameManager* manager = Manager(*this);
     return manager && manager->FirstCharacter() == this && manager->TutorialRunning() &&
-           manager->TutorialIsInFirstPhase();
+           manager->TutorialIsInFirstPhase() && !CharacterRoster::Of(App()).soldiersLetGo;
 }
 
 void Character::OnStarted() {
