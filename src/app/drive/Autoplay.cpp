@@ -18,8 +18,11 @@
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
 #include "game/prestige/MetaDataStorageIdlePrestigeModifier.h"
 #include "game/tutorial/UIBlocker.h"
 #include "game/war/War.h"
@@ -373,6 +376,21 @@ std::optional<glm::vec2> Driver::MarkerTouch(const Game::WarMission& mission) {
     return ScreenCentre(host.App(), pin->GetSceneObject(), {options.width, options.height});
 }
 
+// A menu the player did not open, such as a prompt that came by itself or a hangar's menu that a touch
+// on the war map reached by mistake, is closed with its close button.
+std::optional<glm::vec2> Driver::StrayMenuTouch() {
+    for (Game::GameMenuController* menus : host.App().FindAll<Game::GameMenuController>())
+        if (Game::GameMenu* menu = menus->CurrentMenu()) {
+            const std::string name = menu->Type().Name();
+            Engine::Button* close = menu->closeButton.Get();
+            if (name == "PrestigeMenu" || name == "PrestigeToast" || !close || !close->IsInteractable() ||
+                menus->Animating())
+                return std::nullopt;
+            return ScreenCentre(host.App(), close->GetSceneObject(), {options.width, options.height});
+        }
+    return std::nullopt;
+}
+
 // Where the player touches next on the way to restarting the base: the HUD's button, the menu's
 // restart and the toast's button. A toast on screen is always closed.
 std::optional<glm::vec2> Driver::RestartTouch(bool due) {
@@ -464,9 +482,11 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
                 // A touch a second at most, as in the tutorial.
                 if (now() - lastTouch >= 1) {
                     // The restart is taken once no war is left open to this run.
-                    std::optional<glm::vec2> touch =
-                        RestartTouch(offered && now() >= restartDueAt && !war->IsInWar() &&
-                                     NextWar(*war) == nullptr && !WarUnderWay(*war) && !war->WarMenuOpen());
+                    std::optional<glm::vec2> touch = StrayMenuTouch();
+                    if (!touch)
+                        touch = RestartTouch(offered && now() >= restartDueAt && !war->IsInWar() &&
+                                             NextWar(*war) == nullptr && !WarUnderWay(*war) &&
+                                             !war->WarMenuOpen());
                     if (!touch)
                         touch = WarTouch(game);
                     if (touch) {

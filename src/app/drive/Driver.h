@@ -80,6 +80,8 @@ private:
     /// Where the attentive player touches next to play the war, if anywhere (see Autoplay.cpp).
     [[nodiscard]] std::optional<glm::vec2> WarTouch(Game::IdleGameManager& game);
     [[nodiscard]] std::optional<glm::vec2> MarkerTouch(const Game::WarMission& mission);
+    /// Where it touches to close a menu it did not open, if one is open.
+    [[nodiscard]] std::optional<glm::vec2> StrayMenuTouch();
     /// Where it touches next to restart the base when `due`; a toast left from a restart is closed.
     [[nodiscard]] std::optional<glm::vec2> RestartTouch(bool due);
     void CheckAnswers();
