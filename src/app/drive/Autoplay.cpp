@@ -270,8 +270,7 @@ std::optional<glm::vec2> PressableOnScreen(const std::vector<ScreenItem>& items,
                                            Match matches) {
     std::optional<glm::vec2> found;
     for (const ScreenItem& item : items)
-        if (item.pressable && item.interactable && item.centre.x >= 0 && item.centre.y >= 0 &&
-            item.centre.x <= size.x && item.centre.y <= size.y && matches(item))
+        if (Reachable(item, size) && matches(item))
             found = item.centre;
     return found;
 }
@@ -316,9 +315,7 @@ std::vector<glm::vec2> Driver::TopButtons() {
             top = std::max(top, item.sortingOrder);
     std::vector<glm::vec2> buttons;
     for (const ScreenItem& item : items)
-        if (item.pressable && item.interactable && item.sortingOrder == top && item.centre.x >= 0 &&
-            item.centre.y >= 0 && item.centre.x <= static_cast<float>(options.width) &&
-            item.centre.y <= static_cast<float>(options.height))
+        if (Reachable(item, {options.width, options.height}) && item.sortingOrder == top)
             buttons.push_back(item.centre);
     return buttons;
 }

@@ -31,7 +31,7 @@ class WarMission;
 
 namespace App {
 
-/// How the driver plays: on which screen size, and whether it prints every recovered error.
+/// How the driver plays: on which screen size.
 struct DriveOptions {
     int width = 540;
     int height = 960;
@@ -96,6 +96,8 @@ private:
     [[nodiscard]] glm::vec2 ToInput(glm::vec2 screenshot) const;
     void Press(glm::vec2 at, double seconds);
     void Drag(glm::vec2 from, glm::vec2 to);
+    /// The device's back key, pressed and let go.
+    void PressBack();
     void RunUntilShown(const std::string& text, double seconds);
     /// Comparisons of what the game answers (see GameQuery.h).
     [[nodiscard]] bool Holds(const DriveCommand& command, std::string& answer);

@@ -55,12 +55,6 @@ public:
     using Engine::Error::Error;
 };
 
-// The latest economy wins: a relaunch leaves the old one behind until its scene goes.
-Template::IdleTemplateGameManager* Economy(Engine::Application& app) {
-    const auto all = app.FindAll<Template::IdleTemplateGameManager>();
-    return all.empty() ? nullptr : all.back();
-}
-
 std::string PointedAt(Engine::Application& app) {
     const Engine::RectTransform* hand = nullptr;
     for (const Game::Tutorial::UIBlocker* blocker : app.FindAll<Game::Tutorial::UIBlocker>())
@@ -136,6 +130,11 @@ std::optional<std::string> AskWar(Engine::Application& app, const std::vector<st
 }
 
 } // namespace
+
+Template::IdleTemplateGameManager* Economy(Engine::Application& app) {
+    const auto all = app.FindAll<Template::IdleTemplateGameManager>();
+    return all.empty() ? nullptr : all.back();
+}
 
 std::optional<std::string> AskGame(Engine::Application& app, const std::vector<std::string>& question) {
     if (question.empty())

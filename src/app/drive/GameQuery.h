@@ -8,7 +8,15 @@ namespace Engine {
 class Application;
 }
 
+namespace Template {
+class IdleTemplateGameManager;
+}
+
 namespace App {
+
+/// The economy of the running game; the latest wins, as a relaunch leaves the old one behind until its
+/// scene goes. None before the game scene has loaded.
+[[nodiscard]] Template::IdleTemplateGameManager* Economy(Engine::Application& app);
 
 /// What a script can ask the running game, answered as text (numbers as plain decimals):
 ///   money, gems                  the balances

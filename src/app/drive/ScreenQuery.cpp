@@ -102,6 +102,14 @@ const ScreenItem* Topmost(const std::vector<ScreenItem>& items, Match matches) {
 
 } // namespace
 
+bool OnScreen(glm::vec2 at, glm::vec2 screenSize) {
+    return at.x >= 0 && at.y >= 0 && at.x <= screenSize.x && at.y <= screenSize.y;
+}
+
+bool Reachable(const ScreenItem& item, glm::vec2 screenSize) {
+    return item.pressable && item.interactable && OnScreen(item.centre, screenSize);
+}
+
 std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSize) {
     std::vector<ScreenItem> items;
     app.ForEachSceneObject(

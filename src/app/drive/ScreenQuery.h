@@ -24,6 +24,12 @@ struct ScreenItem {
     int sortingOrder = 0; // of its screen's canvas: higher is drawn over lower
 };
 
+/// Whether a point in screenshot pixels is on a screen of `screenSize`, where a finger can reach it.
+[[nodiscard]] bool OnScreen(glm::vec2 at, glm::vec2 screenSize);
+
+/// Whether a finger can press the item now: a control that takes touches, on the screen.
+[[nodiscard]] bool Reachable(const ScreenItem& item, glm::vec2 screenSize);
+
 /// What the screen shows now: every visible text and every control, in drawing order (canvases by
 /// sort order, then the order of the hierarchy).
 std::vector<ScreenItem> ReadScreen(Engine::Application& app, glm::vec2 screenSize);
