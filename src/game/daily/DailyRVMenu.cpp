@@ -337,18 +337,19 @@ void DailyRVMenu::CheckReset() {
     BuildCells();
 }
 
-void DailyRVMenu::OnMenuEnabled() {
-    GameMenu::OnMenuEnabled();
+void DailyRVMenu::Refresh() {
     CheckReset();
     UpdateVideoButton();
     UpdateDailyCells();
+}
+
+void DailyRVMenu::OnMenuEnabled() {
+    GameMenu::OnMenuEnabled();
+    Refresh();
     Template::IdleTemplateGameManager& manager = GameManager();
     availability =
         manager.VideoRewardAvailabilityHasChanged.Subscribe(Token(), [this](bool) { UpdateVideoButton(); });
-    offline = manager.OfflineHasEnded.Subscribe(Token(), [this](int, auto, int, int) {
-        CheckReset();
-        UpdateDailyCells();
-    });
+    offline = manager.OfflineHasEnded.Subscribe(Token(), [this](int, auto, int, int) { Refresh(); });
 }
 
 void DailyRVMenu::OnMenuDisabled() {
@@ -372,7 +373,12 @@ void DailyRVMenu::UpdateVideoButton() {
 }
 
 void DailyRVMenu::Update() {
-    if (!timeLeft || !HasGameManager())
+    if (!HasGameManager())
+        return;
+    // A ladder left open while the day ends gives way to the new day's, as opening it again would show.
+    if (GameManager().GetDailyDaySaved() != GameManager().DayOfYear())
+        Refresh();
+    if (!timeLeft)
         return;
     const Engine::LocalDateTime now = App().GetClock().LocalTime();
     const int left = 86400 - (now.hour * 3600 + now.minute * 60 + now.second);

@@ -102,6 +102,8 @@ public:
 private:
     static void Describe(Engine::TypeBuilder<DailyRVMenu>& type);
     void BuildCells();
+    /// The ladder as the menu shows it on opening: the day's, with its claimed rungs and open video.
+    void Refresh();
     void UpdateVideoButton();
 
     Engine::Colour fadeColour; // the fade's own colour; scrolling changes its alpha only

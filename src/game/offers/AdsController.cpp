@@ -1,10 +1,12 @@
 #include "game/offers/AdsController.h"
 
 #include "data/device/HapticFeedback.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/math/Random.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/types/Register.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/RectTransform.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 VANTREL_REGISTER(Game::AdsController)
@@ -146,7 +149,37 @@ void AdsController::Setup(Template::IdleTemplateGameManager& manager, RVHelicopt
             offers.try_emplace(kind, *this, manager.GetRewardedVideoData(index), tag, kind).first->second;
         offer.SetOfferTime(totalTime + static_cast<float>(App().GetRandom().Range(15, 40)));
     }
+    pendingFerries = SavedPendingFerries();
     SetEnabled(true);
+}
+
+// Ferries granted while the ferry was busy are stored as they wait, as pending coins and gems are, so
+// that closing the game before the ferry is free loses none: "12;offer" is a ferry of 12 recruits and
+// then one with the offer's own load.
+std::vector<std::optional<float>> AdsController::SavedPendingFerries() const {
+    std::vector<std::optional<float>> saved;
+    const std::string text = gameManager->SaveGameManager().GetString(PendingFerriesKey, "");
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view entry = std::string_view(text).substr(start, end - start);
+        float recruits = 0;
+        if (entry == OfferLoad)
+            saved.emplace_back();
+        else if (Engine::TryParseFloat(entry, recruits) && recruits > 0)
+            saved.emplace_back(recruits);
+        start = end + 1;
+    }
+    return saved;
+}
+
+void AdsController::StorePendingFerries() {
+    if (!gameManager)
+        return;
+    std::string text;
+    for (const std::optional<float>& recruits : pendingFerries)
+        text +=
+            (text.empty() ? "" : ";") + (recruits ? fmt::format("{}", *recruits) : std::string(OfferLoad));
+    gameManager->SaveGameManager().SetString(PendingFerriesKey, text);
 }
 
 void AdsController::Reset() {
@@ -158,7 +191,7 @@ void AdsController::Reset() {
             }
     for (auto& [kind, offer] : offers)
         offer.Reset();
-    pendingFerries.clear();
+    // Ferries still owed stay owed: the restarted base's ferry, free again, brings them.
     if (RVFerry* ferry = Ferry())
         ferry->Reset();
     if (RVHelicopter* heli = Helicopter())
@@ -340,6 +373,7 @@ void AdsController::ForcePowerUp(Kind kind, float value) { ActivateWhenFree(kind
 void AdsController::ActivateWhenFree(Kind kind, std::optional<float> value) {
     if (kind == Kind::RecruitsCargo && Ferry() && (Ferry()->Busy() || !pendingFerries.empty())) {
         pendingFerries.push_back(value);
+        StorePendingFerries();
         return;
     }
     ActivatePowerUp(kind, value);
@@ -499,6 +533,7 @@ void AdsController::Update() {
     if (!pendingFerries.empty() && Ferry() && !Ferry()->Busy()) {
         const std::optional<float> value = pendingFerries.front();
         pendingFerries.erase(pendingFerries.begin());
+        StorePendingFerries();
         ActivatePowerUp(Kind::RecruitsCargo, value);
     }
     if (!gameManager || gameManager->TutorialRunning())

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -103,6 +104,8 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<AdsController>& type);
+    static constexpr const char* PendingFerriesKey = "AdsController_PendingFerries";
+    static constexpr std::string_view OfferLoad = "offer"; // a stored ferry with the offer's own load
     using ButtonList = std::vector<Engine::Ref<AdPowerUp>>;
     void Show(Kind kind, ButtonList& list, float duration, bool effectTimer, bool showValue);
     [[nodiscard]] static AdPowerUp* Find(const ButtonList& list, Kind kind);
@@ -114,6 +117,8 @@ private:
     void EndEffect(Kind kind);
     void OnAdvertEnded();
     void ActivateWhenFree(Kind kind, std::optional<float> value);
+    [[nodiscard]] std::vector<std::optional<float>> SavedPendingFerries() const;
+    void StorePendingFerries();
     void BindPopup();
 
     Template::IdleTemplateGameManager* gameManager = nullptr;

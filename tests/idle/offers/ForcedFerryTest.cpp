@@ -60,4 +60,57 @@ TEST_F(ForcedFerryTest, TwoGrantsSailOneAfterTheOther) {
     EXPECT_FALSE(ads->ForcedFerryWaiting());
 }
 
+// A ferry still owed when the game closes comes once the game is back, with the load it was granted.
+TEST_F(ForcedFerryTest, AGrantStillWaitingWhenTheGameClosesSailsAfterTheRelaunch) {
+    Launch();
+    Place();
+    ferry->Go();
+    ads->ForcePowerUp(Kind::RecruitsCargo, 5);
+    ads->ForcePowerUp(Kind::RecruitsCargo, 7);
+    ASSERT_TRUE(ads->ForcedFerryWaiting());
+    Quit();
+    Launch();
+    Place();
+    Frames(1);
+    EXPECT_TRUE(ferry->Busy());
+    EXPECT_EQ(ferry->Amount(), 5);
+    ferry->OnLeave();
+    Frames(1);
+    EXPECT_EQ(ferry->Amount(), 7) << "the second one after it";
+    EXPECT_FALSE(ads->ForcedFerryWaiting());
+    Quit();
+    Launch();
+    Place();
+    Frames(1);
+    EXPECT_FALSE(ferry->Busy()) << "a ferry that has sailed is not owed again";
+}
+
+// A ferry owed for a watched offer is stored as "offer": it sails with the offer's own load. An entry
+// that is not a load is passed over.
+TEST_F(ForcedFerryTest, AStoredFerryOfTheOffersOwnLoadSailsWithIt) {
+    Launch();
+    manager->SaveGameManager().SetString("AdsController_PendingFerries", "offer;seven;7");
+    Place();
+    Frames(1);
+    EXPECT_TRUE(ferry->Busy());
+    EXPECT_EQ(ferry->Amount(), 20) << "the offer's own load";
+    ferry->OnLeave();
+    Frames(1);
+    EXPECT_EQ(ferry->Amount(), 7);
+    EXPECT_FALSE(ads->ForcedFerryWaiting());
+}
+
+// A restart of the base frees the ferry; a ferry still owed then sails to the restarted base.
+TEST_F(ForcedFerryTest, AGrantStillWaitingAtARestartSailsToTheRestartedBase) {
+    Launch();
+    Place();
+    ferry->Go();
+    ads->ForcePowerUp(Kind::RecruitsCargo, 5);
+    ads->Reset();
+    Frames(1);
+    EXPECT_TRUE(ferry->Busy());
+    EXPECT_EQ(ferry->Amount(), 5);
+    EXPECT_FALSE(ads->ForcedFerryWaiting());
+}
+
 } // namespace

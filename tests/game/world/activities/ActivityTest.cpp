@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "game/world/activities/AnimatorActivity.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,46 @@ TEST_F(ActivityTest, ExtraRecruitsOfAStationWithTooFewPlacesStandAtItsOwnPlace) 
     EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots.Child(0));
     EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots.Child(1));
     EXPECT_EQ(station.CharacterEngaged(Recruit()), &spots);
+    EXPECT_TRUE(app.Errors().empty());
+}
+
+// The speed-up offer's factor is set on the buildings' controller while its effect runs and put back to
+// 1 when it ends: a drill under it takes its time divided by the factor, and its own time after.
+TEST_F(ActivityTest, ADrillUnderTheSpeedUpTakesItsTimeDividedByTheFactor) {
+    auto& controller = Engine::SceneObject::Create("Buildings").AddComponent<Game::BuildingsController>();
+    Engine::SceneObject& hall = Engine::SceneObject::Create("Gym");
+    hall.AddComponent<Game::Building>().Setup(controller);
+    Engine::SceneObject& object = Engine::SceneObject::Create("Station");
+    object.SetActive(false);
+    object.GetTransform().SetParent(&hall.GetTransform(), false);
+    Activity& station = object.AddComponent<Activity>();
+    station.SetNumberOfCharactersRequired(1);
+    object.SetActive(true);
+    ASSERT_EQ(station.GetBuilding(), hall.GetComponent<Game::Building>());
+
+    double now = 0, startedAt = -1, endedAt = -1;
+    Engine::Lifetime watching;
+    station.ActivityStarted.Subscribe(watching.Token(), [&] { startedAt = now; });
+    station.ActivityEnded.Subscribe(watching.Token(), [&] { endedAt = now; });
+    const auto drillSeconds = [&] {
+        startedAt = endedAt = -1;
+        for (int frame = 0; frame < 3000 && station.Busy(); ++frame, now += 0.1)
+            app.RunFrame(0.1); // the last drill's recruits leave and the station cools down
+        Character& recruit = Recruit();
+        station.CharacterEngaged(recruit);
+        recruit.SetCurrentState(Character::State::Training);
+        for (int frame = 0; frame < 3000 && endedAt < 0; ++frame, now += 0.1)
+            app.RunFrame(0.1);
+        return endedAt - startedAt;
+    };
+    const double normal = drillSeconds();
+    ASSERT_NEAR(normal, 30, 0.25) << "a drill of this building's own time, without a game";
+    for (const float factor : {2.0f, 3.0f}) {
+        controller.SetSpeedupMultiplier(factor);
+        EXPECT_NEAR(drillSeconds(), normal / factor, 0.25) << "under a speed-up of " << factor;
+        controller.SetSpeedupMultiplier(1);
+        EXPECT_NEAR(drillSeconds(), normal, 0.25) << "after a speed-up of " << factor << " ended";
+    }
     EXPECT_TRUE(app.Errors().empty());
 }
 
