@@ -111,14 +111,17 @@ TEST_F(IdleTables, ProductMilestonesAreShownWhereTheValueJumps) {
     ASSERT_NE(asset, nullptr);
     const auto product = Rows<MetaDataStorageIdleProduct>();
     ASSERT_GT(product.size(), 10u);
+    // Milestones count levels as the menus show them: the row of stored level 9 reads "Lv. 10".
     for (std::size_t level = 1; level < product.size(); ++level) {
         const MetaDataStorageIdleProduct& row = *product[level];
+        const int shown = static_cast<int>(row.display);
+        ASSERT_EQ(shown, static_cast<int>(level) + 1);
         EXPECT_GT(row.value, product[level - 1]->value) << "level " << level << " pays more";
-        EXPECT_LE(row.lastMilestone, static_cast<int>(level));
+        EXPECT_LE(row.lastMilestone, shown);
         if (row.nextMilestone != 0) {
-            EXPECT_GT(row.nextMilestone, static_cast<int>(level));
+            EXPECT_GT(row.nextMilestone, shown);
         }
-        const bool milestone = row.lastMilestone == static_cast<int>(level);
+        const bool milestone = row.lastMilestone == shown;
         const double jump = row.value / product[level - 1]->value;
         if (milestone) {
             EXPECT_GT(jump, 1.9) << "the milestone at " << level << " doubles the value";

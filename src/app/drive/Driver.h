@@ -109,6 +109,9 @@ private:
     [[nodiscard]] bool Shows(const std::string& text);
     void Screenshot(const std::string& file);
     void CheckNewErrors();
+    /// Fails while a menu is open and the screen shows a text key instead of its text.
+    void CheckMenuTexts();
+    static constexpr const char* RawTextKeyPrefix = "loc_";
     Engine::GraphicsDevice& Device();
 
     static constexpr std::size_t StepTimeBinCount = 20000; // up to 200 ms

@@ -224,9 +224,13 @@ bool BuildingMenu::BuyPressed(UpgradeCell& cell, glm::vec2 position, IdleUpgrade
         Torvane::HapticFeedback::ImpactVibrate(level >= next - 6    ? Style::Heavy
                                                : level >= next - 11 ? Style::Medium
                                                                     : Style::Light);
-        if (level == last - 1)
+        // Milestones count shown levels, one above the stored one: this purchase reached `last`.
+        // The held buy stops here and the panel celebrates; the bar already shows the stretch full.
+        if (level == last - 1) {
             if (Torvane::Ui::TorvaneButton* button = cell.buyButton.Get())
                 button->Release();
+            MileStoneReached();
+        }
     } else {
         Torvane::HapticFeedback::ImpactVibrate(Style::Light);
     }

@@ -67,4 +67,30 @@ TEST(AcademyMenu, ASwipeBegunWhileTheLastOneStillRefreshesItsRowsBreaksNothing) 
     EXPECT_EQ(menu->UserData() % 2, 1);
 }
 
+// Both refreshes of the rows, the one that a rise of the money brings and the one of every second,
+// may come while the page swipes, when the rows still name the other page's items.
+TEST(AcademyMenu, RefreshesDuringTheSwipeToTheHangarsBreakNothing) {
+    GameTests::GameSession launched;
+    ASSERT_TRUE(launched.Launch());
+    Game::IdleGameManager* game = launched.Game();
+    game->TutorialController()->SkipAll();
+    launched.Frames(30);
+    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
+    ASSERT_TRUE(menus);
+    auto* menu =
+        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 0));
+    ASSERT_TRUE(menu);
+    launched.Frames(27); // the next once-a-second refresh is due a few frames into the swipe
+
+    menu->ScrollRight(); // to the hangars' page
+    ASSERT_TRUE(menu->PageChanging());
+    game->SetCurrency(game->Currency() + 1e6);
+    launched.Frames(5);
+    ASSERT_TRUE(menu->PageChanging()) << "the swipe ended before the refresh was due";
+    launched.Frames(60);
+    EXPECT_FALSE(menu->PageChanging());
+    EXPECT_EQ(GameTests::FirstError(launched.App()), "");
+    EXPECT_EQ(menu->UserData() % 2, 1);
+}
+
 } // namespace

@@ -347,18 +347,19 @@ int BuildingsController::GetNumAreasBuilt() const {
         }));
 }
 
-bool BuildingsController::CanUnlockSomething() const {
-    for (const auto& building : buildings)
-        if (building && building->BuildState() == BuildingState::Locked && building->UnlockCost() > 0)
-            return GameManager()->Currency() >= building->UnlockCost();
-    return false;
-}
+bool BuildingsController::CanUnlockSomething() const { return GetNumberOfUnlockableAreas() > 0; }
 
+// Cheapest first, over the locked areas the player may buy now: an area waits until every area
+// before it is built, so while one is under construction nothing counts.
 int BuildingsController::GetNumberOfUnlockableAreas() const {
-    double budget = GameManager()->Currency();
+    Template::IdleTemplateGameManager& economy = *GameManager();
+    double budget = economy.Currency();
     int count = 0;
     for (const auto& building : buildings) {
         if (!building || building->BuildState() != BuildingState::Locked || building->UnlockCost() <= 0)
+            continue;
+        if (economy.CanUnlockArea(Template::Name(building->GetAreaId()), true) !=
+            Template::IdleTemplateGameManager::AreaUnlockState::CanUnlock)
             continue;
         budget -= building->UnlockCost();
         if (budget < 0)

@@ -9,8 +9,8 @@ namespace Game {
 class BuildingsController;
 class IdleGameManager;
 
-/// Once a second, counts the areas the player could buy one after another and shows the number on
-/// the build button, with a pointer while it is above 0.
+/// Once a second, counts the areas the player could buy now, in the order areas unlock, and shows
+/// the number on the build button, with a pointer while it is above 0.
 class Management : public Engine::Component {
     VANTREL_TYPE(Management, Engine::Component)
 public:
