@@ -7,6 +7,8 @@
 #include "app/drive/ScreenQuery.h"
 #include "app/drive/WorldQuery.h"
 #include "engine/render/GraphicsDevice.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameMenuController.h"
 #include "idle/manager/IdleTemplateGameManager.h"
 
 #include <cmath>
@@ -280,6 +282,22 @@ void Driver::PrintScreen(std::ostream& out) {
             out << (item.interactable ? "[button] " : "[disabled] ");
         out << (item.text.empty() ? item.object : "\"" + item.text + "\"") << "\n";
     }
+}
+
+void Driver::CheckMenuTexts() {
+    if (!host.IsRunning())
+        return;
+    const Game::GameMenu* shown = nullptr;
+    for (Game::GameMenuController* menus : host.App().FindAll<Game::GameMenuController>())
+        if (Game::GameMenu* menu = menus->CurrentMenu())
+            shown = menu;
+    if (!shown)
+        return;
+    // A text key that no sheet resolved reaches the player as it is written in the content.
+    for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
+        if (item.text.find(RawTextKeyPrefix) != std::string::npos)
+            throw Failure(
+                fmt::format("the menu {} shows the text key \"{}\"", shown->Type().Name(), item.text));
 }
 
 } // namespace App

@@ -226,22 +226,6 @@ void Driver::Screenshot(const std::string& file) {
     device->Screenshot(file);
 }
 
-void Driver::CheckMenuTexts() {
-    if (!host.IsRunning())
-        return;
-    const Game::GameMenu* shown = nullptr;
-    for (Game::GameMenuController* menus : host.App().FindAll<Game::GameMenuController>())
-        if (Game::GameMenu* menu = menus->CurrentMenu())
-            shown = menu;
-    if (!shown)
-        return;
-    // A text key that no sheet resolved reaches the player as it is written in the content.
-    for (const ScreenItem& item : ReadScreen(host.App(), {options.width, options.height}))
-        if (item.text.find(RawTextKeyPrefix) != std::string::npos)
-            throw Failure(
-                fmt::format("the menu {} shows the text key \"{}\"", shown->Type().Name(), item.text));
-}
-
 void Driver::CheckNewErrors() {
     if (!host.IsRunning())
         return;
