@@ -189,6 +189,24 @@ TEST_F(PrefabBinding, AnotherTemplateReplacesTheCopyAndAnotherParentOnlyMovesIt)
     EXPECT_EQ(events, (Strings{"removed card", "changed card", "removed", "changed card"}));
 }
 
+TEST_F(PrefabBinding, TheFrameThatRemovesTheCopyWritesNothingIntoIt) {
+    // The copy is destroyed at the end of the frame that drops its template; until then its labels
+    // are still there, and a refresh must leave them alone.
+    Engine::SceneObject* copy = Copy();
+    ASSERT_NE(copy, nullptr);
+    const Engine::Ref<Engine::TextLabel> title(InCopy("Title").GetComponent<Engine::TextLabel>());
+    std::vector<std::string> seen; // the title as the frame's end finds it
+    app.AddFrameWork(Engine::FrameStage::Layout, {}, [&] {
+        const Engine::TextLabel* label = title.Get();
+        seen.push_back(label ? label->Text() : "gone");
+    });
+    Node<UiDataStorageNodeRawText>("Title").text.SetValue("Late");
+    Node<UiDataStorageNodePrefab>("Card").prefab.SetValue(Engine::Ref<Engine::SceneObject>());
+    Frames(2);
+    EXPECT_EQ(Copy(), nullptr);
+    EXPECT_EQ(seen, (Strings{"Authored", "gone"}));
+}
+
 TEST_F(PrefabBinding, AKeptTextIsMadeAgainWhenAnyOfItsSourcesGivesAnotherText) {
     auto& card = Node<UiDataStorageNodePrefab>("Card");
     auto source = [](const char* identifier) -> UiDataStorageNodeRawText& {
