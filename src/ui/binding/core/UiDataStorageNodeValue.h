@@ -91,6 +91,7 @@ public:
     [[nodiscard]] std::string AssignedText() const override { return AssignedValue(); }
     [[nodiscard]] const std::string& SubstitutionIdentifier() const override { return Identifier(); }
     [[nodiscard]] std::string Format(const std::string& text) const override { return text; }
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedValue()); }
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeStringValue>& type) { DescribeValue(type); }

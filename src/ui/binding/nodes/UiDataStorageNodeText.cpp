@@ -3,6 +3,8 @@
 #include "engine/types/Register.h"
 #include "ui/binding/manager/UiManager.h"
 
+#include <utility>
+
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeText)
 
 namespace Torvane::Ui {
@@ -13,6 +15,11 @@ std::string UiDataStorageNodeText::Translate(const std::string& value) const {
 }
 
 std::string UiDataStorageNodeText::AssignedText() const { return Translate(text.Value()); }
+
+bool UiDataStorageNodeText::TextChanged(SeenText& seen) const {
+    const bool newLanguage = std::exchange(seen.language, languageGeneration) != languageGeneration;
+    return UiDataStorageNodeRawText::TextChanged(seen) || newLanguage;
+}
 
 void UiDataStorageNodeText::FormatText(const std::string& input, std::string& output) const {
     translated = Translate(input);

@@ -13,6 +13,8 @@ class UiDataStorageNodeText : public UiDataStorageNodeRawText {
 public:
     /// The translation of the text.
     [[nodiscard]] std::string AssignedText() const override;
+    /// Compares the text as set and the language, so an unchanged one is not translated again.
+    bool TextChanged(SeenText& seen) const override;
     /// `text` translated through the UI manager's converter; as it is before initialisation.
     [[nodiscard]] std::string Translate(const std::string& text) const;
     /// Counts the changes of language since initialisation.

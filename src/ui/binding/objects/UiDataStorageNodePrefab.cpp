@@ -11,6 +11,7 @@
 #include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 #include <algorithm>
+#include <utility>
 
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodePrefab)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeParticlePrefab)
@@ -33,65 +34,101 @@ void UiDataStorageNodePrefab::Describe(Engine::TypeBuilder<UiDataStorageNodePref
 
 void UiDataStorageNodePrefab::OnInitialise(UiDataStorageNode* original) {
     UiDataStorageNode::OnInitialise(original);
-    substitutionHashMap.clear();
+    substitutionCache.clear();
+    languageGeneration = 0;
+    if (UiManager* manager = Manager()) {
+        languageSource = Engine::Ref<UiManager>(manager);
+        languageSubscription = manager->LanguageHasChanged.Subscribe([this] { ++languageGeneration; });
+    }
+}
+
+void UiDataStorageNodePrefab::OnShutdown() {
+    if (UiManager* manager = languageSource.Get())
+        manager->LanguageHasChanged.Unsubscribe(std::exchange(languageSubscription, 0));
+    languageSource = {};
+    UiDataStorageNode::OnShutdown();
 }
 
 std::string UiDataStorageNodePrefab::Format(const std::string& text) {
-    ILocalisationConverter* converter = LocalisationConverter();
-    return ProcessSubstitutions(converter && !text.empty() ? converter->ConvertLocalisationText(text) : text);
+    std::string output;
+    Format(text, output);
+    return output;
 }
 
-std::string UiDataStorageNodePrefab::ProcessSubstitutions(const std::string& text) {
-    if (text.empty())
-        return text;
-    auto cached = std::find_if(substitutionHashMap.begin(), substitutionHashMap.end(),
-                               [&](const auto& entry) { return entry.first == text; });
-    if (cached != substitutionHashMap.end()) {
-        // Each source is compared by the text it gives, so swapped or equal texts still tell.
-        const bool current =
-            std::all_of(cached->second.sources.begin(), cached->second.sources.end(), [](const auto& source) {
-                const auto* live = dynamic_cast<const IUiDataStorageTextSubstitution*>(source.first.Get());
-                return live && live->Assigned() && live->AssignedText() == source.second;
-            });
-        if (current)
-            return cached->second.result;
+void UiDataStorageNodePrefab::Format(const std::string& text, std::string& output) {
+    if (text.empty()) {
+        output.clear();
+        return;
     }
-    CachedText made;
-    bool complete = true;
+    auto cached = std::find_if(substitutionCache.begin(), substitutionCache.end(),
+                               [&](const CachedText& entry) { return entry.text == text; });
+    if (cached == substitutionCache.end()) {
+        cached = substitutionCache.emplace(substitutionCache.end());
+        cached->text = text;
+    } else if (Current(*cached)) {
+        output.assign(cached->result);
+        return;
+    }
+    Make(*cached);
+    output.assign(cached->result);
+}
+
+bool UiDataStorageNodePrefab::Current(CachedText& cached) const {
+    if (!cached.complete || cached.converter != LocalisationConverter() ||
+        cached.language != languageGeneration)
+        return false;
+    // Each source is compared by the text it gives, so swapped or equal texts still tell.
+    bool current = true;
+    for (auto& [node, seen] : cached.sources) {
+        const auto* live = dynamic_cast<const IUiDataStorageTextSubstitution*>(node.Get());
+        if (!live || !live->Assigned() || live->TextChanged(seen))
+            current = false;
+    }
+    return current;
+}
+
+void UiDataStorageNodePrefab::Make(CachedText& made) {
+    ILocalisationConverter* converter = LocalisationConverter();
+    made.converter = converter;
+    made.language = languageGeneration;
+    made.sources.clear();
+    made.result.clear();
+    made.complete = true;
+    if (converter)
+        translated = converter->ConvertLocalisationText(made.text);
+    else
+        translated.assign(made.text);
     try {
-        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-            const std::size_t close = text.find('}', open + 1);
+        for (std::size_t open = translated.find('{'); open != std::string::npos;
+             open = translated.find('{', open + 1)) {
+            const std::size_t close = translated.find('}', open + 1);
             if (close == std::string::npos)
                 break;
-            const std::string_view identifier = std::string_view(text).substr(open + 1, close - open - 1);
+            const std::string_view identifier =
+                std::string_view(translated).substr(open + 1, close - open - 1);
             const IUiDataStorageTextSubstitution* source =
                 UiDataStorageNodeTextCommon::FindSubstitution(substitutionList, identifier);
             if (!source)
                 continue;
             const auto* node = dynamic_cast<const UiDataStorageNode*>(source);
-            if (!source->Assigned())
-                complete = false;
-            else if (std::none_of(made.sources.begin(), made.sources.end(),
-                                  [&](const auto& each) { return each.first == node; }))
+            if (!source->Assigned()) {
+                made.complete = false;
+            } else if (std::none_of(made.sources.begin(), made.sources.end(),
+                                    [&](const auto& each) { return each.first == node; })) {
+                SeenText seen;
+                (void)source->TextChanged(seen);
                 made.sources.emplace_back(
-                    Engine::Ref<UiDataStorageNode>(const_cast<UiDataStorageNode*>(node)),
-                    source->AssignedText());
+                    Engine::Ref<UiDataStorageNode>(const_cast<UiDataStorageNode*>(node)), std::move(seen));
+            }
             open = close;
         }
-        UiDataStorageNodeTextCommon::Substitute(substitutionList, text, made.result);
+        UiDataStorageNodeTextCommon::Substitute(substitutionList, translated, made.result);
     } catch (const std::exception&) {
         // A source that fails leaves the text as far as it was filled in.
-        complete = false;
+        made.complete = false;
         if (made.result.empty())
-            made.result = text;
+            made.result = translated;
     }
-    if (!complete)
-        return made.result;
-    if (cached != substitutionHashMap.end())
-        cached->second = made;
-    else
-        substitutionHashMap.emplace_back(text, made);
-    return made.result;
 }
 
 void UiDataStorageNodePrefab::OnAnimationEvent(const Engine::AnimationEvent& event) {

@@ -5,6 +5,7 @@
 #include "ui/binding/core/UiDataStorageNodeValue.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Torvane::Ui {
@@ -46,9 +47,11 @@ public:
     using Image = Entry<UiDataStorageNodeImage>;
 
     /// `text` translated when it is a localisation key, then with its placeholders filled. A result
-    /// is kept, and used again while every source it used still gives the same text; one with an
-    /// unassigned source is made anew each time.
+    /// is kept, and used again while the language stays and every source it used still gives the
+    /// same text; one with an unassigned source is made anew each time.
     [[nodiscard]] std::string Format(const std::string& text);
+    /// The same written into `output`, reusing its storage, so that a kept result costs no new text.
+    void Format(const std::string& text, std::string& output);
 
     void OnAnimationEvent(const Engine::AnimationEvent& event);
     void OnEvent(UiPrefabEvent event);
@@ -57,6 +60,7 @@ public:
     void OnPrefabChanged(const std::string& id);
 
     void OnInitialise(UiDataStorageNode* original) override;
+    void OnShutdown() override;
 
     /// The template shown; none shows nothing.
     PrefabValue prefab;
@@ -80,13 +84,24 @@ public:
 
 private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodePrefab>& type);
+    /// A text as asked for, its result, and what the result was made from.
     struct CachedText {
-        std::vector<std::pair<Engine::Ref<UiDataStorageNode>, std::string>> sources; // and the text each gave
+        std::string text;
+        const ILocalisationConverter* converter = nullptr;
+        int language = 0;
+        std::vector<std::pair<Engine::Ref<UiDataStorageNode>, SeenText>> sources; // and what each gave
         std::string result;
+        bool complete = false; // every source it names had a text
     };
-    [[nodiscard]] std::string ProcessSubstitutions(const std::string& text);
+    /// Whether `cached` still holds; it keeps what its sources give now either way.
+    [[nodiscard]] bool Current(CachedText& cached) const;
+    void Make(CachedText& made);
 
-    std::vector<std::pair<std::string, CachedText>> substitutionHashMap;
+    std::vector<CachedText> substitutionCache;
+    std::string translated; // reused by each text made
+    Engine::Ref<UiManager> languageSource;
+    Engine::SubscriptionId languageSubscription = 0;
+    int languageGeneration = 0; // changes of language since initialisation
 };
 
 /// A particle template that game code sets off, such as the sparkle of a collected reward: a

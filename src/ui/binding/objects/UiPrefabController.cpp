@@ -164,9 +164,10 @@ void UiPrefabController::SetupInstance(UiDataStorageNodePrefab& node, Engine::Sc
     root.GetComponentsInChildren(texts);
     for (Engine::TextLabel* text : texts) {
         if (UiDataStorageNodeTextCommon* source = FindEntry(node.textList, text->GetSceneObject().Name()))
-            dataTextMap.emplace_back(*text, *source);
+            dataTextMap.push_back(
+                {Engine::Ref<Engine::TextLabel>(*text), Engine::Ref<UiDataStorageNodeTextCommon>(*source)});
         else if (text->Text().rfind("loc_", 0) == 0)
-            localisedTextMap.emplace_back(*text, text->Text());
+            localisedTextMap.push_back({Engine::Ref<Engine::TextLabel>(*text), text->Text()});
     }
     std::vector<Engine::UiImage*> images;
     root.GetComponentsInChildren(images);
@@ -237,19 +238,22 @@ void UiPrefabController::Refresh() {
     UiDataStorageNodePrefab* node = data.Get();
     if (!node)
         return;
-    for (const auto& [label, source] : dataTextMap) {
-        const UiDataStorageNodeTextCommon* text = source.Get();
-        if (Engine::TextLabel* shown = label.Get(); shown && text && text->Assigned()) {
-            const std::string formatted = text->Format(text->AssignedText());
-            if (formatted != shown->Text())
-                shown->SetText(formatted);
-        }
+    for (BoundText& bound : dataTextMap) {
+        Engine::TextLabel* shown = bound.label.Get();
+        const UiDataStorageNodeTextCommon* text = bound.source.Get();
+        // Made again only when what it is made from changed, or when it changes by itself.
+        if (!shown || !text || !text->Assigned() || !text->FormatChanged(bound.seen))
+            continue;
+        bound.input = text->AssignedText();
+        text->Format(bound.input, bound.formatted);
+        if (bound.formatted != shown->Text())
+            shown->SetText(bound.formatted);
     }
-    for (const auto& [label, key] : localisedTextMap)
-        if (Engine::TextLabel* shown = label.Get()) {
-            const std::string formatted = node->Format(key);
-            if (formatted != shown->Text())
-                shown->SetText(formatted);
+    for (KeyedText& keyed : localisedTextMap)
+        if (Engine::TextLabel* shown = keyed.label.Get()) {
+            node->Format(keyed.key, keyed.formatted);
+            if (keyed.formatted != shown->Text())
+                shown->SetText(keyed.formatted);
         }
     if (Engine::Animator* animator = rootAnimator.Get()) {
         for (const auto& [name, value] : animatorProgressValueMap)

@@ -99,6 +99,20 @@ public:
 private:
     template <typename T>
     using Element = std::unique_ptr<UiPopulator::ElementValue<T>>;
+    /// A label fed by a text node, with what its text was made from and room for the next one.
+    struct BoundText {
+        Engine::Ref<Engine::TextLabel> label;
+        Engine::Ref<UiDataStorageNodeTextCommon> source;
+        SeenText seen;
+        std::string input;
+        std::string formatted;
+    };
+    /// A label written with a localisation key, which the node translates and fills in.
+    struct KeyedText {
+        Engine::Ref<Engine::TextLabel> label;
+        std::string key;
+        std::string formatted;
+    };
     void Clear();
 
     Engine::Ref<UiDataStorageNodePrefab> data;
@@ -106,9 +120,8 @@ private:
     const Progress* progress = nullptr;
     Engine::Ref<UiPrefabInstance> instance;
     Engine::Ref<UiPrefabEventHandler> eventHandler;
-    std::vector<std::pair<Engine::Ref<Engine::TextLabel>, Engine::Ref<UiDataStorageNodeTextCommon>>>
-        dataTextMap;
-    std::vector<std::pair<Engine::Ref<Engine::TextLabel>, std::string>> localisedTextMap;
+    std::vector<BoundText> dataTextMap;
+    std::vector<KeyedText> localisedTextMap;
     std::vector<std::pair<Engine::Ref<Engine::Button>, Element<bool>>> buttonEnabledMap;
     std::vector<std::pair<Engine::Ref<SceneObjectDisabler>, Element<bool>>> sceneObjectEnabledMap;
     std::map<const SceneObjectDisabler*, std::shared_ptr<SceneObjectDisabler::HidingHandle>>

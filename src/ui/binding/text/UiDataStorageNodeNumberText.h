@@ -30,6 +30,7 @@ public:
 
     [[nodiscard]] bool Assigned() const override { return true; }
     [[nodiscard]] std::string AssignedText() const override;
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedText()); }
     [[nodiscard]] bool Dynamic() const override { return true; }
     UpdateState OnUpdate() override;
     void OnShutdown() override;

@@ -4,6 +4,8 @@
 #include "data/device/DeviceHelper.h"
 #include "engine/types/Register.h"
 
+#include <utility>
+
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeTextCommon)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeRawText)
 VANTREL_REGISTER(Torvane::Ui::UiDataStorageNodeVersionText)
@@ -61,6 +63,28 @@ void UiDataStorageNodeTextCommon::Format(const std::string& input, std::string& 
         return;
     }
     FormatText(input, output);
+}
+
+namespace {
+
+/// Brings `kept` up to what `affix` adds to a text; whether that changed.
+bool KeepAffix(std::string& kept, const UiDataStorageNode::StringValue& affix) {
+    static const std::string none;
+    const std::string& now = affix.Assigned() ? affix.Value() : none;
+    if (kept == now)
+        return false;
+    kept.assign(now);
+    return true;
+}
+
+} // namespace
+
+bool UiDataStorageNodeTextCommon::FormatChanged(SeenText& seen) const {
+    bool changed = TextChanged(seen); // every part is brought up to date, whatever changed first
+    changed = KeepAffix(seen.prefix, prefix) || changed;
+    changed = KeepAffix(seen.suffix, suffix) || changed;
+    changed = std::exchange(seen.bypass, bypassFormatting) != bypassFormatting || changed;
+    return changed || Dynamic();
 }
 
 void UiDataStorageNodeTextCommon::FormatText(const std::string& input, std::string& output) const {

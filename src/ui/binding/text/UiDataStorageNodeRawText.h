@@ -33,6 +33,10 @@ public:
         Format(input, output);
         return output;
     }
+    /// Whether `Format` of `AssignedText` may give another text than when `seen` was last brought up
+    /// to date here, which it is now: its text, prefix, suffix or formatting switch changed, or the
+    /// kind is dynamic. Only for an assigned node.
+    [[nodiscard]] bool FormatChanged(SeenText& seen) const;
     [[nodiscard]] bool BypassFormatting() const { return bypassFormatting; }
     void SetBypassFormatting(bool value) { bypassFormatting = value; }
 
@@ -80,6 +84,8 @@ class UiDataStorageNodeRawText : public UiDataStorageNodeTextCommon {
 public:
     [[nodiscard]] bool Assigned() const override { return text.Assigned(); }
     [[nodiscard]] std::string AssignedText() const override { return text.Value(); }
+    /// The text as set, compared where it lies; kinds that make their own text compare a copy of it.
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, text.Value()); }
 
     StringValue text;
 
@@ -94,6 +100,7 @@ public:
     [[nodiscard]] bool Assigned() const override { return true; }
     /// "1.4.57", or with a tag "1.4.57.tag"; the raw text when formatting is bypassed.
     [[nodiscard]] std::string AssignedText() const override;
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedText()); }
     /// A tag appended after a "."; none in this kind.
     [[nodiscard]] virtual std::string Suffix() const { return {}; }
 
@@ -107,6 +114,7 @@ class UiDataStorageNodeApplicationNameText : public UiDataStorageNodeRawText {
 public:
     [[nodiscard]] bool Assigned() const override { return true; }
     [[nodiscard]] std::string AssignedText() const override;
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedText()); }
 
 protected:
     void FormatText(const std::string& input, std::string& output) const override;

@@ -35,6 +35,7 @@ public:
 
     [[nodiscard]] bool Assigned() const override { return true; }
     [[nodiscard]] std::string AssignedText() const override;
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedText()); }
     [[nodiscard]] bool Dynamic() const override { return true; }
     UpdateState OnUpdate() override;
     void OnShutdown() override;
@@ -116,6 +117,7 @@ public:
     [[nodiscard]] std::string DateText() const;
     [[nodiscard]] bool Assigned() const override { return true; }
     [[nodiscard]] std::string AssignedText() const override;
+    bool TextChanged(SeenText& seen) const override { return KeepText(seen, AssignedText()); }
     [[nodiscard]] bool Dynamic() const override { return true; }
 
 protected:

@@ -17,6 +17,8 @@
 #include "ui/binding/text/UiDataStorageNodeNumberText.h"
 #include "ui/binding/text/UiDataStorageNodeTimer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace BindingTest {
@@ -46,7 +48,7 @@ objects:
     children:
       - name: Coins
         components:
-          RectTransform: { anchorMin: [0, 0], anchorMax: [0.55, 1] }
+          RectTransform: { anchorMin: [0, 0], anchorMax: [0.55, 1], sizeDelta: [0, 0] }
           TextLabel: { text: "0", font: Black, fontSize: 80, colour: "#FFFFFF", alignment: middleCentre }
           UiTextPopulator: { textData: Coins }
       - name: Offer
@@ -56,7 +58,7 @@ objects:
         children:
           - name: Time
             components:
-              RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+              RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
               TextLabel: { text: "", font: Black, fontSize: 56, colour: "#FFFFFF", alignment: middleCentre }
               UiTextPopulator: { textData: Offer }
   - name: Pages
@@ -66,7 +68,7 @@ objects:
     children:
       - name: Shop
         components:
-          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
           UiImage: { colour: "#FFFFFF" }
         children:
           - name: List
@@ -84,13 +86,13 @@ objects:
                 children:
                   - name: Name
                     components:
-                      RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+                      RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
                       TextLabel: { text: "", font: Bold, fontSize: 44, colour: "#22304A", alignment: middleCentre }
                       UiTextPopulator: { textData: Name }
       - name: Crew
         active: false
         components:
-          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1] }
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
           UiImage: { colour: "#B05CF0" }
         children:
           - name: Music
@@ -102,7 +104,7 @@ objects:
             children:
               - name: Tick
                 components:
-                  RectTransform: { anchorMin: [0.2, 0.2], anchorMax: [0.8, 0.8] }
+                  RectTransform: { anchorMin: [0.2, 0.2], anchorMax: [0.8, 0.8], sizeDelta: [0, 0] }
                   UiImage: { colour: "#43BF4D", raycastTarget: false }
   - name: Next
     components:
@@ -284,6 +286,24 @@ TEST_F(KitPanel, TouchesCountAddRowsRepeatWhileHeldTurnPagesAndTick) {
         const Engine::Rgba8 next = image->Pixel(shape.size.x * 9 / 10, shape.size.y - 30);
         EXPECT_GT(next.r, 200) << shape.name;
         EXPECT_LT(next.b, 100) << shape.name;
+        // The page fills its rectangle and no more: from under the bar (180 units from the top) to
+        // 360 units above the bottom, which leaves a strip of background over the buttons. The
+        // screen fits 1080 x 1920 units into each of these shapes.
+        const float unit = std::min(shape.size.x / 1080.0f, shape.size.y / 1920.0f);
+        const int pageTop = static_cast<int>(std::lround(180 * unit));
+        const int pageBottom = shape.size.y - static_cast<int>(std::lround(360 * unit));
+        const int middle = shape.size.x / 2;
+        const Engine::Rgba8 overTop = image->Pixel(shape.size.x / 10, pageTop - 3);
+        EXPECT_GT(int{overTop.b}, 150) << shape.name << ": the bar shows above the page";
+        EXPECT_LT(int{overTop.r}, 100) << shape.name;
+        for (const int y : {pageTop + 3, pageBottom - 3}) {
+            const Engine::Rgba8 page = image->Pixel(middle, y);
+            EXPECT_GT(int{std::min({page.r, page.g, page.b})}, 240)
+                << shape.name << ": the page at row " << y;
+        }
+        const Engine::Rgba8 underPage = image->Pixel(middle, pageBottom + 3);
+        EXPECT_LT(int{std::max({underPage.r, underPage.g, underPage.b})}, 60)
+            << shape.name << ": background under the page";
     }
 }
 

@@ -15,6 +15,8 @@
 #include "ui/binding/text/UiDataStorageNodeProgress.h"
 #include "ui/widgets/images/TorvaneImage.h"
 
+#include <functional>
+
 namespace BindingTest {
 
 namespace {
@@ -43,7 +45,7 @@ children:
 
 constexpr const char* CardPanel = R"(nodes:
   Who: { class: UiDataStorageNodeStringValue, value: "Ann" }
-  Title: UiDataStorageNodeRawText
+  Title: UiDataStorageNodeText
   Picture: UiDataStorageNodeImage
   Fill: UiDataStorageNodeProgress
   Buy: UiDataStorageNodeButton
@@ -91,14 +93,17 @@ children:
     components: { RectTransform: {}, UiParticles: { burst: 4, lifetime: 0.25, looping: false, playOnStart: false } }
 )";
 
-/// One translation, with a placeholder.
+/// One translation, with a placeholder; it counts what it is asked.
 class Hints final : public Torvane::ILocalisationConverter {
 public:
     [[nodiscard]] std::string Language() const override { return "en"; }
     [[nodiscard]] std::string LanguageCode() const override { return "en"; }
     [[nodiscard]] std::string ConvertLocalisationText(const std::string& key) override {
-        return key == "loc_hint" ? "Hi {Who}" : key;
+        ++conversions;
+        return key == "loc_hint" ? hint : key;
     }
+    std::string hint = "Hi {Who}";
+    int conversions = 0;
 };
 
 class PrefabBinding : public PanelFixture<> {
@@ -187,6 +192,60 @@ TEST_F(PrefabBinding, AnotherTemplateReplacesTheCopyAndAnotherParentOnlyMovesIt)
     Frames(2); // nothing to bind while there is no copy
     EXPECT_EQ(Copy(), nullptr);
     EXPECT_EQ(events, (Strings{"removed card", "changed card", "removed", "changed card"}));
+}
+
+TEST_F(PrefabBinding, ACopysTextsAreMadeAgainOnlyWhenWhatTheyAreMadeFromChanges) {
+    auto& title = Node<UiDataStorageNodeText>("Title");
+    title.text.SetValue("Reward");
+    Frame();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* title;
+        const char* hint;
+        bool translates;
+    };
+    for (const Step& step : std::initializer_list<Step>{
+             {"nothing", [] {}, "Reward", "Hi Ann", false},
+             {"the text", [&] { title.text.SetValue("Prize"); }, "Prize", "Hi Ann", true},
+             {"the prefix", [&] { title.prefix.SetValue("> "); }, "> Prize", "Hi Ann", true},
+             {"a placeholder's value", [&] { Node<UiDataStorageNodeStringValue>("Who").Override("Bo"); },
+              "> Prize", "Hi Bo", true},
+             {"the language",
+              [&] {
+                  hints.hint = "Hallo {Who}";
+                  manager->LanguageChanged();
+              },
+              "> Prize", "Hallo Bo", true},
+         }) {
+        step.change();
+        hints.conversions = 0;
+        Frame();
+        EXPECT_EQ(InCopy("Title").GetComponent<Engine::TextLabel>()->Text(), step.title) << step.what;
+        EXPECT_EQ(InCopy("Hint").GetComponent<Engine::TextLabel>()->Text(), step.hint) << step.what;
+        EXPECT_EQ(hints.conversions > 0, step.translates) << step.what;
+        hints.conversions = 0;
+        Frames(2);
+        EXPECT_EQ(hints.conversions, 0) << "the frames after a change of " << step.what;
+    }
+}
+
+TEST_F(PrefabBinding, TheFrameThatRemovesTheCopyWritesNothingIntoIt) {
+    // The copy is destroyed at the end of the frame that drops its template; until then its labels
+    // are still there, and a refresh must leave them alone.
+    Engine::SceneObject* copy = Copy();
+    ASSERT_NE(copy, nullptr);
+    const Engine::Ref<Engine::TextLabel> title(InCopy("Title").GetComponent<Engine::TextLabel>());
+    std::vector<std::string> seen; // the title as the frame's end finds it
+    app.AddFrameWork(Engine::FrameStage::Layout, {}, [&] {
+        const Engine::TextLabel* label = title.Get();
+        seen.push_back(label ? label->Text() : "gone");
+    });
+    Node<UiDataStorageNodeRawText>("Title").text.SetValue("Late");
+    Node<UiDataStorageNodePrefab>("Card").prefab.SetValue(Engine::Ref<Engine::SceneObject>());
+    Frames(2);
+    EXPECT_EQ(Copy(), nullptr);
+    EXPECT_EQ(seen, (Strings{"Authored", "gone"}));
 }
 
 TEST_F(PrefabBinding, AKeptTextIsMadeAgainWhenAnyOfItsSourcesGivesAnotherText) {
