@@ -58,6 +58,7 @@ SCRIPTS = [("Base", 1, 5), ("Base", 6, 8), ("Base", 9, 11), ("Airfield", 1, 5), 
 STOPS = [("kill", "kill", "killed"), ("quit", "relaunch 5", "quit")]
 # From this step on the first war is won: a quit writes it, so the next launch keeps the war and ends
 # the phase instead of playing it again.
+# A quit from that step on ends the tutorial, so each later step gets a quit script of its own.
 WAR_WON = ("War_Onboarding", 14)
 
 
@@ -76,7 +77,7 @@ def play(name, steps, upto=None, stray=False):
 
 def script(name, first, last, word, stop, said):
     if stop == "quit" and name == WAR_WON[0]:
-        last = min(last, WAR_WON[1])
+        last = min(last, max(first, WAR_WON[1]))
     index = [phase for phase, _ in PHASES].index(name)
     steps = PHASES[index][1]
     lines = [
@@ -111,3 +112,7 @@ if __name__ == "__main__":
         for stop, word, said in STOPS:
             path = here / f"tutorial-{name.split('_')[0].lower()}-{stop}-{first}-{last}.drive"
             path.write_text(script(name, first, last, word, stop, said))
+            if stop == "quit" and name == WAR_WON[0]:
+                for number in range(max(first, WAR_WON[1] + 1), last + 1):
+                    path = here / f"tutorial-{name.split('_')[0].lower()}-{stop}-{number}-{number}.drive"
+                    path.write_text(script(name, number, number, word, stop, said))

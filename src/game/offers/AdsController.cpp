@@ -536,7 +536,9 @@ void AdsController::Update() {
         StorePendingFerries();
         ActivatePowerUp(Kind::RecruitsCargo, value);
     }
-    if (!gameManager || gameManager->TutorialRunning())
+    // Nothing is offered until the tutorial is over: not while a phase runs, nor in the pause
+    // before the next.
+    if (!gameManager || gameManager->TutorialRunning() || !gameManager->AllTutorialsDone())
         return;
     const bool crateActive = GetOffer(Kind::CrateSoft) && GetOffer(Kind::CrateSoft)->Active();
     const bool helicopterActive = GetOffer(Kind::Helicopter) && GetOffer(Kind::Helicopter)->Active();

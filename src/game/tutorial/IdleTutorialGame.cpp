@@ -192,6 +192,12 @@ int IdleTutorialGame::ActiveOrders(AircraftId type) {
     return hangar ? hangar->ActiveOrders() : 0;
 }
 
+int IdleTutorialGame::AircraftHeldOrDue(AircraftId type) {
+    const Airfield* airfield = manager.GetAirfield();
+    const Hangar* hangar = airfield ? airfield->GetHangarByType(type) : nullptr;
+    return hangar ? hangar->OccupiedSlots() + hangar->ActiveOrders() : 0;
+}
+
 void IdleTutorialGame::SpeedupOrders(AircraftId type) {
     const Airfield* airfield = manager.GetAirfield();
     if (Hangar* hangar = airfield ? airfield->GetHangarByType(type) : nullptr)

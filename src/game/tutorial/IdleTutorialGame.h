@@ -63,6 +63,7 @@ public:
     void SetAircrewEnabled(bool enabled) override;
     int ReadyAircraft(AircraftId type) override;
     int ActiveOrders(AircraftId type) override;
+    int AircraftHeldOrDue(AircraftId type) override;
     void SpeedupOrders(AircraftId type) override;
     void HackInventory(AircraftId type, int ready) override;
 

@@ -12,6 +12,7 @@
 #include "engine/world/SplinePath.h"
 #include "game/tutorial/IdleTutorialGame.h"
 #include "game/tutorial/TutorialActions.h"
+#include "game/tutorial/TutorialConditions.h"
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/tutorial/UIBlocker.h"
@@ -134,6 +135,7 @@ void TutorialController::GetNextPhase() {
     if (TutorialPhase* running = currentPhase.Get(); running && !running->Complete())
         return;
     currentPhase = nullptr;
+    ReopenAircraftOrderWhenSecondAircraftIsGone();
     for (const Engine::Ref<TutorialPhase>& each : tutorialPhases) {
         TutorialPhase* phase = each.Get();
         if (phase && !phase->Complete() && FirstWarAlreadyWon(*phase))
@@ -153,6 +155,43 @@ void TutorialController::GetNextPhase() {
 // its rewards a second time.
 bool TutorialController::FirstWarAlreadyWon(const TutorialPhase& phase) const {
     return phase.name == WarOnboardingPhase && warLink && warLink->FirstWarComplete();
+}
+
+// The first war's phase waits for a second paratrooper aircraft, which the player orders in an earlier
+// phase. One lost before the war's phase began, with none other on order, would keep it waiting for
+// good: the phase that has the player order is played again, and it starts by setting the hangar
+// back to one aircraft.
+void TutorialController::ReopenAircraftOrderWhenSecondAircraftIsGone() {
+    TutorialPhase* war = PhaseNamed(WarOnboardingPhase);
+    if (!war || war->Complete() || FirstWarAlreadyWon(*war) || !game->AirfieldInitialised() ||
+        game->AircraftHeldOrDue(AircraftId::Invasion1_Para) >= 2)
+        return;
+    TutorialPhase* order = AircraftOrderPhase();
+    if (!order || !order->Complete())
+        return;
+    order->SetComplete(false);
+    order->Setup(*this);
+}
+
+TutorialPhase* TutorialController::PhaseNamed(const std::string& name) const {
+    for (const Engine::Ref<TutorialPhase>& phase : tutorialPhases)
+        if (phase && phase->name == name)
+            return phase.Get();
+    return nullptr;
+}
+
+/// The phase with a step that waits for an aircraft order.
+TutorialPhase* TutorialController::AircraftOrderPhase() const {
+    for (const Engine::Ref<TutorialPhase>& phase : tutorialPhases) {
+        if (!phase)
+            continue;
+        for (const Engine::Ref<TutorialState>& state : phase->states)
+            if (state)
+                for (const Engine::Ref<TutorialCondition>& condition : state->conditions)
+                    if (dynamic_cast<const TutorialConditionWaitForAircraftOrder*>(condition.Get()))
+                        return phase.Get();
+    }
+    return nullptr;
 }
 
 void TutorialController::ScheduleNextPhase() {

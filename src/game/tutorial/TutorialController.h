@@ -132,6 +132,9 @@ private:
     void CheckUI();
     void ScheduleNextPhase();
     [[nodiscard]] bool FirstWarAlreadyWon(const TutorialPhase& phase) const;
+    void ReopenAircraftOrderWhenSecondAircraftIsGone();
+    [[nodiscard]] TutorialPhase* PhaseNamed(const std::string& name) const;
+    [[nodiscard]] TutorialPhase* AircraftOrderPhase() const;
     void UpdateFollowedFocus();
     void StopFollowingFocus();
     /// The mask gone, and any focus still watched.

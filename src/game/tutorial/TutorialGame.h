@@ -82,6 +82,8 @@ public:
     virtual void SetAircrewEnabled(bool enabled) = 0;
     [[nodiscard]] virtual int ReadyAircraft(AircraftId type) = 0;
     [[nodiscard]] virtual int ActiveOrders(AircraftId type) = 0;
+    /// Aircraft of the type in their hangar's slots (ready, or away in a fight) or on order.
+    [[nodiscard]] virtual int AircraftHeldOrDue(AircraftId type) = 0;
     virtual void SpeedupOrders(AircraftId type) = 0;
     virtual void HackInventory(AircraftId type, int ready) = 0;
 

@@ -21,10 +21,15 @@ void IdleGameManager::OpenDispatchMenu() {
         war->OpenDispatchMenu();
 }
 
-// The base has no scripted tutorial yet, so the buttons show as soon as they are due.
+// While the tutorial has phases left, its first war shows the war button when it comes to it: a war
+// begun earlier could cost the aircraft that phase waits for.
 void IdleGameManager::ShowWarButtonAndTutorial() {
-    ActivateWarButton();
-    ShowDispatch();
+    if (!PlayTutorial()) {
+        ActivateWarButton();
+    } else if (AllTutorialsDone()) {
+        ActivateWarButton();
+        ShowDispatch();
+    }
 }
 
 void IdleGameManager::ShowDispatch() {

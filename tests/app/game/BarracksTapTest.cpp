@@ -11,6 +11,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPhase.h"
 #include "game/world/airfield/AirCrew.h"
+#include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,10 @@ TEST(BarracksTap, BetweenTutorialPhasesOpensNothingAndOnceAllAreDoneOpensTheAcad
         session.Frames(30);
     };
 
-    // Every phase but the last is done and the last one waits: no phase runs, the tutorial goes on.
+    // Every phase but the last is done and the last one waits for the second aircraft, on its way as
+    // the airfield's phase leaves it: no phase runs, the tutorial goes on.
+    game->HackHangarCapacity();
+    game->GetAirfield()->OrderAircraft(Game::AircraftId::Invasion1_Para, 1);
     for (std::size_t i = 0; i + 1 < tutorial->Phases().size(); ++i)
         tutorial->Phases()[i]->SetComplete(true);
     tutorial->GetNextPhase();

@@ -4,6 +4,7 @@
 #include "app/game/GameSession.h"
 #include "engine/object/DataAsset.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/world/SplinePath.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialController.h"
@@ -87,6 +88,23 @@ TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitStaysStillAfterAStationUntil
         EXPECT_TRUE(other.AgentActive());
         game->SetFirstCharacter(first);
     }
+}
+
+// While the tutorial shows the base the HUD's buttons are put away; prestige, which would start the
+// base again under the tutorial, is one of them.
+TEST_F(GameManagerSwitches, ThePrestigeButtonIsPutAwayWithTheOtherHudButtonsDuringTheTutorial) {
+    const auto prestigeShown = [this] {
+        for (const Engine::Button* button : session.App().FindAll<Engine::Button>(true))
+            if (button->GetSceneObject().Name() == "Prestige")
+                return button->GetSceneObject().ActiveInHierarchy();
+        ADD_FAILURE() << "the HUD has no prestige button";
+        return false;
+    };
+    session.Run(1);
+    ASSERT_TRUE(game->TutorialIsInFirstPhase());
+    EXPECT_FALSE(prestigeShown());
+    session.Cheat("Skip Tutorial");
+    EXPECT_TRUE(prestigeShown());
 }
 
 } // namespace

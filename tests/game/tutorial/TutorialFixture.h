@@ -34,7 +34,7 @@ public:
     Game::Tutorial::FirstCharacterKind firstCharacter = Game::Tutorial::FirstCharacterKind::None;
     bool firstExiting = false, soldierTraining = false, airfieldInitialised = true;
     Engine::Transform* firstTransform = nullptr;
-    std::map<Game::AircraftId, int> ready, orders;
+    std::map<Game::AircraftId, int> ready, away, orders;
     bool menuOpen = false, menuFullyOpened = false, menuFullyClosed = true;
     bool menusRefuse = false; // as while a menu slides
     Engine::RectTransform* upgradeButton = nullptr;
@@ -118,6 +118,7 @@ public:
     void SetAircrewEnabled(bool enabled) override { Call("SetAircrewEnabled", enabled); }
     int ReadyAircraft(Game::AircraftId type) override { return ready[type]; }
     int ActiveOrders(Game::AircraftId type) override { return orders[type]; }
+    int AircraftHeldOrDue(Game::AircraftId type) override { return ready[type] + away[type] + orders[type]; }
     void SpeedupOrders(Game::AircraftId type) override { Call("SpeedupOrders " + Game::Name(type)); }
     void HackInventory(Game::AircraftId type, int count) override {
         Call("HackInventory " + Game::Name(type), count);

@@ -211,6 +211,56 @@ TEST_F(TutorialRunner, AFirstWarWonInAnEarlierRunIsNeitherResetNorPlayedAgain) {
     EXPECT_TRUE(again.AllTutorialsDone());
 }
 
+// The first war waits for two ready paratrooper aircraft. A save in which one of them was lost before
+// it began would wait for good; the phase in which the player orders is played again instead, unless
+// the second aircraft is still to come (on order or away in a fight) or the war is already over.
+TEST_F(TutorialRunner, TheOrderPhaseIsPlayedAgainWhenTheFirstWarsSecondAircraftIsGone) {
+    using Game::AircraftId;
+    struct Case {
+        const char* name;
+        int ready, away, orders;
+        bool warWon, orderPlayedAgain;
+    };
+    for (const Case& c :
+         {Case{"one ready, none due", 1, 0, 0, false, true}, Case{"none left at all", 0, 0, 0, false, true},
+          Case{"the second on order", 1, 0, 1, false, false},
+          Case{"the second away in a fight", 1, 1, 0, false, false},
+          Case{"the first war already won", 1, 0, 0, true, false}}) {
+        SCOPED_TRACE(c.name);
+        FakeGame save;
+        FakeWar won;
+        won.complete = c.warWon;
+        save.store["tutorial_phase_Airfield"] = 1;
+        save.ready[AircraftId::Invasion1_Para] = c.ready;
+        save.away[AircraftId::Invasion1_Para] = c.away;
+        save.orders[AircraftId::Invasion1_Para] = c.orders;
+        Engine::SceneObject& relaunched = Engine::SceneObject::Create("Tutorial");
+        auto& tutorial = relaunched.AddComponent<TutorialController>();
+        auto& order = relaunched.AddComponent<Game::Tutorial::TutorialPhase>();
+        order.name = "Airfield";
+        order.states.emplace_back(&Step("airfield_01", {}, {&Log("hangar reset")}));
+        order.states.emplace_back(
+            &Step("airfield_04", {&Asset<Game::Tutorial::TutorialConditionWaitForAircraftOrder>()}));
+        auto& war = relaunched.AddComponent<Game::Tutorial::TutorialPhase>();
+        war.name = "War_Onboarding";
+        war.phaseConditions.emplace_back(&Asset<Game::Tutorial::TutorialConditionSecondPlaneUnlocked>());
+        war.states.emplace_back(&Step("war_01", {&Gate()}));
+        tutorial.SetWar(&won);
+        tutorial.Setup(save);
+        EXPECT_EQ(tutorial.CurrentPhase() == &order, c.orderPlayedAgain);
+        EXPECT_EQ(save.store["tutorial_phase_Airfield"], c.orderPlayedAgain ? 0 : 1);
+        if (c.orderPlayedAgain) {
+            log.clear();
+            Frames(1);
+            EXPECT_EQ(log, (std::vector<std::string>{"hangar reset"}));
+            EXPECT_EQ(tutorial.CurrentPhase()->CurrentState()->id, "airfield_04");
+        }
+        app.Destroy(relaunched);
+        Frames(1);
+        TutorialController::active = false;
+    }
+}
+
 TEST_F(TutorialRunner, QuittingInAnyOtherPhaseChangesNothing) {
     Phase("Airfield", {&Step("airfield_01", {&Gate()})});
     Start();

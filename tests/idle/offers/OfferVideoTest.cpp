@@ -196,4 +196,23 @@ TEST_F(OfferVideoTest, ASecondSpeedupWhileOneRunsLengthensIt) {
     EXPECT_FLOAT_EQ(buildings->SpeedupMultiplier(), 2);
 }
 
+// Between two tutorial phases no phase runs, yet the tutorial is not over: an offer due then waits for
+// its end.
+TEST_F(OfferVideoTest, NothingIsOfferedUntilEveryTutorialPhaseIsDone) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(Place());
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "a phase runs" : "between two phases");
+        manager->tutorialRunning = running;
+        manager->allTutorialsDone = false;
+        ads->GetOffer(Kind::ExpressCheckIn)->SetOfferTime(ads->TotalTime());
+        Frames(30);
+        EXPECT_FALSE(ads->OfferButton(Kind::ExpressCheckIn)->Visible());
+    }
+    manager->tutorialRunning = false;
+    manager->allTutorialsDone = true;
+    Frames(1);
+    EXPECT_TRUE(ads->OfferButton(Kind::ExpressCheckIn)->Visible());
+}
+
 } // namespace
