@@ -6,6 +6,7 @@
 #include "engine/types/Register.h"
 
 #include <cmath>
+#include <utility>
 
 VANTREL_REGISTER(Engine::Animator)
 
@@ -35,6 +36,59 @@ const std::vector<AnimatorParameter> NoParameters;
 
 } // namespace
 
+// Every live animator, stepped by one piece of frame work in the order they were enabled: a
+// subscription of its own for each cost more than many animators' whole steps.
+struct LiveAnimators {
+    std::vector<Animator*> animators; // null where one was disabled since the last step
+    bool gaps = false;
+    SubscriptionId work = 0;
+
+    static LiveAnimators& Of(Application& app) {
+        LiveAnimators& live = app.GetServices().FindOrCreate<LiveAnimators>();
+        if (!live.work)
+            live.work =
+                app.AddFrameWork(FrameStage::Animation, OwnerToken(), [&app, &live] { live.Step(app); });
+        return live;
+    }
+
+    void Join(Animator& animator) {
+        animator.slot = static_cast<int>(animators.size());
+        animators.push_back(&animator);
+    }
+
+    void Leave(Animator& animator) {
+        if (animator.slot < 0)
+            return;
+        animators[static_cast<std::size_t>(animator.slot)] = nullptr;
+        animator.slot = -1;
+        gaps = true;
+    }
+
+    // One enabled during the step first moves at the next; one disabled before its turn does not move.
+    // An error ends only the step of the animator that threw it.
+    void Step(Application& app) {
+        const double seconds = app.GetTime().deltaTime;
+        const std::size_t count = animators.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Animator* animator = animators[i];
+            if (!animator)
+                continue;
+            try {
+                animator->Advance(seconds);
+            } catch (const std::exception& error) {
+                app.RecordError("frame work", error.what());
+            } catch (...) {
+                app.RecordError("frame work", "an exception that is not an error");
+            }
+        }
+        if (!std::exchange(gaps, false))
+            return;
+        std::erase(animators, nullptr);
+        for (std::size_t i = 0; i < animators.size(); ++i)
+            animators[i]->slot = static_cast<int>(i);
+    }
+};
+
 std::uint32_t AnimatorHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {
@@ -53,14 +107,14 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 }
 
 void Animator::OnEnabled() {
-    frameWork =
-        App().AddFrameWork(FrameStage::Animation, Token(), [this] { Advance(App().GetTime().deltaTime); });
+    LiveAnimators::Of(App()).Join(*this);
     if (!begun)
         Start();
 }
 
 void Animator::OnDisabled() {
-    App().RemoveFrameWork(FrameStage::Animation, frameWork);
+    if (auto* live = App().GetServices().Find<LiveAnimators>())
+        live->Leave(*this);
     if (!keepStateOnDisable)
         Start();
 }

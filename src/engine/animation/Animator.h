@@ -147,7 +147,8 @@ private:
     PoseBuffer pose, layerPose, fadeFrom, fadeTo;
     std::vector<Notice> notices;
     bool begun = false; // states and parameters are set up
-    SubscriptionId frameWork = 0;
+    int slot = -1;      // among the live animators that each frame steps
+    friend struct LiveAnimators;
 };
 
 } // namespace Engine

@@ -507,6 +507,14 @@ void CollisionWorld::ExitPairsOf(std::uint32_t index) {
 const std::vector<TriggerEvent>& CollisionWorld::Step() {
     events.swap(pendingExits);
     pendingExits.clear();
+    // The movers' bounds side by side, in index order: each trigger runs through them alone, not
+    // through every shape of the world.
+    movers.clear();
+    for (std::uint32_t m = 0; m < entries.size(); ++m) {
+        const Entry& mover = entries[m];
+        if (mover.alive && mover.active && mover.role == ShapeRole::Mover)
+            movers.push_back({mover.bounds, m});
+    }
     std::vector<Pair> now;
     for (std::uint32_t t = 0; t < entries.size(); ++t) {
         const Entry& trigger = entries[t];
@@ -514,13 +522,10 @@ const std::vector<TriggerEvent>& CollisionWorld::Step() {
             continue;
         }
         Core triggerCore = CoreOf(trigger.shape);
-        for (std::uint32_t m = 0; m < entries.size(); ++m) {
-            const Entry& mover = entries[m];
-            if (mover.alive && mover.active && mover.role == ShapeRole::Mover &&
-                Touch(trigger.bounds, mover.bounds) && Overlap(triggerCore, CoreOf(mover.shape))) {
-                now.emplace_back(t, m);
-            }
-        }
+        for (const MoverBounds& mover : movers)
+            if (Touch(trigger.bounds, mover.bounds) &&
+                Overlap(triggerCore, CoreOf(entries[mover.index].shape)))
+                now.emplace_back(t, mover.index);
     }
     // Both lists are in (trigger, mover) order: walk them together.
     size_t i = 0, j = 0;

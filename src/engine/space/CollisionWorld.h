@@ -123,6 +123,10 @@ private:
         bool alive = false;
     };
     using Pair = std::pair<std::uint32_t, std::uint32_t>; // trigger index, mover index
+    struct MoverBounds {
+        Aabb bounds;
+        std::uint32_t index;
+    };
 
     const Entry& Find(ShapeHandle handle) const;
     Entry& Find(ShapeHandle handle);
@@ -136,6 +140,7 @@ private:
     std::vector<Pair> pairs;
     std::vector<TriggerEvent> pendingExits;
     std::vector<TriggerEvent> events;
+    std::vector<MoverBounds> movers; // made afresh at each step
 };
 
 } // namespace Engine

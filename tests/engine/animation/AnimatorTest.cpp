@@ -37,6 +37,22 @@ public:
     void OnAnimationEvent(const Engine::AnimationEvent&) override { ++events; }
 };
 
+/// At an animator's "Half" event, turns another animator off and gives a third object one.
+class Switcher : public Engine::Component, public Engine::AnimationEventReceiver {
+    VANTREL_TYPE(Switcher, Engine::Component)
+public:
+    Engine::Animator* turnOff = nullptr;
+    Engine::SceneObject* animate = nullptr;
+    Engine::AnimatorController* controller = nullptr;
+    void OnAnimationEvent(const Engine::AnimationEvent& event) override {
+        if (event.name != "Half" || !turnOff)
+            return;
+        turnOff->SetEnabled(false);
+        animate->AddComponent<Engine::Animator>().SetController(controller);
+        turnOff = nullptr;
+    }
+};
+
 /// A behaviour kept as a data asset and named by a state.
 class EntryNote : public Engine::DataAsset, public Engine::AnimatorStateBehaviour {
     VANTREL_TYPE(EntryNote, Engine::DataAsset)
@@ -139,6 +155,7 @@ layers:
 
 VANTREL_REGISTER(Watcher)
 VANTREL_REGISTER(Counter)
+VANTREL_REGISTER(Switcher)
 VANTREL_REGISTER(EntryNote)
 
 TEST_F(Animators, ATriggerTakesItsTransitionOnceAndIsConsumed) {
@@ -406,4 +423,33 @@ layers:
         Frames(1);
         EXPECT_EQ(State(animator), each.expected);
     }
+}
+
+// What an animator does while the others step: one it turns off before its turn does not move that
+// frame, one it adds first moves at the next.
+TEST_F(Animators, AnAnimatorTurnedOffOrAddedDuringTheFrameMovesOnlyFromTheNextFrame) {
+    Engine::Animator& first = Make("controllers/Basic");
+    auto& later = Engine::SceneObject::Create("Later");
+    Engine::Animator& turnedOff = later.AddComponent<Engine::Animator>();
+    turnedOff.SetController(first.Controller());
+    auto& added = Engine::SceneObject::Create("Added");
+    auto& switcher = object.AddComponent<Switcher>();
+    switcher.turnOff = &turnedOff;
+    switcher.animate = &added;
+    switcher.controller = first.Controller();
+    Frames(1);
+    EXPECT_FLOAT_EQ(later.GetTransform().LocalPosition().x, 0.25f);
+    Frames(1); // the first animator's "Half"
+    EXPECT_FLOAT_EQ(Position().x, 0.5f);
+    EXPECT_FLOAT_EQ(later.GetTransform().LocalPosition().x, 0.25f) << "turned off before its turn";
+    ASSERT_NE(added.GetComponent<Engine::Animator>(), nullptr);
+    EXPECT_FLOAT_EQ(added.GetTransform().LocalPosition().x, 0) << "added during the frame";
+    Frames(1);
+    EXPECT_FLOAT_EQ(added.GetTransform().LocalPosition().x, 0.25f);
+    EXPECT_FLOAT_EQ(later.GetTransform().LocalPosition().x, 0.25f);
+    turnedOff.SetEnabled(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(later.GetTransform().LocalPosition().x, 0.25f) << "on again, from the start";
+    EXPECT_FLOAT_EQ(Position().x, 0);
+    EXPECT_TRUE(app.Errors().empty());
 }

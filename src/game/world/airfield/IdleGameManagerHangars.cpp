@@ -17,15 +17,24 @@
 #include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Game {
 
 namespace {
 
-Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app) {
-    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
+/// The HUD's panel data, looked for in the storage that held it last time before the whole scene is
+/// searched: the aircrew pill is written at every change of the pool.
+Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app,
+                                            Engine::Ref<Torvane::Ui::UiDataStorage>& heldIt) {
+    if (Torvane::Ui::UiDataStorage* storage = heldIt.Get())
         for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>())
             return data;
+    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
+        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>()) {
+            heldIt = Engine::Ref<Torvane::Ui::UiDataStorage>(storage);
+            return data;
+        }
     return nullptr;
 }
 
@@ -173,9 +182,10 @@ void IdleGameManager::SetupAirfield() {
     // The HUD's aircrew pill: the pool, shown once a hangar stands; the barracks' sign shows how
     // many they hold.
     const Engine::Ref<Airfield> watched(field);
-    const auto label = [this, watched] {
+    const auto hudStorage = std::make_shared<Engine::Ref<Torvane::Ui::UiDataStorage>>();
+    const auto label = [this, watched, hudStorage] {
         Airfield* live = watched.Get();
-        Template::UiDataPanelIdleMainMenu* hud = HudPanel(App());
+        Template::UiDataPanelIdleMainMenu* hud = HudPanel(App(), *hudStorage);
         if (!live || !hud)
             return;
         if (hud->textAircrew)
