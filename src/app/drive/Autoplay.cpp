@@ -1,15 +1,16 @@
 // `autoplay`: an attentive player who watches no adverts. It follows the tutorial by touching what
-// the tutorial points at, and afterwards buys as soon as it can afford something: the next area
-// when it is within reach of a few minutes' income, else the cheapest of the upgrades of the bus,
-// the gates, the areas, the aircrew barracks and the hangars and of the next hangar. It fills the
-// hangars' free slots with aircraft as the aircrew allows, those the war needs first. It buys and
-// orders through the economy and the airfield the menus go through, so that a long run costs no
-// menu animations; the wars it plays by touches: it opens the war screen when there is a war to
-// start or a mission worth launching, starts the next war open to it, sends every ready aircraft
-// against the mission with the best shown chance once that chance is even or its hangar can take
-// no more, watches the battles and collects their results. Once the war that earns this run's
-// restart has been won and its delay has passed, it restarts the base from the prestige menu as
-// soon as no war is left open to it: a war it could play is played first.
+// the tutorial points at; with nothing pointed at, it closes a menu or popup left open and drags the
+// base back to the arrow over a place of the world. Afterwards it buys as soon as it can afford
+// something: the next area when it is within reach of a few minutes' income, else the cheapest of
+// the upgrades of the bus, the gates, the areas, the aircrew barracks and the hangars and of the
+// next hangar. It fills the hangars' free slots with aircraft as the aircrew allows, those the war
+// needs first. It buys and orders through the economy and the airfield the menus go through, so
+// that a long run costs no menu animations; the wars it plays by touches: it opens the war screen
+// when there is a war to start or a mission worth launching, starts the next war open to it, sends
+// every ready aircraft against the mission with the best shown chance once that chance is even or
+// its hangar can take no more, watches the battles and collects their results. Once the war that
+// earns this run's restart has been won and its delay has passed, it restarts the base from the
+// prestige menu as soon as no war is left open to it: a war it could play is played first.
 // It prints a line for each milestone of the pace it is tuned for.
 
 #include "app/drive/Driver.h"
@@ -35,6 +36,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/manager/IdleGameManager.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 
@@ -388,6 +390,34 @@ std::optional<glm::vec2> Driver::StrayMenuTouch() {
     return std::nullopt;
 }
 
+// A HUD popup (the war screen aside, which the tutorial opens itself) is closed with the frontmost
+// closing button on the screen.
+std::optional<glm::vec2> Driver::StrayPopupTouch() {
+    using Hud = Template::IdleTemplateGameManager;
+    for (Hud* economy : host.App().FindAll<Hud>())
+        if (const Hud::MainMenuPanel* hud = economy->MainMenu();
+            hud && hud->CurrentMenuState() != Hud::MenuState::None &&
+            hud->CurrentMenuState() != Hud::MenuState::Campaign)
+            return FrontCloser(host.App(), {options.width, options.height});
+    return std::nullopt;
+}
+
+// A finger drags the world along with it, a little over a third of the screen at most at a time, so
+// that a far place comes into view over a few drags.
+bool Driver::DragTowardsWorldArrow() {
+    const glm::vec2 screen(options.width, options.height);
+    const auto arrow = DrawnInView(host.App(), screen, "WorldArrow");
+    if (!arrow || DrawnOnScreen(host.App(), screen, "WorldArrow"))
+        return false;
+    const glm::vec2 middle = screen * 0.5f;
+    glm::vec2 move = middle - *arrow;
+    const float longest = screen.y * 0.35f;
+    if (glm::length(move) > longest)
+        move *= longest / glm::length(move);
+    Drag(middle - move * 0.5f, middle + move * 0.5f);
+    return true;
+}
+
 // Where the player touches next on the way to restarting the base: the HUD's button, the menu's
 // restart and the toast's button. A toast on screen is always closed.
 std::optional<glm::vec2> Driver::RestartTouch(bool due) {
@@ -447,19 +477,31 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
             continue;
         }
         if (step != "none" && step != "done") {
-            // A touch a second at most, as a player reading each step would.
             // A touch a second, as a player reading each step would; a step that does not move on
             // after a few is a card that waits for its own button, tried one after the other.
             if (now() - lastTouch >= 1) {
                 touchesOnStep = step == lastStep ? touchesOnStep + 1 : 0;
                 lastStep = step;
-                const std::vector<glm::vec2> buttons = TopButtons();
-                // Every other touch, so that a place of the world the tutorial points at (a menu
-                // closed by mistake is opened there again) is still tried.
-                if (touchesOnStep >= 3 && touchesOnStep % 2 == 1 && !buttons.empty())
-                    Press(buttons[static_cast<std::size_t>(touchesOnStep / 2) % buttons.size()], 0);
-                else
-                    Press(TutorialTouch(), 0);
+                // With no hand to follow for a while, a menu or popup a stray touch opened is closed,
+                // and the arrow over a place the camera was dragged away from is brought back into view.
+                const bool pointing = Ask({"pointed"}).value_or("none") != "none";
+                std::optional<glm::vec2> close;
+                if (!pointing && touchesOnStep >= 2) {
+                    close = StrayMenuTouch();
+                    if (!close)
+                        close = StrayPopupTouch();
+                }
+                if (close) {
+                    Press(*close, 0);
+                } else if (pointing || !DragTowardsWorldArrow()) {
+                    // Every other touch, so that a place of the world the tutorial points at (a menu
+                    // closed by mistake is opened there again) is still tried.
+                    const std::vector<glm::vec2> buttons = TopButtons();
+                    if (touchesOnStep >= 3 && touchesOnStep % 2 == 1 && !buttons.empty())
+                        Press(buttons[static_cast<std::size_t>(touchesOnStep / 2) % buttons.size()], 0);
+                    else
+                        Press(TutorialTouch(), 0);
+                }
                 lastTouch = now();
             }
             lastAffordable = now();

@@ -82,6 +82,11 @@ private:
     [[nodiscard]] std::optional<glm::vec2> MarkerTouch(const Game::WarMission& mission);
     /// Where it touches to close a menu it did not open, if one is open.
     [[nodiscard]] std::optional<glm::vec2> StrayMenuTouch();
+    /// Where it touches to close a HUD popup, such as one a stray touch opened, if one is open.
+    [[nodiscard]] std::optional<glm::vec2> StrayPopupTouch();
+    /// A drag that brings the tutorial's arrow over a place of the world towards the middle of the
+    /// screen, when it stands beyond the screen's edges; false when it is on the screen or not shown.
+    bool DragTowardsWorldArrow();
     /// Where it touches next to restart the base when `due`; a toast left from a restart is closed.
     [[nodiscard]] std::optional<glm::vec2> RestartTouch(bool due);
     void CheckAnswers();

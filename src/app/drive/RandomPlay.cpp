@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
 
 namespace App {
 
@@ -140,18 +139,9 @@ void Driver::Scatter(double seconds, std::mt19937_64& random) {
 void Driver::CheckAnswers() {
     const glm::vec2 screen(options.width, options.height);
     const auto menu = [&] { return Ask({"menu"}).value_or("none"); };
-    // The frontmost closing button (the last drawn): a dialog's, a screen's or a menu's close or back, or the
-    // one button ("Ok") of a toast.
     const auto closeFront = [&] {
-        const std::set<std::string> closers = {"CloseDialog", "Close", "Back", "Ok"};
-        std::optional<ScreenItem> front;
-        for (const ScreenItem& item : ReadScreen(host.App(), screen))
-            if ((closers.contains(item.text) ||
-                 (item.pressable && item.interactable && closers.contains(item.object))) &&
-                (!front || item.sortingOrder >= front->sortingOrder))
-                front = item;
-        if (front)
-            Press(front->centre, 0);
+        if (const auto closer = FrontCloser(host.App(), screen))
+            Press(*closer, 0);
         RunFor(1);
     };
     // A new player's tutorial holds back touches outside its pointer; once skipped the HUD must answer.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace App {
 
@@ -173,16 +174,34 @@ std::optional<glm::vec3> DrawnPosition(Engine::Application& app, const std::stri
     return found;
 }
 
-std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 screenSize,
-                                       const std::string& name) {
+std::optional<glm::vec2> DrawnInView(Engine::Application& app, glm::vec2 screenSize,
+                                     const std::string& name) {
     const Engine::ViewCamera* camera = MainCamera(app);
     const auto world = DrawnPosition(app, name);
     if (!camera || !world)
         return std::nullopt;
-    const auto point = SeenAt(*camera, *world, screenSize);
+    return SeenAt(*camera, *world, screenSize);
+}
+
+std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 screenSize,
+                                       const std::string& name) {
+    const auto point = DrawnInView(app, screenSize, name);
     if (!point || point->x < 0 || point->y < 0 || point->x > screenSize.x || point->y > screenSize.y)
         return std::nullopt;
     return point;
+}
+
+std::optional<glm::vec2> FrontCloser(Engine::Application& app, glm::vec2 screenSize) {
+    const std::set<std::string> closers = {"CloseDialog", "Close", "Back", "Ok"};
+    std::optional<ScreenItem> front;
+    for (const ScreenItem& item : ReadScreen(app, screenSize))
+        if ((closers.contains(item.text) ||
+             (item.pressable && item.interactable && closers.contains(item.object))) &&
+            (!front || item.sortingOrder >= front->sortingOrder))
+            front = item;
+    if (!front)
+        return std::nullopt;
+    return front->centre;
 }
 
 } // namespace App

@@ -53,5 +53,11 @@ std::optional<glm::vec3> DrawnPosition(Engine::Application& app, const std::stri
 /// camera or off the screen.
 std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 screenSize,
                                        const std::string& name);
+/// The same, also beyond the screen's edges: where it would be seen on a screen large enough.
+std::optional<glm::vec2> DrawnInView(Engine::Application& app, glm::vec2 screenSize, const std::string& name);
+
+/// The frontmost (last drawn) closing button: a dialog's, a screen's or a menu's close or back, or the
+/// one button ("Ok") of a toast; none when no such button shows.
+std::optional<glm::vec2> FrontCloser(Engine::Application& app, glm::vec2 screenSize);
 
 } // namespace App
