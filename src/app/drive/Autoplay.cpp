@@ -10,7 +10,8 @@
 // every ready aircraft against the mission with the best shown chance once that chance is even or
 // its hangar can take no more, watches the battles and collects their results. Once the war that
 // earns this run's restart has been won and its delay has passed, it restarts the base from the
-// prestige menu as soon as no war is left open to it: a war it could play is played first.
+// prestige menu as soon as no war is left open to it and the war screen is closed: a war it could
+// play is played first, and the result of the last battle is collected.
 // It prints a line for each milestone of the pace it is tuned for.
 
 #include "app/drive/Driver.h"
@@ -263,6 +264,13 @@ bool WarUnderWay(Game::WarManager& war) {
                 mission->State() == Game::MissionState::AtMission)
                 return true;
     return false;
+}
+
+/// Whether the war screen shows anything: its menu, or a dialog such as the result of the battle
+/// that won a war, which stays on screen over the base once the war's map has closed.
+bool WarScreenShown(Game::WarManager& war) {
+    return war.WarMenuOpen() ||
+           (war.Screen() && war.Screen()->DialogState() != Game::WarMenuDialogState::None);
 }
 
 /// The last pressable control, in drawing order, that `matches`: the one a finger reaches where
@@ -520,12 +528,14 @@ void Driver::Autoplay(double seconds, std::ostream& out, double scatterSeconds, 
                     restartDueAt = now() + game.GetPrestigeData(game.CurrentPrestigeState()).opportunityDelay;
                 // A touch a second at most, as in the tutorial.
                 if (now() - lastTouch >= 1) {
-                    // The restart is taken once no war is left open to this run.
+                    // The restart is taken once no war is left open to this run and the war screen
+                    // is closed: the result of the war just won is collected first, or the HUD's
+                    // button, under the result, would be pressed in vain for ever.
                     std::optional<glm::vec2> touch = StrayMenuTouch();
                     if (!touch)
                         touch = RestartTouch(offered && now() >= restartDueAt && !war->IsInWar() &&
                                              NextWar(*war) == nullptr && !WarUnderWay(*war) &&
-                                             !war->WarMenuOpen());
+                                             !WarScreenShown(*war));
                     if (!touch)
                         touch = WarTouch(game);
                     if (touch) {
