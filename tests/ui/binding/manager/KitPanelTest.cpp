@@ -112,12 +112,22 @@ objects:
       UiImage: { colour: "#FF9F1C" }
       Button: {}
       UiButtonPopulator: { buttonData: Next }
+    children:
+      - name: Label
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
+          TextLabel: { text: "Next page", font: Black, fontSize: 48, colour: "#FFFFFF", alignment: middleCentre, raycastTarget: false }
   - name: Add
     components:
       RectTransform: { anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [48, 48], sizeDelta: [420, 240] }
       UiImage: { colour: "#43BF4D" }
       Button: {}
       UiButtonPopulator: { buttonData: Add }
+    children:
+      - name: Label
+        components:
+          RectTransform: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }
+          TextLabel: { text: "Hold to add", font: Black, fontSize: 48, colour: "#FFFFFF", alignment: middleCentre, raycastTarget: false }
 )";
 
 /// The screen's own code: a tap on Add adds a row and counts the coins up by 10; held, it adds a row
