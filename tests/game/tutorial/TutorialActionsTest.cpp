@@ -8,6 +8,8 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/menus/AcademyMenus.h"
 #include "game/menus/ManagementAcademyMenu.h"
 #include "game/menus/UpgradeCell.h"
@@ -17,6 +19,7 @@
 #include "game/tutorial/UIBlocker.h"
 #include "support/TempFolder.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
+#include "ui/widgets/screen/RectTransformExtensions.h"
 
 #include <filesystem>
 #include <fstream>
@@ -361,6 +364,38 @@ TEST_F(TutorialFocus, OnACanvasWithoutASizeTheMaskCoversTheScreenInItsUnits) {
     EXPECT_EQ(Size(1), glm::vec2(540, 960 - 260)); // above
     EXPECT_EQ(Size(2), glm::vec2(100, 60));        // left
     EXPECT_EQ(Size(3), glm::vec2(540 - 150, 60));  // right
+    EXPECT_TRUE(blocker->GetSceneObject().ActiveSelf());
+}
+
+// A hole over the whole screen leaves no piece of the mask that could take a touch.
+TEST_F(TutorialFocus, AHoleOverTheWholeScreenLeavesNoPiece) {
+    blocker->Show(*canvas, {0, 0, 1080, 1920}, {5, 5}, -45, false);
+    for (int piece = 0; piece < 4; ++piece)
+        EXPECT_TRUE(Size(piece).x == 0 || Size(piece).y == 0) << piece;
+}
+
+// A management row scrolled off the screen is pointed at inside its list's frame: below the list's
+// top padding and spacing, one row high, with the hand at its lower left.
+TEST_F(TutorialFocus, AnAreaRowOffTheScreenIsPointedAtInsideItsList) {
+    Engine::RectTransform& list = AddRect("List", nullptr, {1080, 800});
+    list.SetAnchors({0, 0}, {0, 0});
+    list.SetPivot({0, 0});
+    list.SetAnchoredPosition({0, -1000});
+    auto& group = list.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
+    group.SetPadding({20, 0, 30, 0});
+    group.SetSpacing(10);
+    Engine::RectTransform& row = AddRect("Row", &list, {1000, 200});
+    row.GetSceneObject().AddComponent<Engine::LayoutElement>().SetPreferredHeight(200);
+    Engine::RectTransform& buy = AddRect("Buy", &row, {260, 144});
+    Frame();
+    const Engine::Rect off = Torvane::Ui::RectTransformExtensions::GetScreenRectangle(buy, canvas);
+    ASSERT_LT(off.y, 0);
+    game.areaButton = &buy;
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnAreaButton>();
+    focus.Execute(*controller);
+    EXPECT_FLOAT_EQ(focus.screenRect.x, off.x + 20);
+    EXPECT_FLOAT_EQ(focus.screenRect.y, off.y + 800 - 30 - 10 - 200);
+    EXPECT_EQ(blocker->hand->AnchoredPosition(), glm::vec2(focus.screenRect.x + 5, focus.screenRect.y + 5));
     EXPECT_TRUE(blocker->GetSceneObject().ActiveSelf());
 }
 
