@@ -194,17 +194,18 @@ void GameHost::Quit() {
         if (!written.Ok())
             std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
     }
-    uiRenderSystem.reset();
-    renderSystem.reset();
-    advertCard.reset();
-    app.reset();
-    context.reset();
-    preferences.reset();
+    ReleaseRun();
 }
 
 void GameHost::Kill() {
     if (app)
         app->Abandon();
+    ReleaseRun();
+}
+
+// Drawing goes before the application it draws, and the preference store last, after everything
+// that may still write to it.
+void GameHost::ReleaseRun() {
     uiRenderSystem.reset();
     renderSystem.reset();
     advertCard.reset();

@@ -67,6 +67,8 @@ private:
     /// The local stand-ins of the advert, advertising-id and analytics services.
     void InstallOutsideServices(Engine::Services& services);
     void AttachGraphics();
+    /// Lets go of everything one run holds, the preference store last.
+    void ReleaseRun();
 
     LaunchSettings settings;
     Platform::PosixFileSystem files;

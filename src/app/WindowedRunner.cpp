@@ -50,11 +50,11 @@ void HandleInput(const SDL_Event& event, GameHost& host, const Engine::GraphicsD
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        if (const std::optional<Engine::Key> key = GameKeyOf(event.key.keysym.sym)) {
             if (event.type == SDL_KEYDOWN)
-                input.KeyDown(Engine::Key::Back);
+                input.KeyDown(*key);
             else
-                input.KeyUp(Engine::Key::Back);
+                input.KeyUp(*key);
         }
         input.SetModifier((SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0);
         break;
@@ -84,6 +84,33 @@ bool HandleEvent(const SDL_Event& event, GameHost& host, const Engine::GraphicsD
 }
 
 } // namespace
+
+std::optional<Engine::Key> GameKeyOf(std::int32_t keyCode) {
+    switch (keyCode) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Engine::Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Engine::Key::Return;
+    case SDLK_BACKSPACE:
+        return Engine::Key::Backspace;
+    case SDLK_DELETE:
+        return Engine::Key::Delete;
+    case SDLK_LEFT:
+        return Engine::Key::Left;
+    case SDLK_RIGHT:
+        return Engine::Key::Right;
+    case SDLK_HOME:
+        return Engine::Key::Home;
+    case SDLK_END:
+        return Engine::Key::End;
+    case SDLK_TAB:
+        return Engine::Key::Tab;
+    default:
+        return std::nullopt;
+    }
+}
 
 int RunWindowed(GameHost& host, const AppOptions& options) {
     Engine::GraphicsOptions graphics;

@@ -2,6 +2,10 @@
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "engine/ui/input/InputState.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace App {
 
@@ -9,5 +13,9 @@ namespace App {
 /// minimising pauses the game and waits without using the processor, and closing the window or a
 /// SIGTERM, SIGINT or SIGHUP quits.
 int RunWindowed(GameHost& host, const AppOptions& options);
+
+/// The game's key for a window's key code: Escape is the back key, and the editing keys of a text
+/// field are themselves. Other keys reach the game only as the text they type.
+std::optional<Engine::Key> GameKeyOf(std::int32_t keyCode);
 
 } // namespace App

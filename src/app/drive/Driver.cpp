@@ -150,7 +150,7 @@ void Driver::Execute(const DriveCommand& command, std::ostream& out) {
         Preview(host.App(), Device(), command.arguments[0], command.arguments[1],
                 command.arguments.size() > 2 ? command.arguments[2] : std::string());
     } else
-        throw Failure(fmt::format("'{}' is not a command this game can carry out yet", name));
+        throw Failure(fmt::format("'{}' is not a command: docs/drive.md lists them", name));
 }
 
 void Driver::Launch() {

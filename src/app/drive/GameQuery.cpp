@@ -97,6 +97,14 @@ Template::AreaId Area(const std::string& name) {
 
 std::string Number(double value) { return fmt::format("{}", value); }
 
+/// The hangar of an aircraft type, once it has set itself up.
+Game::Hangar* ReadyHangar(Engine::Application& app, Game::AircraftId type) {
+    for (Game::Hangar* hangar : app.FindAll<Game::Hangar>(true))
+        if (hangar->AircraftType() == type && hangar->Initialised())
+            return hangar;
+    return nullptr;
+}
+
 void Needs(const std::vector<std::string>& question, std::size_t words) {
     if (question.size() != words)
         throw QueryError(
@@ -198,9 +206,8 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         const auto type = Game::ParseAircraftId(question[1]);
         if (!type)
             throw QueryError(fmt::format("'{}' is not an aircraft type", question[1]));
-        for (Game::Hangar* hangar : app.FindAll<Game::Hangar>(true))
-            if (hangar->AircraftType() == *type && hangar->Initialised())
-                return Number(hangar->DeliveryTime());
+        if (const Game::Hangar* hangar = ReadyHangar(app, *type))
+            return Number(hangar->DeliveryTime());
         return std::nullopt;
     }
     // What a trained recruit of an area pays now.
@@ -343,14 +350,13 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
         int index = 0;
         if (!type || !Engine::TryParseInt(question[2], index))
             throw QueryError(fmt::format("'{} {}' is not a hangar's slot", question[1], question[2]));
-        for (Game::Hangar* hangar : app.FindAll<Game::Hangar>(true))
-            if (hangar->AircraftType() == *type && hangar->Initialised()) {
-                const auto& slots = hangar->Slots().Slots();
-                if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
-                    return "none";
-                return Number(static_cast<int>(slots[static_cast<std::size_t>(index)].CurrentState()));
-            }
-        return std::nullopt;
+        const Game::Hangar* hangar = ReadyHangar(app, *type);
+        if (!hangar)
+            return std::nullopt;
+        const auto& slots = hangar->Slots().Slots();
+        if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
+            return "none";
+        return Number(static_cast<int>(slots[static_cast<std::size_t>(index)].CurrentState()));
     }
     // The free gifts, the prize wheel and the chest buffs: the gifts claimed today, the free spins left
     // today, the prize won and not yet paid (its kind, or none), the coins and gems won but not yet in the

@@ -1,6 +1,7 @@
 #include "data/device/InstallReferrer.h"
 
 #include "data/crypto/AesGcmCipher.h"
+#include "data/crypto/Hex.h"
 #include "data/json/JsonDotNetHelper.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
@@ -12,22 +13,12 @@ namespace Torvane {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// "%3D" becomes "="; "+" and malformed escapes stay as they are.
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
+            const int high = Hex::Digit(text[i + 1]), low = Hex::Digit(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 decoded += static_cast<char>(high * 16 + low);
                 i += 2;

@@ -85,6 +85,28 @@ void UiDataStorageNodeParticles::Describe(Engine::TypeBuilder<UiDataStorageNodeP
 
 // Sequences.
 
+template <class TImage>
+void UiImageSequenceLook::ReadAuthored(const TImage& target) {
+    authoredSprite = SpriteName(target.GetSprite());
+    authoredColour = target.GetColour();
+    authoredShown = target.Enabled();
+}
+
+void UiImageSequenceLook::MakeValues(UiDataStorageNodeImageSequence& node) {
+    spriteArray = std::make_unique<UiPopulator::ElementValue<std::vector<std::string>>>(
+        &node.spriteArray, &node, std::vector{authoredSprite});
+    colour = std::make_unique<UiPopulator::ColourValue>(&node.colour, &node, authoredColour);
+    disabled = std::make_unique<UiPopulator::BooleanValue>(&node.disabled, &node, !authoredShown);
+}
+
+template <class TImage>
+void UiImageSequenceLook::Show(TImage& target, std::size_t frame) const {
+    if (const std::vector<std::string>& sprites = Sprites(); !sprites.empty())
+        ShowSprite(target, sprites[frame]);
+    target.SetColour(colour->Value());
+    target.SetEnabled(!disabled->Value());
+}
+
 void UiImageSequencePopulator::Describe(Engine::TypeBuilder<UiImageSequencePopulator>& type) {
     type.Field("image", &UiImageSequencePopulator::image)
         .Field("torvaneImage", &UiImageSequencePopulator::torvaneImage)
@@ -93,53 +115,40 @@ void UiImageSequencePopulator::Describe(Engine::TypeBuilder<UiImageSequencePopul
 
 void UiImageSequencePopulator::Register(UiDataStorageNode& node) {
     RegisterNode(imageSequenceData, node);
-    if (spriteArray)
+    if (look.spriteArray)
         MakeValues();
 }
 
 bool UiImageSequencePopulator::Setup() {
     if (!imageSequenceData)
         return false;
-    if (Target(torvaneImage)) {
-        authoredSprite = SpriteName(torvaneImage->GetSprite());
-        authoredColour = torvaneImage->GetColour();
-        authoredShown = torvaneImage->Enabled();
-    } else if (Target(image)) {
-        authoredSprite = SpriteName(image->GetSprite());
-        authoredColour = image->GetColour();
-        authoredShown = image->Enabled();
-    } else {
+    if (Target(torvaneImage))
+        look.ReadAuthored(*torvaneImage);
+    else if (Target(image))
+        look.ReadAuthored(*image);
+    else
         return false;
-    }
     MakeValues();
     return true;
 }
 
 void UiImageSequencePopulator::MakeValues() {
     UiDataStorageNodeImageSequence* node = imageSequenceData.Get();
-    spriteArray = std::make_unique<ElementValue<std::vector<std::string>>>(&node->spriteArray, node,
-                                                                           std::vector{authoredSprite});
-    colour = std::make_unique<ColourValue>(&node->colour, node, authoredColour);
-    disabled = std::make_unique<BooleanValue>(&node->disabled, node, !authoredShown);
+    look.MakeValues(*node);
     speed = std::make_unique<FloatValue>(&node->speed, node, 24.0f);
 }
 
 void UiImageSequencePopulator::Refresh() {
-    const std::vector<std::string>& sprites = spriteArray->Value();
     const double frames = std::trunc(App().GetTime().unscaledTime * static_cast<double>(speed->Value()));
-    auto show = [&](auto& target) {
-        if (!sprites.empty()) {
-            const auto count = static_cast<double>(sprites.size());
-            const double frame = std::fmod(std::fmod(frames, count) + count, count);
-            ShowSprite(target, sprites[static_cast<std::size_t>(frame)]);
-        }
-        target.SetColour(colour->Value());
-        target.SetEnabled(!disabled->Value());
-    };
+    std::size_t frame = 0;
+    if (const std::size_t count = look.Sprites().size(); count > 0) {
+        const auto each = static_cast<double>(count);
+        frame = static_cast<std::size_t>(std::fmod(std::fmod(frames, each) + each, each));
+    }
     if (TorvaneImage* framework = torvaneImage.Get())
-        show(*framework);
+        look.Show(*framework, frame);
     else if (Engine::UiImage* plain = image.Get())
-        show(*plain);
+        look.Show(*plain, frame);
 }
 
 void UiManualImageSequencePopulator::Describe(Engine::TypeBuilder<UiManualImageSequencePopulator>& type) {
@@ -149,26 +158,21 @@ void UiManualImageSequencePopulator::Describe(Engine::TypeBuilder<UiManualImageS
 
 void UiManualImageSequencePopulator::Register(UiDataStorageNode& node) {
     RegisterNode(imageSequenceData, node);
-    if (spriteArray)
+    if (look.spriteArray)
         MakeValues();
 }
 
 bool UiManualImageSequencePopulator::Setup() {
     if (!imageSequenceData || !Target(image))
         return false;
-    authoredSprite = SpriteName(image->GetSprite());
-    authoredColour = image->GetColour();
-    authoredShown = image->Enabled();
+    look.ReadAuthored(*image);
     MakeValues();
     return true;
 }
 
 void UiManualImageSequencePopulator::MakeValues() {
     UiDataStorageNodeImageSequence* node = imageSequenceData.Get();
-    spriteArray = std::make_unique<ElementValue<std::vector<std::string>>>(&node->spriteArray, node,
-                                                                           std::vector{authoredSprite});
-    colour = std::make_unique<ColourValue>(&node->colour, node, authoredColour);
-    disabled = std::make_unique<BooleanValue>(&node->disabled, node, !authoredShown);
+    look.MakeValues(*node);
     index = std::make_unique<IntegerValue>(&node->index, node, 0);
 }
 
@@ -176,12 +180,8 @@ void UiManualImageSequencePopulator::Refresh() {
     Engine::UiImage* target = image.Get();
     if (!target)
         return;
-    if (const std::vector<std::string>& sprites = spriteArray->Value(); !sprites.empty()) {
-        const int last = static_cast<int>(sprites.size()) - 1;
-        ShowSprite(*target, sprites[static_cast<std::size_t>(std::clamp(index->Value(), 0, last))]);
-    }
-    target->SetColour(colour->Value());
-    target->SetEnabled(!disabled->Value());
+    const int last = std::max(static_cast<int>(look.Sprites().size()) - 1, 0);
+    look.Show(*target, static_cast<std::size_t>(std::clamp(index->Value(), 0, last)));
 }
 
 // Raw images, materials and particles.

@@ -108,6 +108,26 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeParticles>& type);
 };
 
+/// What a sequence node shows on an image: its sprites, colour and visibility, each defaulting to the
+/// image's look at set-up. Both sequence populators keep one.
+struct UiImageSequenceLook {
+    /// Takes the image's look as the defaults. `TImage` is an engine or a framework image.
+    template <class TImage>
+    void ReadAuthored(const TImage& target);
+    void MakeValues(UiDataStorageNodeImageSequence& node);
+    /// The sprite at `frame` (when there are sprites), the colour and the visibility.
+    template <class TImage>
+    void Show(TImage& target, std::size_t frame) const;
+    [[nodiscard]] const std::vector<std::string>& Sprites() const { return spriteArray->Value(); }
+
+    std::unique_ptr<UiPopulator::ElementValue<std::vector<std::string>>> spriteArray;
+    std::unique_ptr<UiPopulator::ColourValue> colour;
+    std::unique_ptr<UiPopulator::BooleanValue> disabled;
+    std::string authoredSprite;
+    Engine::Colour authoredColour;
+    bool authoredShown = true;
+};
+
 /// Plays a sequence node on the image of its object (a framework image first): the frame is the
 /// unscaled time since the game started times `speed`, so every sequence of one speed and length
 /// shows the same frame at the same moment, whatever the game's time scale. With no sprites the
@@ -129,13 +149,8 @@ private:
     Engine::Ref<Engine::UiImage> image;
     Engine::Ref<TorvaneImage> torvaneImage;
     Engine::Ref<UiDataStorageNodeImageSequence> imageSequenceData;
-    std::unique_ptr<ElementValue<std::vector<std::string>>> spriteArray;
-    std::unique_ptr<ColourValue> colour;
-    std::unique_ptr<BooleanValue> disabled;
+    UiImageSequenceLook look;
     std::unique_ptr<FloatValue> speed;
-    std::string authoredSprite;
-    Engine::Colour authoredColour;
-    bool authoredShown = true;
 };
 
 /// Shows the sprite at the sequence node's `index` on the image of its object, the index held to
@@ -156,13 +171,8 @@ private:
 
     Engine::Ref<Engine::UiImage> image;
     Engine::Ref<UiDataStorageNodeImageSequence> imageSequenceData;
-    std::unique_ptr<ElementValue<std::vector<std::string>>> spriteArray;
-    std::unique_ptr<ColourValue> colour;
-    std::unique_ptr<BooleanValue> disabled;
+    UiImageSequenceLook look;
     std::unique_ptr<IntegerValue> index;
-    std::string authoredSprite;
-    Engine::Colour authoredColour;
-    bool authoredShown = true;
 };
 
 /// Shows a raw-image node's texture on the raw image of its object.
