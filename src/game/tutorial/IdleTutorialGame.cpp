@@ -91,6 +91,12 @@ void IdleTutorialGame::SetUIButtonsEnabled(bool enabled) {
         hud->PanelData->selectorUIButtons->SetCurrentBooleanState(enabled);
 }
 
+void IdleTutorialGame::ShowPrestigeButton(bool shown) {
+    Template::IdleTemplateGameManager::MainMenuPanel* hud = manager.MainMenu();
+    if (hud && hud->PanelData && hud->PanelData->prestigeButtonActiveSelector)
+        hud->SetPrestigeState(shown);
+}
+
 void IdleTutorialGame::ActivateWarButton() { manager.ActivateWarButton(); }
 
 bool IdleTutorialGame::BlockingMenusOpen() {

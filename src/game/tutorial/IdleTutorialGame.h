@@ -40,6 +40,7 @@ public:
     void SetSettingsButtonEnabled(bool enabled) override;
     void ShowUIButtons(bool show) override;
     void SetUIButtonsEnabled(bool enabled) override;
+    void ShowPrestigeButton(bool shown) override;
     void ActivateWarButton() override;
     bool BlockingMenusOpen() override;
 

@@ -147,6 +147,7 @@ void TutorialController::GetNextPhase() {
     }
     SetEnabled(currentPhase.Get() != nullptr);
     CheckUI();
+    game->ShowPrestigeButton(AllTutorialsDone());
     active = Enabled();
 }
 
@@ -291,6 +292,7 @@ void TutorialController::SkipAll() {
     if (warLink)
         warLink->UnPauseBattle();
     game->SetUIButtonsEnabled(true);
+    game->ShowPrestigeButton(true);
     game->SetSoldierAgentsActive(true);
     game->SetAllAgentsPaused(false);
     if (TutorialCanvasListener* listener = canvasListener.Get())

@@ -55,6 +55,9 @@ public:
     virtual void SetSettingsButtonEnabled(bool enabled) = 0;
     virtual void ShowUIButtons(bool show) = 0;
     virtual void SetUIButtonsEnabled(bool enabled) = 0;
+    /// The HUD's prestige button, which waits for the whole tutorial: a new base under the
+    /// tutorial's feet would leave it nothing to show.
+    virtual void ShowPrestigeButton(bool shown) = 0;
     virtual void ActivateWarButton() = 0;
     /// A HUD menu or popup is open.
     [[nodiscard]] virtual bool BlockingMenusOpen() = 0;

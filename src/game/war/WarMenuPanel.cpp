@@ -144,6 +144,7 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
 // Pages and dialogs.
 
 void WarMenuPanel::SetMenuState(WarMenuState state) {
+    const bool wasInView = states.InView();
     if (state != WarMenuState::None && states.Menu() == WarMenuState::None) {
         if (Engine::ViewCamera* camera = Torvane::MainCamera(game->App())) {
             states.RememberMask(camera->layerMask);
@@ -151,7 +152,6 @@ void WarMenuPanel::SetMenuState(WarMenuState state) {
         }
     }
     if (state == WarMenuState::None && states.Menu() != WarMenuState::None) {
-        War().warMenuClosed.Invoke();
         std::int64_t menus = 0xFFFFFFFF;
         if (auto* controller = game->GameMenuController())
             menus = controller->CachedCullingMask();
@@ -163,11 +163,21 @@ void WarMenuPanel::SetMenuState(WarMenuState state) {
     // A screen hidden under another one (the settings) shows again whenever it is opened.
     if (state != WarMenuState::None)
         War().ToggleWarMenuEnabled(true);
+    AnnounceClosedWhenGone(wasInView);
 }
 
 void WarMenuPanel::SetDialogState(WarMenuDialogState state) {
+    const bool wasInView = states.InView();
     states.SetDialog(state);
     data->dialogState->SetCurrentState(state);
+    AnnounceClosedWhenGone(wasInView);
+}
+
+// The screen is closed for the base (whose take-off show then plays) once the last of it has gone,
+// not when a war won by its battle ends the map under the results.
+void WarMenuPanel::AnnounceClosedWhenGone(bool wasInView) {
+    if (wasInView && !states.InView())
+        War().warMenuClosed.Invoke();
 }
 
 void WarMenuPanel::CloseDialog() {

@@ -70,6 +70,7 @@ private:
     [[nodiscard]] std::string Shown(const std::string& text) const;
     void SetMenuState(WarMenuState state);
     void SetDialogState(WarMenuDialogState state);
+    void AnnounceClosedWhenGone(bool wasInView);
     void CloseDialog();
     void CloseMenu();
     void UpdatePlaneInventory();

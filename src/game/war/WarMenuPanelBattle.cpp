@@ -334,10 +334,11 @@ void WarMenuPanel::ContinueRackup() {
     AnimatorTrigger(data->battleDialogAnimator.Get(), "WarWon");
 }
 
+// The war list comes up before the dialog goes, so that the screen does not pass through closed.
 void WarMenuPanel::ContinueWarRackup() {
     SetToggle(data->warRackupToggle.Get(), false);
-    CloseDialog();
     OpenWarList();
+    CloseDialog();
     War().FirstWarRackupCollected = true;
 }
 

@@ -12,6 +12,11 @@ public:
     [[nodiscard]] WarMenuState Menu() const { return menu; }
     [[nodiscard]] WarMenuDialogState Dialog() const { return dialog; }
     [[nodiscard]] bool DispatchMissionOpen() const { return menu == WarMenuState::DispatchMission; }
+    /// Something of the screen is in front of the base: a page, or a dialog left over one (a war
+    /// won by its battle ends its map while the results are still shown).
+    [[nodiscard]] bool InView() const {
+        return menu != WarMenuState::None || dialog != WarMenuDialogState::None;
+    }
 
     /// The dispatch mission page counts as open exactly while it is shown, however it is left.
     void SetMenu(WarMenuState value) { menu = value; }

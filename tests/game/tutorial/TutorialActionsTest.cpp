@@ -34,6 +34,7 @@ protected:
     TutorialActions() {
         controller->SetWar(&war);
         Start();
+        game.calls.clear(); // only what the actions ask is compared
     }
     void Run(TutorialAction& action) { action.Execute(*controller); }
 };

@@ -97,6 +97,7 @@ public:
     void SetSettingsButtonEnabled(bool enabled) override { Call("SetSettingsButtonEnabled", enabled); }
     void ShowUIButtons(bool show) override { Call("ShowUIButtons", show); }
     void SetUIButtonsEnabled(bool enabled) override { Call("SetUIButtonsEnabled", enabled); }
+    void ShowPrestigeButton(bool shown) override { Call("ShowPrestigeButton", shown); }
     void ActivateWarButton() override { Call("ActivateWarButton"); }
     bool BlockingMenusOpen() override { return blockingMenus; }
     bool BusUnloading() override { return busUnloading; }

@@ -126,6 +126,33 @@ TEST_F(TutorialRunner, TheSettingsButtonIsOffWhileAPhaseRunsAndOnAfter) {
     EXPECT_TRUE(controller->AllTutorialsDone());
 }
 
+// Prestige would start the base again under the tutorial: its button stays away while any phase is
+// left, also while none runs between two phases, and comes once the last is complete.
+TEST_F(TutorialRunner, ThePrestigeButtonWaitsForEveryPhase) {
+    auto& base = Gate();
+    auto& secondAircraft = Gate(false);
+    Phase("Base", {&Step("base_01", {&base})});
+    Phase("War_Onboarding", {&Step("war_01")}, {&secondAircraft});
+    const auto lastShown = [&] {
+        for (auto call = game.calls.rbegin(); call != game.calls.rend(); ++call)
+            if (call->rfind("ShowPrestigeButton ", 0) == 0)
+                return *call;
+        return std::string("never");
+    };
+    Start();
+    EXPECT_EQ(lastShown(), "ShowPrestigeButton 0");
+    base.on = true;
+    Frames(70); // the first phase ends and the runner finds nothing to start
+    EXPECT_FALSE(TutorialController::active);
+    EXPECT_EQ(lastShown(), "ShowPrestigeButton 0");
+    secondAircraft.on = true;
+    controller->GetNextPhase(); // as the aircraft's delivery asks
+    EXPECT_EQ(lastShown(), "ShowPrestigeButton 0") << "the last phase runs";
+    Frames(70);
+    EXPECT_TRUE(controller->AllTutorialsDone());
+    EXPECT_EQ(lastShown(), "ShowPrestigeButton 1");
+}
+
 // Only completed phases are kept: a new launch (a new controller on the same save) starts an
 // unfinished phase from its first step and never repeats a finished one.
 TEST_F(TutorialRunner, AfterAQuitOrAKillAnUnfinishedPhaseStartsAgainFromItsFirstStep) {
@@ -290,8 +317,8 @@ TEST_F(TutorialRunner, SkippingCompletesEveryPhaseAndReleasesTheBase) {
     // Aircrew too: a skip after the first phase switched them off must not leave graduates uncounted.
     for (const char* call :
          {"SetInputEnabled 1", "ShowUIButtons 1", "SetBusEnabled 1", "SetAircrewEnabled 1", "PauseTraining 0",
-          "PauseEntrance 0", "SetUIButtonsEnabled 1", "SetSoldierAgentsActive 1", "SetAllAgentsPaused 0",
-          "StopFollowing", "ResetZoomDamping"})
+          "PauseEntrance 0", "SetUIButtonsEnabled 1", "ShowPrestigeButton 1", "SetSoldierAgentsActive 1",
+          "SetAllAgentsPaused 0", "StopFollowing", "ResetZoomDamping"})
         EXPECT_TRUE(game.Called(call)) << call;
     EXPECT_EQ(war.calls, (std::vector<std::string>{"UnPauseBattle"}));
 }
