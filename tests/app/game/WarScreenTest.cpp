@@ -1,6 +1,6 @@
 // The war screen inside the whole game: the settings slide over it and hide it until their close
 // control, and opening it again always shows it; missions kept over a relaunch in each state they
-// can be left in.
+// can be left in; a dispatch's double-reward video closed early.
 
 #include "app/game/GameSession.h"
 #include "data/device/HapticFeedback.h"
@@ -13,6 +13,7 @@
 #include "game/world/airfield/Hangar.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
+#include "platform/adverts/LocalAdvertMediation.h"
 #include "platform/device/Haptics.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,33 @@ TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
     ASSERT_EQ(town.State(), Game::MissionState::AtMission);
     game->VideoRewardAvailabilityHasChanged.Invoke(true);
     EXPECT_FALSE(speedUp.Value());
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
+}
+
+// A double-reward video closed before its end doubles nothing, and the control may be pressed again.
+TEST_F(WarScreenInGame, ADispatchVideoClosedEarlyDoublesNothingAndMayBeTriedAgain) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    session.Run(1);
+    auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
+    ASSERT_TRUE(game->CanShowVideoReward(""));
+    war->Panel()->OpenDispatchRackup({"dispatch_supply_drop", 120, 1, false, false});
+    const auto& doubleEnabled = data.dispatchRackupDouble->pressEnabled;
+    ASSERT_TRUE(doubleEnabled.Value());
+    const std::string reward = data.dispatchRackupReward->AssignedText();
+
+    data.dispatchRackupDouble->OnPressed();
+    EXPECT_FALSE(doubleEnabled.Value()) << "not pressed twice while the video plays";
+    auto mediation = session.App().GetServices().Find<Platform::LocalAdvertMediation>();
+    ASSERT_NE(mediation, nullptr);
+    session.Run(0.5);
+    ASSERT_TRUE(mediation->PressClose());
+    // Offered again as soon as the next video has loaded.
+    for (int second = 0; second < 15 && !doubleEnabled.Value(); ++second)
+        session.Run(1);
+    EXPECT_TRUE(doubleEnabled.Value());
+    EXPECT_TRUE(game->CanShowVideoReward(""));
+    EXPECT_EQ(data.dispatchRackupReward->AssignedText(), reward);
     EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
