@@ -135,6 +135,15 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
         if (WarMapView* view = MapView())
             view->SetFaded(false);
     };
+    // The battle dialog has its own row of ready aircraft, and the map's would show behind it.
+    War().battleDialogOpened.Subscribe(token, [this] {
+        if (WarMapView* view = MapView())
+            view->SetInventoryShown(false);
+    });
+    War().dialogClosed.Subscribe(token, [this] {
+        if (WarMapView* view = MapView())
+            view->SetInventoryShown(true);
+    });
     War().missionCompleted.Subscribe(token, [this] { RefreshMap(); });
     War().checkForReinforcements.Subscribe(token, [this](WarMission&) { AssignReinforcements(); });
     War().areaRevealed.Subscribe(token, [this](const std::string&) { RefreshMap(); });

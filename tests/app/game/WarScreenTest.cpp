@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
+#include "game/war/WarMapView.h"
 #include "game/war/WarMenuPanel.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -196,13 +197,18 @@ TEST_F(WarScreenInGame, ADispatchVideoClosedEarlyDoublesNothingAndMayBeTriedAgai
     EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
-// Closing the battle dialog hides it, sends the reinforcements away and answers the touch.
+// Closing the battle dialog hides it, sends the reinforcements away, answers the touch and brings
+// back the map's row of ready aircraft, put away while the dialog showed its own.
 TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     ASSERT_TRUE(Ready());
     OpenTownDialog();
     auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
     ASSERT_EQ(war->Panel()->DialogState(), Game::WarMenuDialogState::Battle);
     EXPECT_FLOAT_EQ(data.battleDialogCanvasGroup->alpha.Value(), 1.0f);
+    const auto maps = session.App().FindAll<Game::WarMapView>(true);
+    ASSERT_EQ(maps.size(), 1u);
+    Game::WarMapView* map = maps.front();
+    EXPECT_FALSE(map->InventoryShown());
     data.battleDialogAnimator->stringBoolValue.SetValue({"Reinforcements", true});
     auto haptics = std::make_shared<RecordingHaptics>();
     session.App().GetServices().Set<Platform::IHaptics>(haptics);
@@ -215,6 +221,7 @@ TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     EXPECT_EQ(reinforcements.Key, "Reinforcements");
     EXPECT_FALSE(reinforcements.Value);
     EXPECT_EQ(haptics->played, std::vector<Platform::HapticKind>{Platform::HapticKind::Light});
+    EXPECT_TRUE(map->InventoryShown());
     EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
