@@ -67,12 +67,16 @@ TEST_F(SoundManagerTest, ASingleSoundIsNotStackedUnlessItInterrupts) {
     EXPECT_EQ(sounds.BusyCount(), 1u);
 }
 
-TEST_F(SoundManagerTest, EachPlayTakesOneOfTheSoundsVariationsAtRandom) {
+TEST_F(SoundManagerTest, EachPlayTakesOneOfTheSoundsVariationsAtRandomWithoutTouchingTheGamesChance) {
     auto& sounds = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
     const Engine::SoundAsset* shot = Sound("Shot");
     ASSERT_EQ(shot->Clips().size(), 3u);
+    app.SetSeed(7);
+    const std::uint32_t unplayed = app.GetRandom().NextUInt();
+    app.SetSeed(7);
     for (std::size_t i = 0; i < SoundManager::MaxSources; ++i)
         sounds.PlayPoolableSound(shot, SoundManager::MixerGroup::Sfx, 1.0f);
+    EXPECT_EQ(app.GetRandom().NextUInt(), unplayed) << "the game draws the same after sixteen buys";
     std::set<const Engine::AudioClip*> heard;
     for (const Engine::Transform* child : sounds.GetTransform().Children()) {
         const auto& clip =
