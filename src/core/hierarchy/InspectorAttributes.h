@@ -6,7 +6,7 @@
 namespace Torvane {
 
 // Markers for an editor's property inspector. They describe how a field is shown and change nothing
-// at run time; the game has no inspector, so nothing reads them yet.
+// at run time; the game has no inspector, so nothing reads them.
 
 /// Greys a field out while the property `Property` holds one of `ValueList` (reversed by `Inverted`;
 /// all of them with `And`; the property named from the object's root with `Absolute`).

@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ public:
             throw DataStorage::ExactlyOneError(T::StaticType().Name(), rows.size());
         return *rows.front();
     }
-    /// Through the main localisation table, else the local one.
+    /// Through the main localisation table, else the local one; the key itself while neither has
+    /// been loaded.
     [[nodiscard]] std::string Translate(const std::string& key) const;
     virtual void LoadRemoteData(std::function<void()> completion) = 0;
 
@@ -39,13 +41,17 @@ public:
     void OnShutdown() override;
 
 protected:
-    // Each copies the storage template of that name under this manager's object and keeps it under
-    // the name; none when there is no such template. A name loaded twice is a DuplicateKeyError and
-    // the earlier storage stays.
-    ApplicationDataStorage* LoadApplicationDataStorage(const std::string& fileName);
-    MetaDataStorage* LoadMetaDataStorage(const std::string& fileName);
-    LocalisationDataStorage* LoadLocalisationStorage(const std::string& fileName);
-    LocalisationDataStorage* LoadLocalLocalisationStorage(const std::string& fileName);
+    using IHandle = AssetManagement::AssetManager::IHandle;
+
+    // Each asks the asset manager for a copy of the storage template of that name, under
+    // `parentHandle` (so a scene's asset phase waits for it), and keeps the copy under this
+    // manager's object once it arrives. A name already loaded or on its way is a DuplicateKeyError at
+    // the call and the earlier storage stays; a load that fails or is cancelled keeps nothing.
+    std::shared_ptr<IHandle> LoadApplicationDataStorage(IHandle* parentHandle, const std::string& fileName);
+    std::shared_ptr<IHandle> LoadMetaDataStorage(IHandle* parentHandle, const std::string& fileName);
+    // The main and the local table: a later load replaces the one kept.
+    std::shared_ptr<IHandle> LoadLocalisationStorage(IHandle* parentHandle, const std::string& fileName);
+    std::shared_ptr<IHandle> LoadLocalLocalisationStorage(IHandle* parentHandle, const std::string& fileName);
 
     /// The rows of class T of the first application storage, in load order, that has any; an
     /// ArgumentError when none has.
@@ -80,10 +86,17 @@ private:
             std::string("The data type you are looking for was not found in any of the ") + family +
             " data sheets: " + T::StaticType().Name());
     }
+    /// The copy of `fileName` goes to `keep` once loaded; `dropped` runs when it never comes.
     template <typename S>
-    S* Copy(const std::string& fileName);
+    std::shared_ptr<IHandle> Clone(IHandle* parentHandle, const std::string& fileName,
+                                   std::function<void(S&)> keep, std::function<void()> dropped);
+    /// Reserves the name's place in load order at the call, so that rows are looked up in the
+    /// order the storages were asked for.
     template <typename S>
-    S* Enter(StorageMap<S>& storages, const std::string& fileName);
+    std::shared_ptr<IHandle> Enter(StorageMap<S>& storages, IHandle* parentHandle,
+                                   const std::string& fileName);
+    template <typename S>
+    std::shared_ptr<IHandle> Keep(Engine::Ref<S>& kept, IHandle* parentHandle, const std::string& fileName);
 
     Engine::Ref<AssetManagement::AssetManager> assetManager;
     StorageMap<ApplicationDataStorage> applicationDataByFileName;

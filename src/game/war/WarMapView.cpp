@@ -318,6 +318,22 @@ void WarMapView::RefreshInventory(const std::array<int, AircraftIdCount>& ready,
     inventory.Refresh(ready, unlocked);
 }
 
+Engine::SceneObject* WarMapView::InventoryRowObject() const {
+    const Engine::SceneObject* cell = inventoryTemplate.Get();
+    Engine::Transform* row = cell ? cell->GetTransform().Parent() : nullptr;
+    return row ? &row->GetSceneObject() : nullptr;
+}
+
+void WarMapView::SetInventoryShown(bool shown) {
+    if (Engine::SceneObject* row = InventoryRowObject())
+        row->SetActive(shown);
+}
+
+bool WarMapView::InventoryShown() const {
+    const Engine::SceneObject* row = InventoryRowObject();
+    return row && row->ActiveSelf();
+}
+
 void WarMapView::SetFaded(bool on) {
     faded = on;
     if (Engine::CanvasGroup* group = fadeGroup.Get()) {

@@ -82,6 +82,9 @@ public:
     void BuildInventory(const std::vector<AircraftId>& types, std::function<bool(AircraftId)> openHangar);
     void RefreshInventory(const std::array<int, AircraftIdCount>& ready,
                           const std::function<bool(AircraftId)>& unlocked);
+    /// The battle dialog shows its own row of ready aircraft: the map's is put away meanwhile.
+    void SetInventoryShown(bool shown);
+    [[nodiscard]] bool InventoryShown() const;
     /// Fades the land out while a hangar menu covers it, and back.
     void SetFaded(bool faded);
     [[nodiscard]] bool Faded() const { return faded; }
@@ -96,12 +99,13 @@ private:
         glm::vec2 position{0}; // layout units from the land's centre
     };
     [[nodiscard]] glm::vec2 LandSize() const;
+    [[nodiscard]] Engine::SceneObject* InventoryRowObject() const;
     [[nodiscard]] static glm::vec2 PlaceOf(const Engine::RectTransform& point, glm::vec2 land);
     [[nodiscard]] const Marker* FindMarker(const WarMission& mission) const;
     void Line(Engine::SceneObject& marker, const char* name, bool shown, glm::vec2 from, glm::vec2 to) const;
 
     Engine::Ref<Engine::SceneObject> markerTemplate;
-    Engine::Ref<Engine::SceneObject> inventoryTemplate;
+    Engine::Ref<Engine::SceneObject> inventoryTemplate; // a cell, in the row that holds the cells
     Engine::Ref<Engine::CanvasGroup> fadeGroup;
 
     std::string shownMap;

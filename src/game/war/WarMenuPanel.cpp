@@ -121,6 +121,10 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
     // A video that becomes available while a sortie flies can speed it up at once.
     game->VideoRewardAvailabilityHasChanged.Subscribe(token, [this](bool available) {
         SetPressable(data->speedupButton.Get(), available && SpeedUpOffered());
+        if (DialogState() == WarMenuDialogState::DispatchRackup) {
+            const auto& result = War().OpenDispatchResult();
+            SetPressable(data->dispatchRackupDouble.Get(), available && !(result && result->watchedVideo));
+        }
     });
 
     War().warStarted.Subscribe(token, [this] { BuildMap(); });
@@ -131,9 +135,20 @@ void WarMenuPanel::Setup(WarManager& manager, IdleGameManager& gameManager) {
         if (WarMapView* view = MapView())
             view->SetFaded(false);
     };
+    // The battle dialog has its own row of ready aircraft, and the map's would show behind it.
+    War().battleDialogOpened.Subscribe(token, [this] {
+        if (WarMapView* view = MapView())
+            view->SetInventoryShown(false);
+    });
+    War().dialogClosed.Subscribe(token, [this] {
+        if (WarMapView* view = MapView())
+            view->SetInventoryShown(true);
+    });
     War().missionCompleted.Subscribe(token, [this] { RefreshMap(); });
     War().checkForReinforcements.Subscribe(token, [this](WarMission&) { AssignReinforcements(); });
     War().areaRevealed.Subscribe(token, [this](const std::string&) { RefreshMap(); });
+    // The map draws replenishment links from the missions' states as it refreshes; the routines of
+    // the replenishments wait for a listener, so this one lets them run once the screen exists.
     War().missionStartedReplenishing.Subscribe(token, [](WarMission&, WarMission*, const std::string&) {});
     states.SetMenu(WarMenuState::None);
     d.menuState->SetCurrentState(WarMenuState::None);

@@ -172,14 +172,20 @@ void WarMenuPanel::ShowDispatchReward(const DispatchResult& result) {
 
 void WarMenuPanel::DoubleDispatchReward() {
     SetPressable(data->dispatchRackupDouble.Get(), false);
-    game->ShowVideoReward(
+    // A video that did not play to its end doubles nothing, and the player may try again.
+    const auto offerAgain = [this] {
+        SetPressable(data->dispatchRackupDouble.Get(), game->CanShowVideoReward(""));
+    };
+    const bool shown = game->ShowVideoReward(
         Template::AdvertServedReason::Bonus,
         [this] {
             War().DispatchVideoWatched();
             if (const auto& result = War().OpenDispatchResult())
                 ShowDispatchReward(*result);
         },
-        [] {}, [] {}, "");
+        offerAgain, offerAgain, "");
+    if (!shown)
+        offerAgain();
 }
 
 void WarMenuPanel::CollectDispatch(bool closing) {

@@ -129,7 +129,7 @@ Engine::AudioSourceComponent& SoundManager::TakeSource() {
 
 void SoundManager::Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip,
                          MixerGroup group, float pitch) {
-    source.Source().SetClip(clip.Pick(App().GetRandom()));
+    source.Source().SetClip(clip.Pick(variety));
     source.Source().SetOutput(GroupOf(group));
     source.Source().SetPitch(pitch);
     source.SetSpatialBlend(0);

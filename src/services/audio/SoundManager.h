@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/math/Random.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -19,8 +20,8 @@ class RecordBuilder;
 namespace Torvane::AudioManagement {
 
 /// The game's own sounds in its scenes: menu clicks, buys and refusals, played on a small pool of
-/// sources through the mixer groups it was given. The first one of a run serves; later ones remove
-/// their objects.
+/// sources through the mixer groups it was given, each in one of its sound's variations at random. The first
+/// one of a run serves; later ones remove their objects.
 class SoundManager final : public Engine::Component {
     VANTREL_TYPE(SoundManager, Engine::Component)
 public:
@@ -74,6 +75,9 @@ private:
     std::vector<Engine::Ref<Engine::AudioSourceComponent>> freeAudioSources;
     std::vector<MixerEntry> mixerDictionary;
     std::vector<std::pair<MixerGroup, std::shared_ptr<Engine::AudioMixerGroup>>> groups;
+    // Chooses among a sound's clips. It is the manager's own, as the UI sounds' is, so that how many
+    // buys sounded never changes what the game draws from the application's chance.
+    Engine::Random variety{0x5EEDB0B5};
 };
 
 /// Settings of the zoom sound of the drag camera; nothing plays from them.

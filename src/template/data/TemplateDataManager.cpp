@@ -2,7 +2,9 @@
 
 #include "data/localisation/Locale.h"
 #include "data/localisation/LocalisationDataStorage.h"
+#include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/content/Resources.h"
 #include "engine/types/Register.h"
 
 #include <algorithm>
@@ -21,8 +23,13 @@ Torvane::LocalisationDataStorage* TemplateDataManager::GameLocalisationData() co
 
 void TemplateDataManager::OnInitialise() {
     BaseDataManager::OnInitialise();
-    templateLocalisationData = Engine::Ref(LoadLocalLocalisationStorage(TemplateLocalisationName));
-    gameLocalisationData = Engine::Ref(LoadLocalisationStorage(GameLocalisationName));
+    // The tables are needed before the first scene's assets load, and nothing changes their rows,
+    // so the loaded ones serve as they are.
+    Engine::Resources& resources = Engine::Application::Current().GetResources();
+    templateLocalisationData =
+        Engine::Ref(resources.Load<Torvane::LocalisationDataStorage>(TemplateLocalisationName));
+    gameLocalisationData =
+        Engine::Ref(resources.Load<Torvane::LocalisationDataStorage>(GameLocalisationName));
     languageNameMap.clear();
     if (Torvane::LocalisationDataStorage* table = templateLocalisationData.Get())
         for (const Torvane::LocalisationDataStorageLanguage* row :

@@ -1,5 +1,5 @@
 // The game manager's own switches in the running game: closing every menu, the debug switches that
-// fill a base, and the tutorial's first recruit leaving a station.
+// fill a base, the tutorial's first recruit leaving a station, and what a finished station tells.
 
 #include "app/game/GameSession.h"
 #include "engine/object/DataAsset.h"
@@ -11,6 +11,7 @@
 #include "game/world/activities/AnimatorActivity.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
+#include "game/world/buildings/Building.h"
 #include "game/world/characters/Character.h"
 #include "idle/hud/MainMenuPanel.h"
 
@@ -88,6 +89,32 @@ TEST_F(GameManagerSwitches, TheTutorialsFirstRecruitStaysStillAfterAStationUntil
         EXPECT_TRUE(other.AgentActive());
         game->SetFirstCharacter(first);
     }
+}
+
+// Each recruit that finishes a station is trained in that station's area and then counted as a
+// graduate, which is what the awards keep track of.
+TEST_F(GameManagerSwitches, AFinishedStationTellsTheAreaItTrainedInAndCountsAGraduate) {
+    Game::Activity* station = nullptr;
+    for (Game::Activity* each : session.App().FindAll<Game::Activity>())
+        if (each->GetBuilding() && each->GetBuilding()->Initialised() && !each->Busy()) {
+            station = each;
+            break;
+        }
+    ASSERT_NE(station, nullptr) << "no built station is free";
+    std::vector<std::string> told;
+    const Engine::SubscriptionId trained =
+        game->SoldierTrained.Subscribe([&](const std::string& area) { told.push_back(area + " trained"); });
+    const Engine::SubscriptionId graduated = game->SoldierGraduated.Subscribe(
+        [&](int count) { told.push_back(std::to_string(count) + " graduated"); });
+    Game::Character& recruit = GameTests::NewCivilian("Recruit");
+    recruit.SetTargetActivity(station);
+    station->CharacterEngaged(recruit);
+    station->StartActivity();
+    station->EndActivity();
+    game->SoldierTrained.Unsubscribe(trained);
+    game->SoldierGraduated.Unsubscribe(graduated);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        Template::Name(station->GetBuilding()->GetAreaId()) + " trained", "1 graduated"}));
 }
 
 // While the tutorial shows the base the HUD's buttons are put away; prestige, which would start the

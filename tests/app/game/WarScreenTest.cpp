@@ -1,6 +1,6 @@
 // The war screen inside the whole game: the settings slide over it and hide it until their close
 // control, and opening it again always shows it; missions kept over a relaunch in each state they
-// can be left in.
+// can be left in; a dispatch's double-reward video closed early.
 
 #include "app/game/GameSession.h"
 #include "data/device/HapticFeedback.h"
@@ -8,11 +8,13 @@
 #include "engine/ui/graphics/TextLabel.h"
 #include "game/war/UiDataPanelWarMenu.h"
 #include "game/war/WarManager.h"
+#include "game/war/WarMapView.h"
 #include "game/war/WarMenuPanel.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
 #include "idle/hud/MainMenuPanel.h"
 #include "idle/hud/UiDataPanelIdleMainMenu.h"
+#include "platform/adverts/LocalAdvertMediation.h"
 #include "platform/device/Haptics.h"
 
 #include <gtest/gtest.h>
@@ -168,13 +170,45 @@ TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
     EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 
-// Closing the battle dialog hides it, sends the reinforcements away and answers the touch.
+// A double-reward video closed before its end doubles nothing, and the control may be pressed again.
+TEST_F(WarScreenInGame, ADispatchVideoClosedEarlyDoublesNothingAndMayBeTriedAgain) {
+    ASSERT_TRUE(Ready());
+    game->SkipTutorial();
+    session.Run(1);
+    auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
+    ASSERT_TRUE(game->CanShowVideoReward(""));
+    war->Panel()->OpenDispatchRackup({"dispatch_supply_drop", 120, 1, false, false});
+    const auto& doubleEnabled = data.dispatchRackupDouble->pressEnabled;
+    ASSERT_TRUE(doubleEnabled.Value());
+    const std::string reward = data.dispatchRackupReward->AssignedText();
+
+    data.dispatchRackupDouble->OnPressed();
+    EXPECT_FALSE(doubleEnabled.Value()) << "not pressed twice while the video plays";
+    auto mediation = session.App().GetServices().Find<Platform::LocalAdvertMediation>();
+    ASSERT_NE(mediation, nullptr);
+    session.Run(0.5);
+    ASSERT_TRUE(mediation->PressClose());
+    // Offered again as soon as the next video has loaded.
+    for (int second = 0; second < 15 && !doubleEnabled.Value(); ++second)
+        session.Run(1);
+    EXPECT_TRUE(doubleEnabled.Value());
+    EXPECT_TRUE(game->CanShowVideoReward(""));
+    EXPECT_EQ(data.dispatchRackupReward->AssignedText(), reward);
+    EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
+}
+
+// Closing the battle dialog hides it, sends the reinforcements away, answers the touch and brings
+// back the map's row of ready aircraft, put away while the dialog showed its own.
 TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     ASSERT_TRUE(Ready());
     OpenTownDialog();
     auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
     ASSERT_EQ(war->Panel()->DialogState(), Game::WarMenuDialogState::Battle);
     EXPECT_FLOAT_EQ(data.battleDialogCanvasGroup->alpha.Value(), 1.0f);
+    const auto maps = session.App().FindAll<Game::WarMapView>(true);
+    ASSERT_EQ(maps.size(), 1u);
+    Game::WarMapView* map = maps.front();
+    EXPECT_FALSE(map->InventoryShown());
     data.battleDialogAnimator->stringBoolValue.SetValue({"Reinforcements", true});
     auto haptics = std::make_shared<RecordingHaptics>();
     session.App().GetServices().Set<Platform::IHaptics>(haptics);
@@ -187,6 +221,7 @@ TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
     EXPECT_EQ(reinforcements.Key, "Reinforcements");
     EXPECT_FALSE(reinforcements.Value);
     EXPECT_EQ(haptics->played, std::vector<Platform::HapticKind>{Platform::HapticKind::Light});
+    EXPECT_TRUE(map->InventoryShown());
     EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace FrameworkApp {
 
@@ -45,7 +46,7 @@ class GameTexts : public Torvane::LocalisationDataStorageNode {
     VANTREL_TYPE(GameTexts, Torvane::LocalisationDataStorageNode)
 };
 
-/// Loads the tuning and the texts once, when it is made; writes its asset hooks into the journal.
+/// Loads the tuning and the texts once; writes its asset hooks into the journal.
 class GameData final : public Torvane::BaseDataManager {
     VANTREL_TYPE(GameData, Torvane::BaseDataManager)
 public:
@@ -56,23 +57,29 @@ public:
     int activations = 0;
 
 protected:
-    void OnInitialise() override {
-        BaseDataManager::OnInitialise();
-        LoadMetaDataStorage("templates/Tuning");
-        LoadLocalisationStorage("templates/Texts");
-    }
     void OnActivate(bool firstActivation) override {
         BaseDataManager::OnActivate(firstActivation);
         ++activations;
         Journal().push_back(firstActivation ? "data:activate first" : "data:activate again");
     }
-    void OnLoadSceneAssets(Torvane::IAssetHandle&) override { Journal().push_back("data:load scene assets"); }
+    // The tables load with the first scene's assets, which wait for them; the manager keeps them
+    // through later scenes.
+    void OnLoadSceneAssets(Torvane::IAssetHandle& parentHandle) override {
+        Journal().push_back("data:load scene assets");
+        if (std::exchange(tablesRequested, true))
+            return;
+        LoadMetaDataStorage(&parentHandle, "templates/Tuning");
+        LoadLocalisationStorage(&parentHandle, "templates/Texts");
+    }
     void OnAssetSceneLoaded(Torvane::IScene& scene, Torvane::IAssetHandle&) override {
         Journal().push_back("data:asset scene " + scene.Name());
     }
     void OnAssetLoadingComplete(Torvane::IScene* scene) override {
         Journal().push_back("data:complete " + (scene ? scene->Name() : std::string("(none)")));
     }
+
+private:
+    bool tablesRequested = false;
 };
 
 /// The game's scene initialiser: the framework's managers, then its data and its save store.

@@ -1,13 +1,16 @@
 #include "services/audio/SoundManager.h"
 
 #include "AudioTestApp.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using AudioTest::AudioAppTest;
 using Torvane::AudioManagement::SoundManager;
@@ -16,7 +19,11 @@ namespace {
 
 class SoundManagerTest : public AudioAppTest {
 protected:
-    SoundManagerTest() { Engine::AudioSystem::Install(app, Engine::AudioDevice::OpenLoopback(8000)); }
+    SoundManagerTest() {
+        Write("sounds/Shot.yaml", "variations: 3\npitchSpread: 2\n" + Tone(0.5));
+        app.UseContent(content.Path());
+        Engine::AudioSystem::Install(app, Engine::AudioDevice::OpenLoopback(8000));
+    }
 
     float RenderedPeak() {
         float peak = 0;
@@ -58,6 +65,26 @@ TEST_F(SoundManagerTest, ASingleSoundIsNotStackedUnlessItInterrupts) {
     EXPECT_EQ(sounds.BusyCount(), 1u);
     sounds.PlaySingleSound(nullptr, true, SoundManager::MixerGroup::UiSfx, 1.0f);
     EXPECT_EQ(sounds.BusyCount(), 1u);
+}
+
+TEST_F(SoundManagerTest, EachPlayTakesOneOfTheSoundsVariationsAtRandomWithoutTouchingTheGamesChance) {
+    auto& sounds = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    const Engine::SoundAsset* shot = Sound("Shot");
+    ASSERT_EQ(shot->Clips().size(), 3u);
+    app.SetSeed(7);
+    const std::uint32_t unplayed = app.GetRandom().NextUInt();
+    app.SetSeed(7);
+    for (std::size_t i = 0; i < SoundManager::MaxSources; ++i)
+        sounds.PlayPoolableSound(shot, SoundManager::MixerGroup::Sfx, 1.0f);
+    EXPECT_EQ(app.GetRandom().NextUInt(), unplayed) << "the game draws the same after sixteen buys";
+    std::set<const Engine::AudioClip*> heard;
+    for (const Engine::Transform* child : sounds.GetTransform().Children()) {
+        const auto& clip =
+            child->GetSceneObject().GetComponent<Engine::AudioSourceComponent>()->Source().Clip();
+        EXPECT_NE(std::ranges::find(shot->Clips(), clip), shot->Clips().end());
+        heard.insert(clip.get());
+    }
+    EXPECT_EQ(heard.size(), 3u) << "sixteen plays on their own sources hear every variation";
 }
 
 TEST_F(SoundManagerTest, ALaterSoundManagerRemovesItsObject) {

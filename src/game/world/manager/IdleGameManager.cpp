@@ -286,15 +286,18 @@ std::int64_t IdleGameManager::Ticks(const Engine::LocalDateTime& time) {
     return seconds * 10'000'000;
 }
 
-// A finished activity: its meter shows the money, the recruit keeps it for graduation.
+// A finished activity: its meter shows the money, the recruit keeps it for graduation, and the
+// area it trained in is told.
 void IdleGameManager::OnProductProcessed(int, double value, Engine::Object* reference) {
     auto* character = dynamic_cast<Character*>(reference);
     if (!character)
         return;
-    if (Activity* activity = character->TargetActivity())
-        if (ProgressMeter* meter = activity->GetProgressMeter())
-            meter->CollectMoney(Torvane::Ui::UiManager::ShortValue(value, "0"));
+    Activity* activity = character->TargetActivity();
+    if (ProgressMeter* meter = activity ? activity->GetProgressMeter() : nullptr)
+        meter->CollectMoney(Torvane::Ui::UiManager::ShortValue(value, "0"));
     character->AddGraduationMoney(value);
+    if (Building* building = activity ? activity->GetBuilding() : nullptr)
+        SoldierTrained.Invoke(Template::Name(building->GetAreaId()));
     OnGraduate(*character);
 }
 
