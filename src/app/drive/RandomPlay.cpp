@@ -62,6 +62,9 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
     const auto start = stepsTaken;
     const auto goal = static_cast<long>(std::ceil(seconds / StepSeconds));
     std::map<std::string, int> done;
+    // Where the tutorial stands, and since when: a run that ends inside it says where it stopped.
+    std::string tutorialStep = Ask({"tutorial"}).value_or("unknown");
+    long tutorialStepSince = stepsTaken;
     while (stepsTaken - start < goal) {
         const double roll = finger.Uniform(0, 1);
         try {
@@ -97,6 +100,11 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
                 ++done["kill"];
             }
             CheckNewErrors();
+            // A launch still setting up has no answer yet: that is no change of step.
+            if (const auto step = Ask({"tutorial"}); step && *step != tutorialStep) {
+                tutorialStep = *step;
+                tutorialStepSince = stepsTaken;
+            }
         } catch (const Failure& failure) {
             int actions = 0;
             for (const auto& [kind, count] : done)
@@ -107,7 +115,9 @@ void Driver::Monkey(double seconds, std::uint64_t seed, std::ostream& out) {
     std::string summary;
     for (const auto& [kind, count] : done)
         summary += fmt::format("{}\"{}\": {}", summary.empty() ? "" : ", ", kind, count);
-    summary += fmt::format(", \"tutorial_running\": {}", TutorialRunning(host.App()));
+    summary += fmt::format(", \"tutorial_running\": {}, \"tutorial\": \"{}\", \"tutorial_since\": {:.0f}",
+                           TutorialRunning(host.App()), tutorialStep,
+                           static_cast<double>(tutorialStepSince - start) * StepSeconds);
     out << fmt::format("{{\"monkey_seed\": {}, \"game_seconds\": {:.0f}, {}}}\n", seed,
                        static_cast<double>(stepsTaken - start) * StepSeconds, summary);
     CheckAnswers();

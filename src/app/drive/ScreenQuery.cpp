@@ -6,6 +6,8 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "engine/ui/events/EventData.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
 #include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
@@ -101,6 +103,25 @@ const ScreenItem* Topmost(const std::vector<ScreenItem>& items, Match matches) {
     return found;
 }
 
+/// Whether a touch at the item's centre would press the item itself, and not what covers it (a popup
+/// over its menu, say). With no event system to ask, every item counts as reachable.
+bool TouchReaches(Engine::Application& app, const ScreenItem& item, glm::vec2 screenSize) {
+    const auto events = app.FindAll<Engine::EventSystem>();
+    if (events.empty())
+        return true;
+    Engine::PointerEventData touch(events.front());
+    touch.position = {item.centre.x, screenSize.y - item.centre.y};
+    std::vector<Engine::RaycastResult> hits;
+    events.front()->RaycastAll(touch, hits);
+    if (hits.empty() || !hits.front().object)
+        return false;
+    const auto* control = hits.front().object.Get()->GetComponentInParent<Engine::Selectable>();
+    if (!control || control->GetSceneObject().Name() != item.object)
+        return false;
+    const auto centre = CentreOf(app, control->GetSceneObject(), screenSize);
+    return centre && glm::distance(*centre, item.centre) < 1.0f;
+}
+
 } // namespace
 
 bool OnScreen(glm::vec2 at, glm::vec2 screenSize) {
@@ -193,15 +214,31 @@ std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 scree
 
 std::optional<glm::vec2> FrontCloser(Engine::Application& app, glm::vec2 screenSize) {
     const std::set<std::string> closers = {"CloseDialog", "Close", "Back", "Ok"};
-    std::optional<ScreenItem> front;
-    for (const ScreenItem& item : ReadScreen(app, screenSize))
-        if ((closers.contains(item.text) ||
-             (item.pressable && item.interactable && closers.contains(item.object))) &&
-            (!front || item.sortingOrder >= front->sortingOrder))
-            front = item;
-    if (!front)
-        return std::nullopt;
-    return front->centre;
+    const std::vector<ScreenItem> items = ReadScreen(app, screenSize);
+    const auto frontmost = [&](const std::set<std::string>& names) -> std::optional<glm::vec2> {
+        std::optional<ScreenItem> front;
+        for (const ScreenItem& item : items)
+            if ((names.contains(item.text) ||
+                 (item.pressable && item.interactable && names.contains(item.object))) &&
+                (!front || item.sortingOrder >= front->sortingOrder))
+                front = item;
+        return front ? std::optional(front->centre) : std::nullopt;
+    };
+    // A label sits on its button: a touch there reaches the button, which is the item to test.
+    std::vector<ScreenItem> reachable;
+    for (const ScreenItem& item : items)
+        if (item.pressable && TouchReaches(app, item, screenSize))
+            reachable.push_back(item);
+    const auto reachableAt = [&](glm::vec2 at) {
+        return std::any_of(reachable.begin(), reachable.end(),
+                           [&](const ScreenItem& each) { return glm::distance(each.centre, at) < 8.0f; });
+    };
+    if (const auto close = frontmost(closers); close && reachableAt(*close))
+        return close;
+    // A popup over its menu that goes only once its prize is taken covers the menu's close button.
+    if (const auto collect = frontmost({"Collect"}); collect && reachableAt(*collect))
+        return collect;
+    return frontmost(closers);
 }
 
 } // namespace App

@@ -57,7 +57,8 @@ std::optional<glm::vec2> DrawnOnScreen(Engine::Application& app, glm::vec2 scree
 std::optional<glm::vec2> DrawnInView(Engine::Application& app, glm::vec2 screenSize, const std::string& name);
 
 /// The frontmost (last drawn) closing button: a dialog's, a screen's or a menu's close or back, or the
-/// one button ("Ok") of a toast; none when no such button shows.
+/// one button ("Ok") of a toast. When a touch there would land on something over it, a popup's Collect
+/// that a touch reaches comes first; none when no such button shows.
 std::optional<glm::vec2> FrontCloser(Engine::Application& app, glm::vec2 screenSize);
 
 } // namespace App

@@ -3,10 +3,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/world/ModelRenderer.h"
 #include "engine/world/ViewCamera.h"
 
@@ -99,6 +102,49 @@ TEST_F(WorldLabels, AModelIsSeenWhereItsAnimatedChildIsDrawn) {
     EXPECT_FALSE(App::DrawnOnScreen(app, Screen, "Plane")) << "off to the side";
     root.SetActive(false);
     EXPECT_FALSE(App::DrawnPosition(app, "Plane")) << "nothing drawn";
+}
+
+/// A menu with its close button in a corner, and over it, when shown, the popup of a prize that
+/// covers the whole screen and goes only with its Collect button.
+class MenuWithPrizePopup : public Engine::Testing::UiFixture {
+protected:
+    MenuWithPrizePopup() : UiFixture(Screen) {
+        Engine::RectTransform& menu = AddRect("Menu", nullptr, {1080, 1920});
+        menu.GetSceneObject().AddComponent<Engine::UiImage>();
+        close = &AddButton("Close", menu, {440, 860});
+        Engine::RectTransform& popup = AddRect("Popup", nullptr, {1080, 1920});
+        popup.GetSceneObject().AddComponent<Engine::UiImage>();
+        collect = &AddButton("Collect", popup, {0, -200});
+        popupObject = &popup.GetSceneObject();
+        Frame();
+    }
+
+    Engine::SceneObject& AddButton(const char* name, Engine::RectTransform& parent, glm::vec2 at) {
+        Engine::RectTransform& rect = AddRect(name, &parent, {80, 60});
+        rect.SetAnchoredPosition(at);
+        rect.GetSceneObject().AddComponent<Engine::UiImage>();
+        rect.GetSceneObject().AddComponent<Engine::Button>();
+        return rect.GetSceneObject();
+    }
+
+    [[nodiscard]] float FromCloser(const Engine::SceneObject& button) {
+        const auto closer = App::FrontCloser(app, Screen);
+        const auto centre = App::ScreenCentre(app, button, Screen);
+        return closer && centre ? glm::distance(*closer, *centre) : -1;
+    }
+
+    static constexpr glm::vec2 Screen{540, 960};
+    Engine::SceneObject* popupObject = nullptr;
+    Engine::SceneObject* close = nullptr;
+    Engine::SceneObject* collect = nullptr;
+};
+
+// A check that presses the covered Close forever never gets the game back: the popup takes the touch.
+TEST_F(MenuWithPrizePopup, TheCloserIsTheCollectOfAPopupOverTheMenuAndTheMenusCloseOnceItIsGone) {
+    EXPECT_NEAR(FromCloser(*collect), 0, 1) << "the popup's Collect";
+    popupObject->SetActive(false);
+    Frame();
+    EXPECT_NEAR(FromCloser(*close), 0, 1) << "the menu's Close";
 }
 
 } // namespace
