@@ -105,6 +105,18 @@ Game::Hangar* ReadyHangar(Engine::Application& app, Game::AircraftId type) {
     return nullptr;
 }
 
+std::string BuildStateName(Game::BuildingState state) {
+    switch (state) {
+    case Game::BuildingState::Locked:
+        return "locked";
+    case Game::BuildingState::Building:
+        return "building";
+    case Game::BuildingState::Built:
+        return "built";
+    }
+    return "locked";
+}
+
 void Needs(const std::vector<std::string>& question, std::size_t words) {
     if (question.size() != words)
         throw QueryError(
@@ -316,23 +328,22 @@ std::optional<std::string> AskGame(Engine::Application& app, const std::vector<s
     }
     if (what == "area" || what == "construction") {
         Needs(question, 2);
-        const Template::AreaId area = Area(question[1]);
-        for (Game::Building* building : app.FindAll<Game::Building>(true)) {
-            if (building->GetAreaId() != area)
-                continue;
+        const auto answer = [&](const auto& site) {
             if (what == "construction")
-                return Number(building->BuildState() == Game::BuildingState::Building
-                                  ? std::ceil(building->RemainingBuildTime())
+                return Number(site.BuildState() == Game::BuildingState::Building
+                                  ? std::ceil(site.RemainingBuildTime())
                                   : 0.0);
-            switch (building->BuildState()) {
-            case Game::BuildingState::Locked:
-                return "locked";
-            case Game::BuildingState::Building:
-                return "building";
-            case Game::BuildingState::Built:
-                return "built";
-            }
+            return BuildStateName(site.BuildState());
+        };
+        // A hangar is a building site too, named by its aircraft type.
+        if (const auto type = Game::ParseAircraftId(question[1])) {
+            const Game::Hangar* hangar = ReadyHangar(app, *type);
+            return hangar ? std::optional<std::string>(answer(*hangar)) : std::nullopt;
         }
+        const Template::AreaId area = Area(question[1]);
+        for (Game::Building* building : app.FindAll<Game::Building>(true))
+            if (building->GetAreaId() == area)
+                return answer(*building);
         return std::nullopt; // the base is not set up yet
     }
     // The airfield: the aircrew pool, the state of a hangar's slot (0 empty, 1 queued, 2 delivering,

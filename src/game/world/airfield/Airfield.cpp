@@ -111,6 +111,7 @@ void Airfield::RefreshData() {
         if (hangar)
             hangar->RefreshData();
     RefreshCapacity();
+    HangarsRefreshed.Invoke();
 }
 
 void Airfield::RefreshCapacity() {

@@ -147,6 +147,8 @@ public:
     Engine::Event<double, double> AirCrewHasChanged; // old, new
     Engine::Event<> OnInventoryChanged;
     Engine::Event<AircraftId> AircraftBuilt;
+    /// After every refresh of the hangars, which may have finished, started or undone a construction.
+    Engine::Event<> HangarsRefreshed;
 
 private:
     static void Describe(Engine::TypeBuilder<Airfield>& type);

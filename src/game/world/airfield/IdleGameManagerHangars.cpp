@@ -2,7 +2,6 @@
 // and the per-type factors that make each type's upgrades dearer or slower.
 #include "data/save/SaveGameManager.h"
 #include "engine/app/Application.h"
-#include "engine/text/NumberFormat.h"
 #include "game/war/WarManager.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -10,35 +9,12 @@
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/ConstructionKeys.h"
 #include "game/world/manager/IdleGameManager.h"
-#include "idle/hud/UiDataPanelIdleMainMenu.h"
 #include "idle/rows/MetaDataStorageIdleGlobals.h"
 #include "idle/upgrades/IdleUpgrade.h"
-#include "ui/binding/core/UiDataStorageAsset.h"
-#include "ui/binding/text/UiDataStorageNodeRawText.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Game {
-
-namespace {
-
-/// The HUD's panel data, looked for in the storage that held it last time before the whole scene is
-/// searched: the aircrew pill is written at every change of the pool.
-Template::UiDataPanelIdleMainMenu* HudPanel(Engine::Application& app,
-                                            Engine::Ref<Torvane::Ui::UiDataStorage>& heldIt) {
-    if (Torvane::Ui::UiDataStorage* storage = heldIt.Get())
-        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>())
-            return data;
-    for (Torvane::Ui::UiDataStorage* storage : app.FindAll<Torvane::Ui::UiDataStorage>(true))
-        for (auto* data : storage->GetDataStorage<Template::UiDataPanelIdleMainMenu>()) {
-            heldIt = Engine::Ref<Torvane::Ui::UiDataStorage>(storage);
-            return data;
-        }
-    return nullptr;
-}
-
-} // namespace
 
 using Template::IdleUpgrade;
 
@@ -179,27 +155,6 @@ void IdleGameManager::SetupAirfield() {
     if (!field)
         return;
     field->Setup(*this);
-    // The HUD's aircrew pill: the pool, shown once a hangar stands; the barracks' sign shows how
-    // many they hold.
-    const Engine::Ref<Airfield> watched(field);
-    const auto hudStorage = std::make_shared<Engine::Ref<Torvane::Ui::UiDataStorage>>();
-    const auto label = [this, watched, hudStorage] {
-        Airfield* live = watched.Get();
-        Template::UiDataPanelIdleMainMenu* hud = HudPanel(App(), *hudStorage);
-        if (!live || !hud)
-            return;
-        if (hud->textAircrew)
-            hud->textAircrew->text.SetValue(Engine::FormatNumber(live->Aircrew()));
-        if (hud->selectorAircrew)
-            hud->selectorAircrew->SetCurrentBooleanState(live->GetAnyHangarUnlocked());
-    };
-    field->AirCrewHasChanged.Subscribe(Token(), [label](double, double) { label(); });
-    UpgradeHasChangedLevel.Subscribe(Token(), [label](IdleUpgrade upgrade, int) {
-        if (upgrade == IdleUpgrade::AircrewCapacity)
-            label();
-    });
-    hangarUnlocked.Subscribe(Token(), [label](AircraftId) { label(); });
-    label();
 }
 
 namespace {

@@ -210,6 +210,7 @@ private:
     void UnhookAircrewLabel();
     void WriteAircrewLabel();
     void ShowAircrewLabel();
+    void ShowAircrewLabelWhileBuilt();
 
     Engine::Ref<EnvironmentLoader> environmentLoader;
     Engine::Ref<Bus> bus;
@@ -231,6 +232,7 @@ private:
     std::vector<std::pair<std::string, MetaDataStorageIdleHangarsModifier*>> hangarModifyMap;
     Engine::Ref<Airfield> airfield;
     Engine::SubscriptionId aircrewLabelSubscription = 0;
+    Engine::SubscriptionId hangarsRefreshedSubscription = 0;
     // Prestige and customisation.
     void SetupCustomization();
     void HookPrestige();

@@ -1,5 +1,6 @@
 // The HUD's aircrew pill: how many aircrew wait in the barracks out of how many it holds, shown
-// once a hangar is built. It follows the airfield's pool and the barracks' capacity upgrade.
+// while a hangar is built. It follows the airfield's pool, the barracks' capacity upgrade and the
+// hangars' construction.
 #include "engine/world/SplinePath.h"
 #include "game/world/airfield/Airfield.h"
 #include "game/world/airfield/Hangar.h"
@@ -19,17 +20,23 @@ void IdleGameManager::HookAircrewLabel() {
         if (upgrade == Template::IdleUpgrade::AircrewCapacity)
             WriteAircrewLabel();
     });
+    // A hangar can be finished, or reset and built again, with the pool unchanged.
+    hangarUnlocked.Subscribe(Token(), [this](AircraftId) { ShowAircrewLabelWhileBuilt(); });
+    hangarsRefreshedSubscription =
+        field->HangarsRefreshed.Subscribe(Token(), [this] { ShowAircrewLabelWhileBuilt(); });
     WriteAircrewLabel();
-    if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData)
-        hud->SetAircrewShown(field->GetAnyHangarUnlocked());
+    ShowAircrewLabelWhileBuilt();
 }
 
 void IdleGameManager::UnhookAircrewLabel() {
     if (aircrewLabelSubscription == 0)
         return;
-    if (Airfield* field = airfield.Get())
+    if (Airfield* field = airfield.Get()) {
         field->AirCrewHasChanged.Unsubscribe(aircrewLabelSubscription);
+        field->HangarsRefreshed.Unsubscribe(hangarsRefreshedSubscription);
+    }
     aircrewLabelSubscription = 0;
+    hangarsRefreshedSubscription = 0;
 }
 
 // The airfield refreshes its capacity on the same upgrade event and was subscribed first, so the
@@ -45,6 +52,12 @@ void IdleGameManager::WriteAircrewLabel() {
 void IdleGameManager::ShowAircrewLabel() {
     if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData)
         hud->SetAircrewShown(true);
+}
+
+void IdleGameManager::ShowAircrewLabelWhileBuilt() {
+    Airfield* field = GetAirfield();
+    if (MainMenuPanel* hud = MainMenu(); hud && hud->PanelData && field)
+        hud->SetAircrewShown(field->GetAnyHangarUnlocked());
 }
 
 } // namespace Game
