@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 /// Hexadecimal digits as they stand in text: escapes in addresses, stored files and keys.
@@ -30,5 +31,9 @@ enum class Letters { EitherCase, LowerCase };
     const int low = Digit(text[at + 1], letters);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
+
+/// Every byte but the unreserved characters (ASCII letters and digits, "-._~") as "%XX" in upper
+/// case, so that the text stays one part of an address: one path segment or one query value.
+[[nodiscard]] std::string PercentEncode(std::string_view text);
 
 } // namespace Engine::Hex

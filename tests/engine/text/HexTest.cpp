@@ -1,6 +1,7 @@
 #include "engine/text/Hex.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
 
 namespace Hex = Engine::Hex;
@@ -22,4 +23,12 @@ TEST(Hex, ReadsATwoDigitByteOnlyWhereBothDigitsStand) {
         EXPECT_EQ(Hex::ByteAt(c.text, c.at, c.letters), c.byte)
             << c.text << " at " << c.at << (c.letters == lower ? " lower case" : "");
     }
+}
+
+TEST(Hex, PercentEncodingKeepsOnlyTheUnreservedAsciiCharacters) {
+    EXPECT_EQ(Hex::PercentEncode("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(Hex::PercentEncode("a b/c?d=e&f+g%"), "a%20b%2Fc%3Fd%3De%26f%2Bg%25");
+    EXPECT_EQ(Hex::PercentEncode("caf\xC3\xA9"), "caf%C3%A9") << "each byte of a letter of another script";
+    EXPECT_EQ(Hex::PercentEncode(std::string("\0\x7F", 2)), "%00%7F");
+    EXPECT_EQ(Hex::PercentEncode(""), "");
 }
