@@ -50,9 +50,9 @@ private:
     Engine::Ref<NotificationManager> notificationManager;
 };
 
-/// A notification object that acts for another object, its proxy.
-template <typename TProxy>
-class BaseNotificationObjectOf : public BaseNotificationObject {
+/// A notification object or controller (`TBase`) that acts for another object, its proxy.
+template <typename TBase, typename TProxy>
+class ProxiedNotificationObject : public TBase {
 public:
     template <typename T>
     static T& Create(IInitialiser& initialiser, TProxy& proxy) {
@@ -68,18 +68,22 @@ public:
         throw Engine::InvalidOperationError("Incorrect version of Setup() called.");
     }
     virtual void Setup(IInitialiser& initialiser, TProxy& value) {
-        BaseNotificationObject::Setup(initialiser);
+        TBase::Setup(initialiser);
         proxy = &value;
     }
     [[nodiscard]] TProxy* Proxy() const { return proxy; }
     void Dispose() override {
         proxy = nullptr;
-        BaseNotificationObject::Dispose();
+        TBase::Dispose();
     }
 
 private:
     TProxy* proxy = nullptr;
 };
+
+/// A notification object that acts for another object, its proxy.
+template <typename TProxy>
+using BaseNotificationObjectOf = ProxiedNotificationObject<BaseNotificationObject, TProxy>;
 
 /// Something that reports, once, that its initialisation is complete.
 class IController {
@@ -146,34 +150,7 @@ private:
 
 /// A notification controller that acts for a proxy.
 template <typename TProxy>
-class BaseNotificationControllerOf : public BaseNotificationController {
-public:
-    template <typename T>
-    static T& Create(IInitialiser& initialiser, TProxy& proxy) {
-        T& object = Engine::DataAsset::Create<T>();
-        object.Setup(initialiser, proxy);
-        return object;
-    }
-    template <typename T>
-    static T& Create(IInitialiser&) {
-        throw Engine::InvalidOperationError("Call Create(initialiser, proxy) instead.");
-    }
-    void Setup(IInitialiser&) override {
-        throw Engine::InvalidOperationError("Incorrect version of Setup() called.");
-    }
-    virtual void Setup(IInitialiser& initialiser, TProxy& value) {
-        BaseNotificationController::Setup(initialiser);
-        proxy = &value;
-    }
-    [[nodiscard]] TProxy* Proxy() const { return proxy; }
-    void Dispose() override {
-        proxy = nullptr;
-        BaseNotificationController::Dispose();
-    }
-
-private:
-    TProxy* proxy = nullptr;
-};
+using BaseNotificationControllerOf = ProxiedNotificationObject<BaseNotificationController, TProxy>;
 
 /// Collects controllers and reports once every one of them has completed.
 class ControllerGroup final : public EngineDataObject {

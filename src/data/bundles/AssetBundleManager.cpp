@@ -3,11 +3,13 @@
 #include "core/config/ApplicationHelper.h"
 #include "core/managers/Initialiser.h"
 #include "core/paths/SystemPath.h"
+#include "data/crypto/Hex.h"
 #include "data/crypto/Md5.h"
 #include "data/files/HttpDownloader.h"
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
+#include "engine/text/Hex.h"
 #include "engine/types/Register.h"
 
 #include <algorithm>
@@ -46,32 +48,6 @@ bool SafeName(const std::string& name) {
             return true;
         start = end + 1;
     }
-}
-
-std::string Encode(const std::string& text) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += Digits[byte >> 4];
-            encoded += Digits[byte & 15];
-        }
-    }
-    return encoded;
-}
-
-std::string LowerHex(const Bytes& bytes) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 15];
-    }
-    return text;
 }
 
 std::string Lower(std::string text) {
@@ -241,7 +217,7 @@ public:
         std::shared_ptr<AssetBundle> bundle;
         try {
             const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            if (hash && LowerHex(Md5::Digest(view)) != *hash)
+            if (hash && Hex::Encode(Md5::Digest(view)) != *hash)
                 throw Engine::FormatError("The bundle from " + url + " does not match its hash");
             if (crc && crc32(0, bytes.data(), static_cast<uInt>(bytes.size())) != *crc)
                 throw Engine::FormatError("The bundle from " + url + " does not match its checksum");
@@ -332,12 +308,13 @@ std::shared_ptr<IHandle> AssetBundleManager::DefaultDownloader::Start(const std:
                                                                       std::optional<std::string> hash,
                                                                       std::optional<std::uint32_t> crc,
                                                                       BundleOperation operation) {
-    const std::string address = baseUrl + "/" + Encode(name);
+    const std::string address = baseUrl + "/" + Engine::Hex::PercentEncode(name);
     if (downloadMap->contains(address))
         throw Engine::InvalidOperationError("Already downloading from: " + address);
     // Encoded names hold no separator, so no name leads out of the cache folder.
     const std::string key = hash ? *hash : "crc" + std::to_string(crc.value_or(0));
-    const std::filesystem::path file = cacheFolder / (Encode(name) + "-" + Encode(key) + ".bundle");
+    const std::filesystem::path file =
+        cacheFolder / (Engine::Hex::PercentEncode(name) + "-" + Engine::Hex::PercentEncode(key) + ".bundle");
     auto entry = std::make_shared<Entry>(downloadMap, address, file, hash, crc, std::move(operation));
     downloadMap->emplace(address, entry);
     std::filesystem::create_directories(cacheFolder);

@@ -1,29 +1,20 @@
 #include "data/crypto/Hex.h"
 
 #include "engine/base/Errors.h"
+#include "engine/text/Hex.h"
 
 namespace Torvane {
 
 namespace {
 
 int Nibble(char c) {
-    const int value = Hex::Digit(c);
+    const int value = Engine::Hex::Digit(c);
     if (value < 0)
         throw Engine::ArgumentError(std::string("Invalid hex character '") + c + "'");
     return value;
 }
 
 } // namespace
-
-int Hex::Digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string Hex::Encode(const Bytes& bytes, bool upperCase) {
     const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";

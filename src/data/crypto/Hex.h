@@ -7,8 +7,6 @@
 
 namespace Torvane::Hex {
 
-/// The value of one digit of either case, or -1 for any other character.
-[[nodiscard]] int Digit(char c);
 /// Two digits per byte.
 [[nodiscard]] std::string Encode(const Bytes& bytes, bool upperCase = false);
 /// Two digits per byte, either case. An odd count of digits throws Engine::FormatError, any other

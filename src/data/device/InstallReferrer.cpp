@@ -5,6 +5,7 @@
 #include "data/json/JsonDotNetHelper.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
+#include "engine/text/Hex.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/types/Register.h"
 #include "platform/store/PreferenceStore.h"
@@ -17,13 +18,11 @@ namespace {
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = Hex::Digit(text[i + 1]), low = Hex::Digit(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                decoded += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
+        const int byte = text[i] == '%' ? Engine::Hex::ByteAt(text, i + 1) : -1;
+        if (byte >= 0) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+            continue;
         }
         decoded += text[i];
     }

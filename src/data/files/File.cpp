@@ -1,6 +1,7 @@
 #include "data/files/File.h"
 
 #include "data/files/TextEncoding.h"
+#include "engine/text/Hex.h"
 
 #include <cctype>
 #include <cerrno>
@@ -201,27 +202,13 @@ void File::SetAttributes(const Path& systemPath, FileAttributes attributes) {
 }
 
 std::string FilenameHelper::GetFileUrl(const SystemPath& path) {
-    constexpr char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
     const std::string& text = BasePath::Manipulator::GetAsString(path);
     std::size_t start = text.starts_with('/') ? 1 : 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('/', start), text.size());
-        if (end > start) {
-            url += '/';
-            for (const char c : std::string_view(text).substr(start, end - start)) {
-                const auto byte = static_cast<unsigned char>(c);
-                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '_' || c == '.' || c == '~') {
-                    url += c;
-                } else {
-                    // A blank would be "+" in form encoding; an address needs "%20".
-                    url += '%';
-                    url += hex[byte >> 4];
-                    url += hex[byte & 15];
-                }
-            }
-        }
+        if (end > start) // a blank is "%20" here: "+" would be form encoding
+            url += '/' + Engine::Hex::PercentEncode(std::string_view(text).substr(start, end - start));
         start = end + 1;
     }
     return url;

@@ -4,6 +4,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 
 #include <GLES3/gl3.h>
@@ -36,41 +37,10 @@ struct BillboardVertex {
     glm::vec2 c;
 };
 
-GLuint CompileShader(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw IoError(fmt::format("a shader does not compile: {}", log));
-    }
-    return shader;
-}
-
 /// A linked program with its uniform locations looked up once each.
 class Program {
 public:
-    Program(const char* vertex, const char* fragment) {
-        const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
-        const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
-        id = glCreateProgram();
-        glAttachShader(id, vs);
-        glAttachShader(id, fs);
-        glLinkProgram(id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            glGetProgramInfoLog(id, sizeof log, nullptr, log);
-            throw IoError(fmt::format("a shader program does not link: {}", log));
-        }
-    }
+    Program(const char* vertex, const char* fragment) : id(LinkShaderProgram(vertex, fragment)) {}
     ~Program() { glDeleteProgram(id); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

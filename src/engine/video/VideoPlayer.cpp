@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Errors.h"
+#include "engine/text/Hex.h"
 #include "engine/types/Register.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/video/VideoClip.h"
@@ -14,16 +15,6 @@ VANTREL_REGISTER(Engine::VideoPlayer)
 namespace Engine {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 /// The file a url names: a plain path, or a "file://" address with its escapes undone. Any other
 /// scheme is refused: the player reads only what lies on this device.
@@ -40,11 +31,10 @@ std::filesystem::path FileOf(const std::string& url) {
             path += url[i];
             continue;
         }
-        const int high = i + 2 < url.size() ? HexDigit(url[i + 1]) : -1;
-        const int low = i + 2 < url.size() ? HexDigit(url[i + 2]) : -1;
-        if (high < 0 || low < 0 || (high == 0 && low == 0))
+        const int byte = Hex::ByteAt(url, i + 1);
+        if (byte <= 0)
             throw FormatError("video: a broken escape in " + url);
-        path += static_cast<char>(high * 16 + low);
+        path += static_cast<char>(byte);
         i += 2;
     }
     return path;

@@ -17,6 +17,15 @@ VANTREL_REGISTER(Game::WarManager)
 
 namespace Game {
 
+namespace {
+
+/// Aircraft on their way out or at the target, not yet home.
+bool OutOnMission(MissionState state) {
+    return state == MissionState::Deployed || state == MissionState::AtMission;
+}
+
+} // namespace
+
 void WarManager::Describe(Engine::TypeBuilder<WarManager>&) {}
 
 Torvane::SaveGameManager& WarManager::Save() const { return services->SaveStore(); }
@@ -181,7 +190,7 @@ void WarManager::RestoreCurrentWar() {
         }
         for (WarMission* mission : war->AllMissions()) {
             const MissionState state = mission->State();
-            if (state == MissionState::Deployed || state == MissionState::AtMission)
+            if (OutOnMission(state))
                 missionsWithTimers[mission->TimerKey()] =
                     StartRoutine(Deployment(mission, mission->QuantityOnMission()));
             else if (state == MissionState::Replenishing)
@@ -290,8 +299,7 @@ void WarManager::AbortFlight(WarMission& mission) {
         missionsWithTimers.erase(timer);
     }
     std::erase(missionsAtDestination, &mission);
-    const MissionState state = mission.State();
-    if (state == MissionState::Deployed || state == MissionState::AtMission)
+    if (OutOnMission(mission.State()))
         services->ReturnAircraft(mission.AttackerType(), 0, mission.QuantityOnMission());
     mission.MissionAborted();
     missionAborted.Invoke(mission);
@@ -417,18 +425,21 @@ void WarManager::WarComplete() {
     cachedDominationRewardMultiplierThisRun = 1;
     ForgetCachedLists();
     services->LogDesignEvent({"War Complete", war.WarId()});
-    for (WarMission* mission : war.AllMissions()) {
-        const MissionState state = mission->State();
-        if (state == MissionState::Deployed || state == MissionState::AtMission)
-            AbortFlight(*mission);
-    }
-    StopFlights();
+    RecallAircraft(&war);
     war.WarComplete();
     lastWarComplete = &war;
     currentWar = nullptr;
     Save().SetString(WarManagerCurrentWarKey, "");
     CloseMap();
     warComplete.Invoke(war.WarId());
+}
+
+void WarManager::RecallAircraft(War* war) {
+    if (war)
+        for (WarMission* mission : war->AllMissions())
+            if (OutOnMission(mission->State()))
+                AbortFlight(*mission);
+    StopFlights();
 }
 
 void WarManager::ForgetCachedLists() {
@@ -439,13 +450,7 @@ void WarManager::ForgetCachedLists() {
 // Prestige and the tutorial's reset take every aircraft back home: no flight lands afterwards and
 // no battle waits for a war that is no longer played.
 void WarManager::Prestige() {
-    if (currentWar)
-        for (WarMission* mission : currentWar->AllMissions()) {
-            const MissionState state = mission->State();
-            if (state == MissionState::Deployed || state == MissionState::AtMission)
-                AbortFlight(*mission);
-        }
-    StopFlights();
+    RecallAircraft(currentWar);
     for (const auto& war : wars) {
         if (war->TutorialWar() && war->IsComplete()) {
             war->PrestigeTutorial();
@@ -468,13 +473,7 @@ void WarManager::Prestige() {
 }
 
 void WarManager::ResetCurrentWar() {
-    if (currentWar)
-        for (WarMission* mission : currentWar->AllMissions()) {
-            const MissionState state = mission->State();
-            if (state == MissionState::Deployed || state == MissionState::AtMission)
-                AbortFlight(*mission);
-        }
-    StopFlights();
+    RecallAircraft(currentWar);
     for (const auto& war : wars)
         war->Reset();
     ForgetCachedLists();

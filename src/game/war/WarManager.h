@@ -198,6 +198,8 @@ private:
     void LoadScreen(Torvane::IAssetHandle* parentHandle);
     void StopFlights();
     void AbortFlight(WarMission& mission);
+    /// Every aircraft of `war` (if any) that is out comes home, then every flight and battle stops.
+    void RecallAircraft(War* war);
     void MissionArrived(WarMission* mission, int attackers);
     void OpenAttackMenu(int attackers);
     void CheckIfMissionCompletesObjective();

@@ -1,6 +1,7 @@
 #include "platform/store/PreferenceFormat.h"
 
 #include "engine/base/Errors.h"
+#include "engine/text/Hex.h"
 
 #include <array>
 #include <charconv>
@@ -43,14 +44,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    throw Engine::FormatError("preference file: bad escape");
-}
-
 /// Decodes one escape starting after the backslash at `text[i]`; returns the index after it.
 std::size_t DecodeEscape(std::string_view text, std::size_t i, std::string& out) {
     if (i >= text.size())
@@ -60,9 +53,11 @@ std::size_t DecodeEscape(std::string_view text, std::size_t i, std::string& out)
         out += c == '\\' ? '\\' : c == 't' ? '\t' : '\n';
         return i + 1;
     }
-    if (c != 'x' || i + 2 >= text.size())
+    // The writer spells its escapes in lower case: any other spelling is damage.
+    const int byte = c == 'x' ? Engine::Hex::ByteAt(text, i + 1, Engine::Hex::Letters::LowerCase) : -1;
+    if (byte < 0)
         throw Engine::FormatError("preference file: bad escape");
-    out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+    out += static_cast<char>(byte);
     return i + 3;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/execution/ExecutionManager.h"
 #include "engine/base/Errors.h"
+#include "engine/text/Hex.h"
 
 #include <algorithm>
 #include <cctype>
@@ -310,8 +311,11 @@ public:
         std::string path = resource;
         for (const auto& [name, value] : segments) {
             const std::string token = "{" + name + "}";
-            for (std::size_t at = path.find(token); at != std::string::npos; at = path.find(token, at))
-                path.replace(at, token.size(), PercentEncode(value)), at += PercentEncode(value).size();
+            const std::string encoded = Engine::Hex::PercentEncode(value);
+            for (std::size_t at = path.find(token); at != std::string::npos; at = path.find(token, at)) {
+                path.replace(at, token.size(), encoded);
+                at += encoded.size();
+            }
         }
         std::string base;
         if (const auto owner = client.lock())
@@ -326,7 +330,7 @@ public:
         }
         char separator = uri.find('?') == std::string::npos ? '?' : '&';
         for (const auto& [name, value] : query) {
-            uri += separator + PercentEncode(name) + "=" + PercentEncode(value);
+            uri += separator + Engine::Hex::PercentEncode(name) + "=" + Engine::Hex::PercentEncode(value);
             separator = '&';
         }
         return uri;

@@ -11,23 +11,6 @@ VANTREL_REGISTER(Torvane::Networking::RestManager)
 
 namespace Torvane::Networking {
 
-std::string PercentEncode(const std::string& text) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += Digits[byte >> 4];
-            encoded += Digits[byte & 15];
-        }
-    }
-    return encoded;
-}
-
 RestManager::~RestManager() {
     if (workers)
         workers->Stop();

@@ -314,7 +314,4 @@ private:
     std::size_t maximumReplyBytes = 16u << 20;
 };
 
-/// Percent-encodes every byte outside the unreserved characters (letters, digits, "-._~").
-[[nodiscard]] std::string PercentEncode(const std::string& text);
-
 } // namespace Torvane::Networking

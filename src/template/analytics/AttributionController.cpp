@@ -4,11 +4,11 @@
 #include "core/util/UriExtensions.h"
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
+#include "engine/text/Hex.h"
 #include "engine/types/Register.h"
 #include "template/analytics/TemplateAnalyticsManager.h"
 
 #include <cctype>
-#include <fmt/format.h>
 
 VANTREL_REGISTER(Template::AttributionSdkObject)
 TORVANE_IMPLEMENTATION_IN_ORDER(Torvane::Analytics::IAnalyticsController, Template::AttributionController,
@@ -19,17 +19,6 @@ namespace Template {
 namespace {
 
 using Torvane::Analytics::EventValueText;
-
-/// Every byte but the unreserved characters as "%XX", so that the text stays one query value.
-std::string PercentEncoded(const std::string& text) {
-    std::string encoded;
-    for (const unsigned char c : text)
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
-            encoded += static_cast<char>(c);
-        else
-            encoded += fmt::format("%{:02X}", c);
-    return encoded;
-}
 
 /// "scheme://host/path?query#fragment" into its parts; none without a scheme.
 std::optional<std::pair<Torvane::UriBuilder, std::string>> ParseUri(const std::string& text) {
@@ -197,7 +186,7 @@ std::optional<std::string> AttributionController::LinkWithPassthrough(const std:
     if (passthrough.empty())
         return deepLink;
     Torvane::UriBuilderExtensions::AppendQuery(parsed->first, LinkParameterPrefix,
-                                               PercentEncoded(passthrough));
+                                               Engine::Hex::PercentEncode(passthrough));
     return parsed->first.ToString() + parsed->second;
 }
 

@@ -33,6 +33,15 @@ struct Owner {
 class Proxied final : public Torvane::BaseNotificationObjectOf<Owner> {
     VANTREL_TYPE(Proxied, Torvane::BaseNotificationObjectOf<Owner>)
 };
+class ProxiedLoader final : public Torvane::BaseNotificationControllerOf<Owner> {
+    VANTREL_TYPE(ProxiedLoader, Torvane::BaseNotificationControllerOf<Owner>)
+public:
+    using BaseNotificationController::SetInitialised;
+    int completions = 0;
+
+protected:
+    void OnInitialisationComplete() override { ++completions; }
+};
 
 class Controllers : public CoreTest {
 protected:
@@ -47,6 +56,7 @@ VANTREL_REGISTER(Listening)
 VANTREL_REGISTER(Loader)
 VANTREL_REGISTER(OtherLoader)
 VANTREL_REGISTER(Proxied)
+VANTREL_REGISTER(ProxiedLoader)
 
 TEST_F(Controllers, NotificationObjectsUseTheInitialisersBusUntilReset) {
     auto& object = Torvane::BaseNotificationObject::Create<Listening>(initialiser);
@@ -74,6 +84,19 @@ TEST_F(Controllers, ProxyFormsRefuseTheirOneArgumentSetUp) {
     } catch (const Engine::InvalidOperationError& error) {
         EXPECT_STREQ(error.what(), "Incorrect version of Setup() called.");
     }
+}
+
+TEST_F(Controllers, ProxiedControllersAreSetUpAsControllersAndLetGoOfTheirProxy) {
+    Owner owner;
+    auto& loader = ProxiedLoader::Create<ProxiedLoader>(initialiser, owner);
+    EXPECT_EQ(loader.Proxy()->id, 7);
+    EXPECT_THROW(loader.Setup(initialiser), Engine::InvalidOperationError);
+    loader.SetInitialised(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(loader.completions, 1) << "the controller's own set-up ran";
+    loader.Dispose();
+    EXPECT_EQ(loader.Proxy(), nullptr);
 }
 
 TEST_F(Controllers, CompletionIsReportedOnceAPassLaterUnlessWithdrawn) {

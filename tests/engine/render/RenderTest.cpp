@@ -10,6 +10,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/world/ModelAsset.h"
 #include "engine/world/ModelRenderer.h"
 
@@ -407,6 +408,37 @@ TEST_F(RenderTest, FrameTimeOfAHundredThousandTriangles) {
               << device->RendererName() << "\n";
     EXPECT_GE(device->Stats().triangles, 100000);
     EXPECT_LE(device->Stats().drawCalls, 30);
+}
+
+TEST_F(RenderTest, ShaderStagesThatDoNotCompileOrLinkAreReportedWithTheDriversLog) {
+    const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* fragment = "#version 300 es\nprecision mediump float;\nout vec4 colour;\n"
+                           "void main() { colour = vec4(1.0); }\n";
+    const char* unmatched = "#version 300 es\nprecision mediump float;\nin vec4 shade;\nout vec4 colour;\n"
+                            "void main() { colour = shade; }\n";
+    const GLuint program = LinkShaderProgram(vertex, fragment);
+    EXPECT_NE(program, 0u);
+    glDeleteProgram(program);
+    struct Case {
+        const char* vertex;
+        const char* fragment;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"#version 300 es\nvoid main() { gl_Position = nope; }\n", fragment,
+               "a shader does not compile: "},
+          Case{vertex, "#version 300 es\nvoid main() { broken }\n", "a shader does not compile: "},
+          Case{vertex, unmatched, "a shader program does not link: "}}) {
+        try {
+            static_cast<void>(LinkShaderProgram(c.vertex, c.fragment));
+            ADD_FAILURE() << "linked: " << c.message;
+        } catch (const IoError& error) {
+            const std::string what = error.what();
+            EXPECT_EQ(what.rfind(c.message, 0), 0u) << what;
+            EXPECT_GT(what.size(), std::string(c.message).size()) << "with the driver's log";
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(GraphicsDevice, WithoutADisplayGivesOneClearError) {

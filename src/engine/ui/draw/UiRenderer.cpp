@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/text/Font.h"
 #include "engine/ui/core/Canvas.h"
@@ -24,20 +25,6 @@
 namespace Engine {
 
 namespace {
-
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw IoError(std::string("The screen's shader did not compile: ") + log);
-    }
-    return shader;
-}
 
 /// A texture on the device that follows a page of pixels by its revision.
 struct DeviceTexture {
@@ -78,14 +65,7 @@ struct UiRenderer::Impl {
     std::unordered_map<const UiTexture*, DeviceTexture> ownTextures;
 
     Impl(Application& application, GraphicsDevice& graphics) : app(application), device(graphics) {
-        program = glCreateProgram();
-        const GLuint vertex = Compile(GL_VERTEX_SHADER, UiShaders::vertex);
-        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, UiShaders::fragment);
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
+        program = LinkShaderProgram(UiShaders::vertex, UiShaders::fragment);
         viewProjection = glGetUniformLocation(program, "ViewProjection");
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "Picture"), 0);

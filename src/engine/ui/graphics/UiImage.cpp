@@ -210,16 +210,15 @@ void UiImage::SetNativeSize() {
     SetAllDirty();
 }
 
-glm::vec2 UiImage::SpritePixel(glm::vec2 local) const {
-    const Sprite& active = *GetSprite();
-    const glm::vec2 size(static_cast<float>(active.rect.width), static_cast<float>(active.rect.height));
-    const Rect area = GetPixelAdjustedRect();
+glm::vec2 UiImage::SpritePixelUnder(glm::vec2 local, const Rect& area, const Sprite& sprite, ImageType type,
+                                    float pixelsPerUnit) {
+    const glm::vec2 size(static_cast<float>(sprite.rect.width), static_cast<float>(sprite.rect.height));
     const glm::vec2 p = local - area.Min();
     if (type != ImageType::Sliced && type != ImageType::Tiled)
         return p / area.Size() * size;
-    const glm::vec4 units = UiMeshBuilder::FitBorders(BorderUnits(), area.Size());
-    const SliceBorder& b = active.border;
+    const SliceBorder& b = sprite.border;
     const glm::vec4 pixels(b.left, b.bottom, b.right, b.top);
+    const glm::vec4 units = UiMeshBuilder::FitBorders(pixels / pixelsPerUnit, area.Size());
     glm::vec2 result;
     for (int i = 0; i < 2; ++i) {
         const float low = units[i], high = units[i + 2], span = area.Size()[i] - low - high;
@@ -231,30 +230,37 @@ glm::vec2 UiImage::SpritePixel(glm::vec2 local) const {
         else if (type == ImageType::Sliced)
             result[i] = pixels[i] + (p[i] - low) / std::max(span, 1e-6f) * centre;
         else
-            result[i] = pixels[i] + std::fmod((p[i] - low) * PixelsPerUnit() * pixelsPerUnitMultiplier,
-                                              std::max(centre, 1.0f));
+            result[i] = pixels[i] + std::fmod((p[i] - low) * pixelsPerUnit, std::max(centre, 1.0f));
     }
     return result;
 }
 
-bool UiImage::IsRaycastLocationValid(glm::vec2 screenPoint, const Camera* camera) const {
-    if (alphaHitTestMinimumThreshold <= 0)
+bool UiImage::AlphaHit(const Graphic& graphic, const Sprite* sprite, float threshold, glm::vec2 screenPoint,
+                       const Camera* camera, const std::function<glm::vec2(glm::vec2 local)>& pixelUnder) {
+    if (threshold <= 0)
         return true;
-    if (alphaHitTestMinimumThreshold > 1)
+    if (threshold > 1)
         return false;
-    if (!GetSprite())
+    if (!sprite)
         return true;
-    const auto local =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetRectTransform(), screenPoint, camera);
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*graphic.GetRectTransform(),
+                                                                                screenPoint, camera);
     if (!local)
         return false;
-    const Sprite& active = *GetSprite();
-    const glm::vec2 pixel = SpritePixel(*local);
-    const int x = Mathf::Clamp(static_cast<int>(pixel.x), 0, active.rect.width - 1);
-    const int y = Mathf::Clamp(static_cast<int>(pixel.y), 0, active.rect.height - 1);
-    const Bitmap& page = UiSystem::Of(App()).Sprites().Pages().Page(active.page);
-    const std::uint8_t alpha = page.At(active.rect.x + x, active.rect.y + active.rect.height - 1 - y)[3];
-    return alpha / 255.0f >= alphaHitTestMinimumThreshold;
+    const glm::vec2 pixel = pixelUnder(*local);
+    const int x = Mathf::Clamp(static_cast<int>(pixel.x), 0, sprite->rect.width - 1);
+    const int y = Mathf::Clamp(static_cast<int>(pixel.y), 0, sprite->rect.height - 1);
+    const Bitmap& page = UiSystem::Of(graphic.App()).Sprites().Pages().Page(sprite->page);
+    const std::uint8_t alpha = page.At(sprite->rect.x + x, sprite->rect.y + sprite->rect.height - 1 - y)[3];
+    return alpha / 255.0f >= threshold;
+}
+
+bool UiImage::IsRaycastLocationValid(glm::vec2 screenPoint, const Camera* camera) const {
+    return AlphaHit(*this, GetSprite(), alphaHitTestMinimumThreshold, screenPoint, camera,
+                    [this](glm::vec2 local) {
+                        return SpritePixelUnder(local, GetPixelAdjustedRect(), *GetSprite(), type,
+                                                PixelsPerUnit() * pixelsPerUnitMultiplier);
+                    });
 }
 
 } // namespace Engine

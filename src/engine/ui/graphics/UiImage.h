@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/UiMeshBuilder.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -70,6 +71,17 @@ public:
     [[nodiscard]] static Rect OuterUv(const Sprite& sprite);
     /// The part inside its slice borders.
     [[nodiscard]] static Rect InnerUv(const Sprite& sprite, float pageSize);
+    /// The sprite pixel (from the sprite's lower left) under `local`, a point of the graphic's space,
+    /// where `sprite` fills `area` as `type` draws it, `pixelsPerUnit` sprite pixels to a unit of its
+    /// borders and tiles.
+    [[nodiscard]] static glm::vec2 SpritePixelUnder(glm::vec2 local, const Rect& area, const Sprite& sprite,
+                                                    ImageType type, float pixelsPerUnit);
+    /// The alpha hit test of a picture graphic that shows `sprite`: every press counts at a threshold
+    /// of 0 or with no sprite, none above 1, otherwise those on texels whose alpha reaches the
+    /// threshold. `pixelUnder` gives the sprite pixel under a point of the graphic's space.
+    [[nodiscard]] static bool AlphaHit(const Graphic& graphic, const Sprite* sprite, float threshold,
+                                       glm::vec2 screenPoint, const Camera* camera,
+                                       const std::function<glm::vec2(glm::vec2 local)>& pixelUnder);
 
 protected:
     void OnPopulateMesh(UiMesh& target) override;
@@ -82,7 +94,6 @@ protected:
 private:
     static void Describe(TypeBuilder<UiImage>& type);
     [[nodiscard]] float PreferredAlong(int axis) const;
-    [[nodiscard]] glm::vec2 SpritePixel(glm::vec2 local) const;
 
     std::string spriteName;
     mutable const Sprite* sprite = nullptr;

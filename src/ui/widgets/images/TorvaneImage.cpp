@@ -7,7 +7,6 @@
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
-#include "engine/ui/core/RectTransformUtility.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "ui/widgets/images/SetPropertyUtility.h"
@@ -414,51 +413,17 @@ std::optional<glm::vec2> TorvaneImage::LimitedTileCounts(glm::vec2 span, glm::ve
     return glm::vec2(std::floor(across) - less, std::floor(across / q) - less);
 }
 
-glm::vec2 TorvaneImage::SpritePixel(glm::vec2 local) const {
-    const Sprite& active = *ActiveSprite();
-    const glm::vec2 size = PixelSize(active);
-    const Rect area = GetPixelAdjustedRect();
-    const glm::vec2 p = local - area.Min();
-    if (type != ImageType::Sliced && type != ImageType::Tiled)
-        return p / area.Size() * size;
-    const glm::vec4 units = Engine::UiMeshBuilder::FitBorders(BorderUnits(), area.Size());
-    const Engine::SliceBorder& b = active.border;
-    const glm::vec4 pixels(b.left, b.bottom, b.right, b.top);
-    glm::vec2 result;
-    for (int i = 0; i < 2; ++i) {
-        const float low = units[i], high = units[i + 2], span = area.Size()[i] - low - high;
-        const float centre = size[i] - pixels[i] - pixels[i + 2];
-        if (p[i] < low)
-            result[i] = p[i] / std::max(low, 1e-6f) * pixels[i];
-        else if (p[i] > area.Size()[i] - high)
-            result[i] = size[i] - (area.Size()[i] - p[i]) / std::max(high, 1e-6f) * pixels[i + 2];
-        else if (type == ImageType::Sliced)
-            result[i] = pixels[i] + (p[i] - low) / std::max(span, 1e-6f) * centre;
-        else
-            result[i] =
-                pixels[i] + std::fmod((p[i] - low) * MultipliedPixelsPerUnit(), std::max(centre, 1.0f));
-    }
-    return result;
-}
-
 bool TorvaneImage::IsRaycastLocationValid(glm::vec2 screenPoint, const Engine::Camera* camera) const {
-    if (alphaHitTestMinimumThreshold <= 0)
-        return true;
-    if (alphaHitTestMinimumThreshold > 1)
-        return false;
-    const Sprite* active = ActiveSprite();
-    if (!active)
-        return true;
-    const auto local = Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetRectTransform(),
-                                                                                        screenPoint, camera);
-    if (!local)
-        return false;
-    const glm::vec2 pixel = SpritePixel(*local);
-    const int x = Engine::Mathf::Clamp(static_cast<int>(pixel.x), 0, active->rect.width - 1);
-    const int y = Engine::Mathf::Clamp(static_cast<int>(pixel.y), 0, active->rect.height - 1);
-    const Engine::Bitmap& page = Engine::UiSystem::Of(App()).Sprites().Pages().Page(active->page);
-    const std::uint8_t texel = page.At(active->rect.x + x, active->rect.y + active->rect.height - 1 - y)[3];
-    return texel / 255.0f >= alphaHitTestMinimumThreshold;
+    using Drawn = Engine::UiImage::ImageType;
+    const Drawn drawn = type == ImageType::Sliced  ? Drawn::Sliced
+                        : type == ImageType::Tiled ? Drawn::Tiled
+                                                   : Drawn::Simple;
+    return Engine::UiImage::AlphaHit(*this, ActiveSprite(), alphaHitTestMinimumThreshold, screenPoint, camera,
+                                     [this, drawn](glm::vec2 local) {
+                                         return Engine::UiImage::SpritePixelUnder(
+                                             local, GetPixelAdjustedRect(), *ActiveSprite(), drawn,
+                                             MultipliedPixelsPerUnit());
+                                     });
 }
 
 } // namespace Torvane::Ui

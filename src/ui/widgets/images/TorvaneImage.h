@@ -139,7 +139,6 @@ private:
     [[nodiscard]] float PreferredAlong(int axis) const;
     [[nodiscard]] Engine::Rect DrawingRect() const;
     [[nodiscard]] glm::vec4 BorderUnits() const;
-    [[nodiscard]] glm::vec2 SpritePixel(glm::vec2 local) const;
     void PopulateTiled(Engine::UiMesh& target, const Engine::Sprite& active);
     [[nodiscard]] std::optional<glm::vec2> LimitedTileCounts(glm::vec2 span, glm::vec2 tile,
                                                              bool bordered) const;

@@ -93,45 +93,11 @@ void ScaledTorvaneLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void ScaledHorizontalLayoutGroup::Describe(Engine::TypeBuilder<ScaledHorizontalLayoutGroup>& type) {
-    type.Field("referenceTransform", &ScaledHorizontalLayoutGroup::referenceTransform)
-        .Field("mode", &ScaledHorizontalLayoutGroup::mode)
-        .Field("targetSize", &ScaledHorizontalLayoutGroup::targetSize)
-        .Field("unscaledSpacing", &ScaledHorizontalLayoutGroup::unscaledSpacing);
-}
-
-void ScaledHorizontalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode,
-                                               float size, float spacingValue) {
-    referenceTransform = Engine::Ref<Engine::RectTransform>(reference);
-    mode = scaleMode;
-    targetSize = size;
-    unscaledSpacing = spacingValue;
-    SetDirty();
-}
-
-void ScaledHorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
-    spacing = unscaledSpacing * Scale();
-    HorizontalLayoutGroup::CalculateLayoutInputHorizontal();
+    DescribeSpacing(type);
 }
 
 void ScaledVerticalLayoutGroup::Describe(Engine::TypeBuilder<ScaledVerticalLayoutGroup>& type) {
-    type.Field("referenceTransform", &ScaledVerticalLayoutGroup::referenceTransform)
-        .Field("mode", &ScaledVerticalLayoutGroup::mode)
-        .Field("targetSize", &ScaledVerticalLayoutGroup::targetSize)
-        .Field("unscaledSpacing", &ScaledVerticalLayoutGroup::unscaledSpacing);
-}
-
-void ScaledVerticalLayoutGroup::SetReference(Engine::RectTransform* reference, ScaleMode scaleMode,
-                                             float size, float spacingValue) {
-    referenceTransform = Engine::Ref<Engine::RectTransform>(reference);
-    mode = scaleMode;
-    targetSize = size;
-    unscaledSpacing = spacingValue;
-    SetDirty();
-}
-
-void ScaledVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
-    spacing = unscaledSpacing * Scale();
-    VerticalLayoutGroup::CalculateLayoutInputHorizontal();
+    DescribeSpacing(type);
 }
 
 } // namespace Torvane::Ui

@@ -67,40 +67,51 @@ private:
     float targetSize = 1080;
 };
 
-/// The toolkit's row with its spacing following a reference rectangle.
-class ScaledHorizontalLayoutGroup : public Engine::HorizontalLayoutGroup {
-    VANTREL_TYPE(ScaledHorizontalLayoutGroup, Engine::HorizontalLayoutGroup)
+/// The toolkit's row or column (`Group`) with its spacing following a reference rectangle. The
+/// registered classes below add only their type names.
+template <typename Group>
+class ReferenceSpacedGroup : public Group {
 public:
     [[nodiscard]] float Scale() const { return ReferenceScale(referenceTransform.Get(), mode, targetSize); }
-    void SetReference(Engine::RectTransform* reference, ScaleMode scaleMode, float size, float spacingValue);
+    void SetReference(Engine::RectTransform* reference, ScaleMode scaleMode, float size, float spacingValue) {
+        referenceTransform = Engine::Ref<Engine::RectTransform>(reference);
+        mode = scaleMode;
+        targetSize = size;
+        unscaledSpacing = spacingValue;
+        this->SetDirty();
+    }
 
-    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputHorizontal() override {
+        this->spacing = unscaledSpacing * Scale();
+        Group::CalculateLayoutInputHorizontal();
+    }
+
+protected:
+    template <typename T>
+    static void DescribeSpacing(Engine::TypeBuilder<T>& type) {
+        type.Field("referenceTransform", &ReferenceSpacedGroup::referenceTransform)
+            .Field("mode", &ReferenceSpacedGroup::mode)
+            .Field("targetSize", &ReferenceSpacedGroup::targetSize)
+            .Field("unscaledSpacing", &ReferenceSpacedGroup::unscaledSpacing);
+    }
 
 private:
-    static void Describe(Engine::TypeBuilder<ScaledHorizontalLayoutGroup>& type);
-
     Engine::Ref<Engine::RectTransform> referenceTransform;
     ScaleMode mode = ScaleMode::Unscaled;
     float targetSize = 1080;
     float unscaledSpacing = 0;
 };
 
-/// The toolkit's column with its spacing following a reference rectangle.
-class ScaledVerticalLayoutGroup : public Engine::VerticalLayoutGroup {
+/// A row whose spacing follows a reference rectangle.
+class ScaledHorizontalLayoutGroup : public ReferenceSpacedGroup<Engine::HorizontalLayoutGroup> {
+    VANTREL_TYPE(ScaledHorizontalLayoutGroup, Engine::HorizontalLayoutGroup)
+    static void Describe(Engine::TypeBuilder<ScaledHorizontalLayoutGroup>& type);
+};
+
+/// A column whose spacing follows a reference rectangle.
+class ScaledVerticalLayoutGroup : public ReferenceSpacedGroup<Engine::VerticalLayoutGroup> {
     VANTREL_TYPE(ScaledVerticalLayoutGroup, Engine::VerticalLayoutGroup)
-public:
-    [[nodiscard]] float Scale() const { return ReferenceScale(referenceTransform.Get(), mode, targetSize); }
-    void SetReference(Engine::RectTransform* reference, ScaleMode scaleMode, float size, float spacingValue);
-
-    void CalculateLayoutInputHorizontal() override;
-
-private:
     static void Describe(Engine::TypeBuilder<ScaledVerticalLayoutGroup>& type);
-
-    Engine::Ref<Engine::RectTransform> referenceTransform;
-    ScaleMode mode = ScaleMode::Unscaled;
-    float targetSize = 1080;
-    float unscaledSpacing = 0;
 };
 
 } // namespace Torvane::Ui

@@ -35,6 +35,30 @@ protected:
         group.SetChildForceExpandHeight(false);
         return column;
     }
+
+    /// A row or column with two 100 x 100 children, set up through its stored fields as content
+    /// does: spacing 40 against a reference at half the target width. Returns the step from the
+    /// first child to the second.
+    template <typename Group>
+    glm::vec2 ReferenceSpacedStep(RectTransform& reference) {
+        RectTransform& area = AddRect("Area", nullptr, {1000, 1000});
+        auto& group = area.GetSceneObject().AddComponent<Group>();
+        group.SetChildForceExpandWidth(false);
+        group.SetChildForceExpandHeight(false);
+        const auto field = [&group](const char* name) {
+            return group.Type().FindField(name)->address(&group);
+        };
+        *static_cast<Engine::Ref<RectTransform>*>(field("referenceTransform")) =
+            Engine::Ref<RectTransform>(&reference);
+        *static_cast<ScaleMode*>(field("mode")) = ScaleMode::Width;
+        *static_cast<float*>(field("targetSize")) = 1080;
+        *static_cast<float*>(field("unscaledSpacing")) = 40;
+        RectTransform& first = Item(area, "First", {100, 100});
+        RectTransform& second = Item(area, "Second", {100, 100});
+        Frame();
+        EXPECT_EQ(group.Scale(), 0.5f);
+        return glm::vec2(second.LocalPosition() - first.LocalPosition());
+    }
 };
 
 glm::vec2 Size(const RectTransform& rect) { return rect.GetRect().Size(); }
@@ -127,6 +151,14 @@ TEST_F(LayoutElements, ScaledGroupsScaleSpacingCellsAndPaddingRoundedHalfToEven)
     EXPECT_EQ(group.GetPadding(), (Engine::Padding{2, 4, 2, 4}));
     EXPECT_EQ(LowerLeft(d).x - LowerLeft(c).x, 120) << "100 wide and 20 apart";
     EXPECT_EQ(LowerLeft(c).x - row.GetWorldCorners()[0].x, 2);
+}
+
+TEST_F(LayoutElements, ReferenceSpacedRowsAndColumnsScaleTheirStoredSpacing) {
+    RectTransform& reference = AddRect("Reference", nullptr, {540, 100});
+    EXPECT_EQ(ScaledHorizontalLayoutGroup::StaticType().Name(), "ScaledHorizontalLayoutGroup");
+    EXPECT_EQ(ScaledVerticalLayoutGroup::StaticType().Name(), "ScaledVerticalLayoutGroup");
+    EXPECT_EQ(ReferenceSpacedStep<ScaledHorizontalLayoutGroup>(reference), glm::vec2(120, 0));
+    EXPECT_EQ(ReferenceSpacedStep<ScaledVerticalLayoutGroup>(reference), glm::vec2(0, -120));
 }
 
 TEST_F(LayoutElements, OrientedGridTakesItsSizesWhenEnabled) {
