@@ -58,6 +58,22 @@ TEST_F(DragCameraTest, TheGroundUnderTheFingerStaysUnderItAndTheCameraCoastsAfte
     EXPECT_TRUE(app.Errors().empty());
 }
 
+TEST_F(DragCameraTest, AFingerHeldStillBeforeItLiftsDoesNotFlingTheView) {
+    const glm::vec2 from(270, 480), step(0, 8);
+    Fingers().FingerDown(0, from);
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        Fingers().FingerMove(0, from + step * static_cast<float>(i));
+        Frames(1);
+    }
+    Frames(30); // held still
+    Fingers().FingerUp(0, from + step * 5.0f);
+    Frames(1);
+    const glm::vec3 released = camera->FollowPosition();
+    Frames(30);
+    EXPECT_LT(glm::distance(released, camera->FollowPosition()), 0.01f);
+}
+
 TEST_F(DragCameraTest, ADragAtTimeScaleZeroLeavesNoVelocity) {
     app.SetTimeScale(0);
     Drag({270, 480}, {0, 8}, 5);
@@ -147,6 +163,30 @@ TEST_F(DragCameraTest, ThePointersPinchAndTwistMoveTheViewLikeTwoFingers) {
     Fingers().MouseButton(1, false, {370, 480});
     Frames(1);
     EXPECT_LT(std::abs(glm::dot(before, camera->MainTransform().Rotation())), 0.9999f) << "the view turned";
+}
+
+// A mouse player's steps: a wheel notch zooms by a few metres, whatever the window's size, and a
+// right-button drag across half the window turns the base a quarter, not several times round.
+TEST_F(DragCameraTest, AWheelStepAndARightDragMoveTheViewByComfortableAmounts) {
+    camera->SetZoomWidth(30);
+    Fingers().WheelPinch({270, 480}, -1);
+    Frames(4);
+    EXPECT_NEAR(camera->ZoomWidth(), 34, 0.1f) << "a tenth of the screen's width of pinch";
+    Fingers().WheelPinch({270, 480}, 2);
+    Frames(4);
+    EXPECT_NEAR(camera->ZoomWidth(), 26, 0.1f);
+
+    const glm::quat before = camera->MainTransform().Rotation();
+    Fingers().MouseButton(1, true, {135, 480});
+    Frames(1);
+    for (int i = 1; i <= 9; ++i) {
+        Fingers().MouseMove({135.0f + 30.0f * static_cast<float>(i), 480});
+        Frames(1);
+    }
+    Fingers().MouseButton(1, false, {405, 480});
+    Frames(1);
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * camera->MainTransform().Rotation()));
+    EXPECT_NEAR(turned, 90, 1.0f);
 }
 
 } // namespace
