@@ -72,6 +72,10 @@ bool HandleEvent(const SDL_Event& event, GameHost& host, const Engine::GraphicsD
         return false;
     if (event.type == SDL_WINDOWEVENT) {
         const auto what = event.window.event;
+        // A window that stops hearing the mouse may never hear its buttons' release.
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED ||
+            what == SDL_WINDOWEVENT_HIDDEN)
+            Engine::Input::Of(host.App()).State().CancelMouse();
         if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN)
             host.App().SetPaused(true);
         else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN)

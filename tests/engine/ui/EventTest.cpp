@@ -10,6 +10,8 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "support/HeadlessDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -299,10 +301,105 @@ TEST_F(PointerEvents, WheelOverNothingScrollableBecomesAPinch) {
     Frame();
     ASSERT_EQ(InputOf().Touches().size(), 2u);
     EXPECT_TRUE(InputOf().Touches()[0].synthetic);
+    const auto apart = [&] {
+        return glm::distance(InputOf().Touches()[0].position, InputOf().Touches()[1].position);
+    };
+    const float before = apart();
     Frame();
-    const float apart = glm::distance(InputOf().Touches()[0].position, InputOf().Touches()[1].position);
-    EXPECT_NEAR(apart, 200 * 1.15f * 1.15f, 1e-2f);
+    EXPECT_NEAR(apart() - before, 2 * 0.1f * 1080, 1e-2f) << "a tenth of the screen's width a step";
     EXPECT_TRUE(Take().empty()) << "pinch fingers do not press the screen";
+}
+
+/// The two fingers' spread and direction after each frame of a mouse gesture.
+struct FingerPair {
+    float apart;
+    float radians;
+};
+
+FingerPair PairOf(const InputState& input, int first, int second) {
+    const Touch* a = input.FindTouch(first);
+    const Touch* b = input.FindTouch(second);
+    if (!a || !b)
+        return {0, 0};
+    const glm::vec2 v = b->position - a->position;
+    return {glm::length(v), std::atan2(v.y, v.x)};
+}
+
+// The mouse's gestures are measured against the screen, as a hand's are: the same wheel step or
+// drag does the same on a small window as on a large one.
+TEST(MouseGestures, AreSizedToTheScreen) {
+    for (const float width : {540.0f, 1080.0f}) {
+        SCOPED_TRACE(width);
+        InputState input;
+        input.SetScreenWidth(width);
+
+        // A right-button drag across the whole screen turns the two fingers half a turn.
+        input.MouseButton(1, true, {0, 500});
+        input.BeginFrame();
+        const FingerPair start = PairOf(input, 11, 12);
+        for (int i = 1; i <= 10; ++i) {
+            input.MouseMove({width * static_cast<float>(i) / 10, 500});
+            input.BeginFrame();
+            if (i == 5) {
+                EXPECT_NEAR(PairOf(input, 11, 12).radians - start.radians, 3.14159265f / 2, 1e-3f);
+            }
+        }
+        EXPECT_NEAR(std::cos(PairOf(input, 11, 12).radians - start.radians), -1, 1e-3f);
+        input.MouseButton(1, false, {width, 500});
+        input.BeginFrame();
+        input.BeginFrame();
+        EXPECT_TRUE(input.Touches().empty());
+
+        // Wheel steps, one or many at once, spread or close the fingers by a tenth of the width
+        // each, and never bring them together or past each other.
+        for (const float steps : {1.0f, -1.0f, -12.0f}) {
+            SCOPED_TRACE(steps);
+            input.WheelPinch({270, 500}, steps);
+            input.BeginFrame();
+            const float before = PairOf(input, 21, 22).apart;
+            input.BeginFrame();
+            const float after = PairOf(input, 21, 22).apart;
+            EXPECT_NEAR(after - before, steps * 0.1f * width, 1e-2f);
+            EXPECT_GT(after, 0);
+            input.BeginFrame();
+            input.BeginFrame();
+            EXPECT_TRUE(input.Touches().empty());
+        }
+    }
+}
+
+// A window that loses the mouse mid-press may never hear the release: the press is cancelled, so
+// that a held button hears its release and stops, and the late release changes nothing.
+TEST_F(PointerEvents, ACancelledMouseLiftsItsFingersAndIgnoresTheLateRelease) {
+    InputOf().MouseButton(0, true, centre);
+    InputOf().MouseButton(1, true, centre);
+    Frame();
+    ASSERT_EQ(InputOf().Touches().size(), 3u);
+    Frame();
+    Take();
+    InputOf().CancelMouse();
+    Frame();
+    for (const Touch& touch : InputOf().Touches())
+        EXPECT_EQ(touch.phase, TouchPhase::Cancelled) << touch.fingerId;
+    const Strings lifted = Take();
+    EXPECT_NE(std::find(lifted.begin(), lifted.end(), "Button:up"), lifted.end());
+    Frame();
+    EXPECT_TRUE(InputOf().Touches().empty());
+    InputOf().MouseButton(0, false, centre);
+    InputOf().MouseButton(1, false, centre);
+    Frame();
+    Frame();
+    EXPECT_TRUE(InputOf().Touches().empty());
+
+    // The next press is an ordinary one.
+    Take();
+    InputOf().MouseButton(0, true, centre);
+    Frame();
+    InputOf().MouseButton(0, false, centre);
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Strings{"Button:enter", "Panel:enter", "Button:down", "Button:up", "Button:click",
+                               "Button:exit", "Panel:exit"}));
 }
 
 TEST_F(PointerEvents, EscapeIsBack) {

@@ -40,7 +40,10 @@ UiSystem& UiSystem::Of(Application& app) {
 
 UiSystem& UiSystem::Current() { return Of(Application::Current()); }
 
-void UiSystem::SetScreenSize(glm::vec2 pixels) { screenSize = glm::max(pixels, glm::vec2(1)); }
+void UiSystem::SetScreenSize(glm::vec2 pixels) {
+    screenSize = glm::max(pixels, glm::vec2(1));
+    Input::Of(app).State().SetScreenWidth(screenSize.x);
+}
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end())

@@ -7,7 +7,6 @@
 #include "engine/ui/input/Input.h"
 
 #include <algorithm>
-#include <cmath>
 
 VANTREL_REGISTER(Engine::PointerInputModule)
 
@@ -16,7 +15,6 @@ namespace Engine {
 namespace {
 
 constexpr double DoubleClickSeconds = 0.3;
-constexpr float PinchPerWheelStep = 1.15f;
 
 /// The nearest object that both `a` and `b` lie under (or are), or null.
 SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
@@ -202,7 +200,7 @@ void PointerInputModule::ProcessWheel() {
     RaycastInto(data);
     SceneObject* current = data.pointerCurrentRaycast.object.Get();
     if (!ExecuteEvents::ExecuteHierarchy(current, data, &IScrollHandler::OnScroll))
-        input.Pinch(data.position, std::pow(PinchPerWheelStep, input.WheelSteps()));
+        input.WheelPinch(data.position, input.WheelSteps());
 }
 
 void PointerInputModule::ProcessSelected() {

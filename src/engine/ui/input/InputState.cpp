@@ -15,7 +15,8 @@ constexpr int TwistIds[] = {11, 12};
 constexpr int PinchIds[] = {21, 22};
 const glm::vec2 FingerSpacing(60, 0);
 const glm::vec2 GestureRadius(100, 0);
-constexpr float TwistRadiansPerPixel = 0.01f;
+constexpr float TwistRadiansPerScreenWidth = 3.14159265f;
+constexpr float WheelSpreadPerStep = 0.1f; // of the screen's width
 
 glm::vec2 Rotate(glm::vec2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
@@ -63,6 +64,19 @@ void InputState::MouseButton(int button, bool down, glm::vec2 position) {
     }
 }
 
+void InputState::CancelMouse() {
+    if (leftDown) {
+        FingerCancel(0);
+        if (threeFingers)
+            for (const int finger : ThreeFingerIds)
+                FingerCancel(finger);
+    }
+    if (twisting)
+        for (const int finger : TwistIds)
+            FingerCancel(finger);
+    leftDown = threeFingers = twisting = false;
+}
+
 void InputState::MouseMove(glm::vec2 position) {
     pointer = position;
     if (leftDown) {
@@ -76,7 +90,7 @@ void InputState::MouseMove(glm::vec2 position) {
 }
 
 void InputState::TwistTo(glm::vec2 position) {
-    const float angle = (position.x - twistCentre.x) * TwistRadiansPerPixel;
+    const float angle = (position.x - twistCentre.x) / screenWidth * TwistRadiansPerScreenWidth;
     for (int i = 0; i < 2; ++i)
         FingerMove(TwistIds[i], twistCentre + Rotate(GestureRadius * (i == 0 ? -1.0f : 1.0f), angle));
 }
@@ -88,6 +102,13 @@ void InputState::MouseWheel(float steps, glm::vec2 position) {
 
 void InputState::Pinch(glm::vec2 centre, float factor) {
     pinches.push_back({centre, GestureRadius, factor, 0});
+}
+
+void InputState::WheelPinch(glm::vec2 centre, float steps) {
+    const float spread = steps * WheelSpreadPerStep * screenWidth;
+    // Fingers that start apart by more than the wheel closes them never meet or cross over.
+    const float start = std::max(2 * GestureRadius.x, std::abs(spread) + GestureRadius.x);
+    pinches.push_back({centre, glm::vec2(start / 2, 0), (start + spread) / start, 0});
 }
 
 void InputState::KeyDown(Key key) { queue.push_back({Kind::KeyDown, 0, {}, false, 0, key}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -37,14 +38,26 @@ public:
     void FingerCancel(int finger);
 
     // The mouse, turned into fingers: the left button is finger 0 (with the modifier held, two more
-    // fingers beside it), a right-button drag twists two fingers about the press.
+    // fingers beside it), a right-button drag twists two fingers about the press: a drag across the
+    // whole screen turns them half a turn.
     void MouseButton(int button, bool down, glm::vec2 position);
     void MouseMove(glm::vec2 position);
+    /// Lifts the fingers that the mouse's buttons hold, as cancelled touches, for when the window
+    /// stops hearing the mouse (it lost focus or was minimised) and a button's release may never
+    /// come: a hold must not go on buying by itself. A release that comes later is ignored.
+    void CancelMouse();
     /// Wheel steps up (positive) or down, at the pointer.
     void MouseWheel(float steps, glm::vec2 position);
     void SetModifier(bool held) { modifier = held; }
     /// Two synthetic fingers about `centre` move apart by `factor` over the next frames.
     void Pinch(glm::vec2 centre, float factor);
+    /// Wheel steps at `centre` as a pinch: each step up spreads two fingers a tenth of the screen's
+    /// width further apart, each step down brings them as much closer, so that a step zooms the same
+    /// on any window.
+    void WheelPinch(glm::vec2 centre, float steps);
+    /// The screen's width in pixels, which the mouse's gestures are measured against as a hand's
+    /// are. The screen's owner keeps it up to date.
+    void SetScreenWidth(float pixels) { screenWidth = std::max(pixels, 1.0f); }
 
     void KeyDown(Key key);
     void KeyUp(Key key);
@@ -99,6 +112,7 @@ private:
     bool twisting = false;
     bool leftDown = false;
     glm::vec2 twistCentre{0};
+    float screenWidth = 1080;
     bool held[static_cast<int>(Key::Count)] = {};
     bool pressed[static_cast<int>(Key::Count)] = {};
     std::string typed;

@@ -207,6 +207,10 @@ void DragCameraController::MoveFreely(float seconds) {
                 DragByRays(delta, seconds);
             else
                 DragOnScreen(delta, seconds);
+        } else {
+            // A finger held still lets the drag's speed die away as a coast would, so that only a
+            // release on the move flings the view.
+            releaseVelocity *= inertia;
         }
     }
     KeepInLimit();

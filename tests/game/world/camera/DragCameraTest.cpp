@@ -31,15 +31,29 @@ protected:
 
     Engine::InputState& Fingers() { return Engine::Input::Of(app).State(); }
 
-    /// One finger drags from `from` in `steps` equal moves of `step` pixels, one a frame.
-    void Drag(glm::vec2 from, glm::vec2 step, int steps) {
+    /// One finger drags from `from` in `steps` equal moves of `step` pixels, one a frame, and is
+    /// held still for `heldFrames` before it lifts.
+    void Drag(glm::vec2 from, glm::vec2 step, int steps, int heldFrames = 0) {
         Fingers().FingerDown(0, from);
         Frames(1);
         for (int i = 1; i <= steps; ++i) {
             Fingers().FingerMove(0, from + step * static_cast<float>(i));
             Frames(1);
         }
+        Frames(heldFrames);
         Fingers().FingerUp(0, from + step * static_cast<float>(steps));
+        Frames(1);
+    }
+
+    /// The right button held at `from` and moved sideways `step` pixels a frame, `steps` times.
+    void RightDrag(glm::vec2 from, float step, int steps) {
+        Fingers().MouseButton(1, true, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Fingers().MouseMove(from + glm::vec2(step * static_cast<float>(i), 0));
+            Frames(1);
+        }
+        Fingers().MouseButton(1, false, from + glm::vec2(step * static_cast<float>(steps), 0));
         Frames(1);
     }
 
@@ -56,6 +70,13 @@ TEST_F(DragCameraTest, TheGroundUnderTheFingerStaysUnderItAndTheCameraCoastsAfte
     Frames(1);
     EXPECT_NEAR(glm::length(camera->ReleaseVelocity()), speed * 0.8f, speed * 0.01f) << "80 % each frame";
     EXPECT_TRUE(app.Errors().empty());
+}
+
+TEST_F(DragCameraTest, AFingerHeldStillBeforeItLiftsDoesNotFlingTheView) {
+    Drag({270, 480}, {0, 8}, 5, 30);
+    const glm::vec3 released = camera->FollowPosition();
+    Frames(30);
+    EXPECT_LT(glm::distance(released, camera->FollowPosition()), 0.01f);
 }
 
 TEST_F(DragCameraTest, ADragAtTimeScaleZeroLeavesNoVelocity) {
@@ -138,15 +159,25 @@ TEST_F(DragCameraTest, ThePointersPinchAndTwistMoveTheViewLikeTwoFingers) {
 
     // The right button held and moved sideways twists the two fingers it adds about the press.
     const glm::quat before = camera->MainTransform().Rotation();
-    Fingers().MouseButton(1, true, {270, 480});
-    Frames(1);
-    for (int i = 1; i <= 10; ++i) {
-        Fingers().MouseMove({270.0f + 10.0f * static_cast<float>(i), 480});
-        Frames(1);
-    }
-    Fingers().MouseButton(1, false, {370, 480});
-    Frames(1);
+    RightDrag({270, 480}, 10, 10);
     EXPECT_LT(std::abs(glm::dot(before, camera->MainTransform().Rotation())), 0.9999f) << "the view turned";
+}
+
+// A mouse player's steps: a wheel notch zooms by a few metres, whatever the window's size, and a
+// right-button drag across half the window turns the base a quarter, not several times round.
+TEST_F(DragCameraTest, AWheelStepAndARightDragMoveTheViewByComfortableAmounts) {
+    camera->SetZoomWidth(30);
+    Fingers().WheelPinch({270, 480}, -1);
+    Frames(4);
+    EXPECT_NEAR(camera->ZoomWidth(), 34, 0.1f) << "a tenth of the screen's width of pinch";
+    Fingers().WheelPinch({270, 480}, 2);
+    Frames(4);
+    EXPECT_NEAR(camera->ZoomWidth(), 26, 0.1f);
+
+    const glm::quat before = camera->MainTransform().Rotation();
+    RightDrag({135, 480}, 30, 9); // half the 540-pixel screen
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * camera->MainTransform().Rotation()));
+    EXPECT_NEAR(turned, 90, 1.0f);
 }
 
 } // namespace
