@@ -12,7 +12,7 @@ namespace Engine {
 
 /// Where an object is: a local pose under its parent, and its place among its siblings. Every scene
 /// object has exactly one, as its first component. Left-handed: x right, y up, z forward.
-class Transform : public Component {
+class alignas(64) Transform : public Component {
     VANTREL_TYPE(Transform, Component)
 public:
     [[nodiscard]] Transform* Parent() const { return parent; }
@@ -75,20 +75,26 @@ private:
     void Place() const;
     void DetachFromParent();
 
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
-    glm::vec3 localPosition{0};
-    glm::quat localRotation{1, 0, 0, 0};
-    glm::vec3 localScale{1};
     // A move marks only the moved object; the parts below find out when their pose is next read, by
     // the stamp of the world pose each was placed under. A walker's step costs one mark, not one for
     // each part of its body, and parts nobody reads are never recomputed.
-    std::uint64_t localVersion = 0;
-    mutable glm::mat4 world{1};
-    mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
-    mutable std::uint64_t placedAtLocal = ~0ull; // `localVersion` that `world` was made from
-    mutable std::uint64_t placedUnder = 0;       // the parent's `worldStamp` then; 0 for none
+    //
+    // The fields are laid out by use, on cache lines of their own (a transform starts on one): the
+    // local pose with the flag its writes set, so that posing a part touches a single line; then what
+    // a check of the world pose reads, its parent and stamps; then the world pose itself. A full
+    // world has more transforms than the processor's own cache holds, so each line read is a miss.
+    mutable bool localChanged = true; // the local pose changed since `world` was made from it
+    glm::vec3 localPosition{0};
+    glm::quat localRotation{1, 0, 0, 0};
+    glm::vec3 localScale{1};
+
+    Transform* parent = nullptr;
     mutable std::uint64_t checkedAtMove = ~0ull; // `moves` when `world` was last found current
+    mutable std::uint64_t placedUnder = 0;       // the parent's `worldStamp` then; 0 for none
+    mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
+    std::vector<Transform*> children;
+
+    alignas(64) mutable glm::mat4 world{1};
 };
 
 } // namespace Engine
