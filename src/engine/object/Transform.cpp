@@ -22,8 +22,8 @@ std::uint64_t stamps = 0;
 
 } // namespace
 
-// Four cache lines: the pose, the checks, the world pose (see the fields).
-static_assert(sizeof(Transform) <= 256 && alignof(Transform) == 64);
+// Kept to four cache lines' worth (see the fields).
+static_assert(sizeof(Transform) <= 256);
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Field("position", &Transform::localPosition)

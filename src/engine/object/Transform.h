@@ -12,7 +12,7 @@ namespace Engine {
 
 /// Where an object is: a local pose under its parent, and its place among its siblings. Every scene
 /// object has exactly one, as its first component. Left-handed: x right, y up, z forward.
-class alignas(64) Transform : public Component {
+class Transform : public Component {
     VANTREL_TYPE(Transform, Component)
 public:
     [[nodiscard]] Transform* Parent() const { return parent; }
@@ -79,10 +79,11 @@ private:
     // the stamp of the world pose each was placed under. A walker's step costs one mark, not one for
     // each part of its body, and parts nobody reads are never recomputed.
     //
-    // The fields are laid out by use, on cache lines of their own (a transform starts on one): the
-    // local pose with the flag its writes set, so that posing a part touches a single line; then what
-    // a check of the world pose reads, its parent and stamps; then the world pose itself. A full
-    // world has more transforms than the processor's own cache holds, so each line read is a miss.
+    // The fields are laid out by use: the local pose beside the flag its writes set, so that posing a
+    // part touches one stretch of memory; then what a check of the world pose reads, its parent and
+    // stamps; then the world pose itself. A full world has more transforms than the processor's own
+    // cache holds, so each further cache line read is a miss. (Starting each transform on a cache
+    // line, which keeps every group on one line, made the step slower by the clock, not faster.)
     mutable bool localChanged = true; // the local pose changed since `world` was made from it
     glm::vec3 localPosition{0};
     glm::quat localRotation{1, 0, 0, 0};
@@ -94,7 +95,7 @@ private:
     mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
     std::vector<Transform*> children;
 
-    alignas(64) mutable glm::mat4 world{1};
+    mutable glm::mat4 world{1};
 };
 
 } // namespace Engine

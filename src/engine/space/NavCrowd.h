@@ -25,8 +25,7 @@ struct NavAgentSettings {
 
 /// A walker of a NavCrowd. Its pose is its own: `Step` writes it while `UpdatePosition` and
 /// `UpdateRotation` allow, and a position written with `SetPosition` is adopted at the next step.
-/// It starts on a cache line, which holds what the frequent queries read.
-class alignas(64) NavAgent {
+class NavAgent {
 public:
     NavAgent(const NavAgent&) = delete;
     NavAgent& operator=(const NavAgent&) = delete;
