@@ -8,8 +8,6 @@ VANTREL_REGISTER(Engine::Component)
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-
 Application& Component::App() const { return Application::Current(); }
 
 void Component::SetEnabled(bool value) {

@@ -23,7 +23,7 @@ class Component : public Object {
     VANTREL_TYPE(Component, Object)
 public:
     [[nodiscard]] SceneObject& GetSceneObject() const { return *owner; }
-    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] Transform& GetTransform() const { return *transform; }
     [[nodiscard]] Application& App() const;
 
     [[nodiscard]] bool Enabled() const { return enabled; }
@@ -60,13 +60,16 @@ private:
     friend class Application;
 
     SceneObject* owner = nullptr;
+    // The owner's transform, kept here so that a component reaches its pose without a look at the
+    // object between them: in a full world that look is a cache miss of its own.
+    Transform* transform = nullptr;
+    int updateSlots[3] = {-1, -1, -1};
     bool enabled = true;
     bool created = false;
     bool live = false;
     bool started = false;
     bool startQueued = false;
     bool destroyed = false;
-    int updateSlots[3] = {-1, -1, -1};
 };
 
 } // namespace Engine

@@ -18,8 +18,8 @@ SceneObject& SceneObject::Create(std::string name, Scene* scene) {
     object.SetName(std::move(name));
     object.scene = scene ? scene : &app.ActiveScene();
     auto& transform = static_cast<Transform&>(*app.Objects().Adopt(std::make_unique<Transform>()));
-    object.AttachComponent(transform);
     object.transform = &transform;
+    object.AttachComponent(transform);
     object.scene->AddRoot(object);
     object.RefreshActivation();
     return object;
@@ -32,8 +32,8 @@ SceneObject& SceneObject::CreateUnbuilt(std::string name, Scene& scene, Transfor
     object.building = true;
     object.scene = parent ? &parent->GetSceneObject().GetScene() : &scene;
     auto& transform = static_cast<Transform&>(*app.Objects().Adopt(std::make_unique<Transform>()));
-    object.AttachComponent(transform);
     object.transform = &transform;
+    object.AttachComponent(transform);
     if (parent) {
         transform.parent = parent;
         parent->children.push_back(&transform);
@@ -88,6 +88,8 @@ Transform& SceneObject::ReplaceTransform(const TypeInfo& type) {
     replacement.SetLocalScale(old.LocalScale());
     components[0] = &replacement;
     transform = &replacement;
+    for (Component* component : components)
+        component->transform = &replacement;
     old.destroyed = true;
     app.Objects().Release(old.Handle());
     RefreshComponent(replacement);
@@ -103,6 +105,7 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
 
 void SceneObject::AttachComponent(Component& component) {
     component.owner = this;
+    component.transform = transform;
     components.push_back(&component);
 }
 

@@ -22,6 +22,9 @@ std::uint64_t stamps = 0;
 
 } // namespace
 
+// Kept to four cache lines' worth (see the fields).
+static_assert(sizeof(Transform) <= 256);
+
 void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Field("position", &Transform::localPosition)
         .Field("rotation", &Transform::localRotation)
@@ -191,11 +194,11 @@ void Transform::Place() const {
         parent->Place();
         under = parent->worldStamp;
     }
-    if (placedAtLocal != localVersion || placedUnder != under) {
+    if (localChanged || placedUnder != under) {
         glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::toMat4(localRotation);
         local = glm::scale(local, localScale);
         world = parent ? parent->world * local : local;
-        placedAtLocal = localVersion;
+        localChanged = false;
         placedUnder = under;
         worldStamp = ++stamps;
     }
@@ -227,7 +230,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::MarkMoved() {
-    ++localVersion;
+    localChanged = true;
     ++moves;
 }
 

@@ -75,20 +75,27 @@ private:
     void Place() const;
     void DetachFromParent();
 
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
-    glm::vec3 localPosition{0};
-    glm::quat localRotation{1, 0, 0, 0};
-    glm::vec3 localScale{1};
     // A move marks only the moved object; the parts below find out when their pose is next read, by
     // the stamp of the world pose each was placed under. A walker's step costs one mark, not one for
     // each part of its body, and parts nobody reads are never recomputed.
-    std::uint64_t localVersion = 0;
-    mutable glm::mat4 world{1};
-    mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
-    mutable std::uint64_t placedAtLocal = ~0ull; // `localVersion` that `world` was made from
-    mutable std::uint64_t placedUnder = 0;       // the parent's `worldStamp` then; 0 for none
+    //
+    // The fields are laid out by use: the local pose beside the flag its writes set, so that posing a
+    // part touches one stretch of memory; then what a check of the world pose reads, its parent and
+    // stamps; then the world pose itself. A full world has more transforms than the processor's own
+    // cache holds, so each further cache line read is a miss. (Starting each transform on a cache
+    // line, which keeps every group on one line, made the step slower by the clock, not faster.)
+    mutable bool localChanged = true; // the local pose changed since `world` was made from it
+    glm::vec3 localPosition{0};
+    glm::quat localRotation{1, 0, 0, 0};
+    glm::vec3 localScale{1};
+
+    Transform* parent = nullptr;
     mutable std::uint64_t checkedAtMove = ~0ull; // `moves` when `world` was last found current
+    mutable std::uint64_t placedUnder = 0;       // the parent's `worldStamp` then; 0 for none
+    mutable std::uint64_t worldStamp = 0;        // new with each recomputation of `world`, unique
+    std::vector<Transform*> children;
+
+    mutable glm::mat4 world{1};
 };
 
 } // namespace Engine

@@ -25,6 +25,26 @@ void Zero(float* v) { v[0] = v[1] = v[2] = 0.0f; }
 
 float WrapAngle(float radians) { return std::remainder(radians, glm::two_pi<float>()); }
 
+// Metres along the path still to walk: along the corners the crowd keeps, then straight on to the
+// corridor's end; straight to the target while there is no path yet.
+float PathLength(const dtCrowdAgent& agent, const glm::vec3& target) {
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID || agent.ncorners == 0) {
+        return glm::distance(Vec(agent.npos), target);
+    }
+    float length = 0.0f;
+    glm::vec3 from = Vec(agent.npos);
+    for (int i = 0; i < agent.ncorners; ++i) {
+        glm::vec3 corner = Vec(&agent.cornerVerts[i * 3]);
+        length += glm::distance(from, corner);
+        from = corner;
+    }
+    // The crowd keeps only the next few corners; beyond them count the straight line.
+    if ((agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) == 0) {
+        length += glm::distance(from, Vec(agent.corridor.getTarget()));
+    }
+    return length;
+}
+
 } // namespace
 
 struct NavCrowd::Detail {
@@ -68,7 +88,7 @@ void NavAgent::SetPosition(const glm::vec3& value) {
 
 glm::vec3 NavAgent::NextPosition() const { return Vec(crowd->detail->Agent(slot).npos); }
 
-glm::vec3 NavAgent::Velocity() const { return Vec(crowd->detail->Agent(slot).vel); }
+glm::vec3 NavAgent::Velocity() const { return answers.velocity; }
 
 bool NavAgent::SetDestination(const glm::vec3& point) {
     glm::vec3 diff = point - destination;
@@ -87,6 +107,7 @@ bool NavAgent::SetDestination(const glm::vec3& point) {
     if (!stopped) {
         RequestPath();
     }
+    Remember();
     return true;
 }
 
@@ -123,6 +144,7 @@ bool NavAgent::Warp(const glm::vec3& point) {
         arrived = false;
         RequestPath();
     }
+    Remember();
     return true;
 }
 
@@ -153,6 +175,7 @@ void NavAgent::ResetPath() {
     hasDestination = false;
     arrived = false;
     Halt();
+    Remember();
 }
 
 void NavAgent::SetStopped(bool value) {
@@ -165,42 +188,34 @@ void NavAgent::SetStopped(bool value) {
     } else if (hasDestination && !arrived) {
         RequestPath();
     }
+    Remember();
 }
 
 bool NavAgent::PathPending() const {
     if (!hasDestination || arrived || stopped) {
         return false;
     }
-    unsigned char state = crowd->detail->Agent(slot).targetState;
+    unsigned char state = answers.targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavAgent::HasPath() const {
-    return hasDestination &&
-           (arrived || stopped || crowd->detail->Agent(slot).targetState == DT_CROWDAGENT_TARGET_VALID);
+    return hasDestination && (arrived || stopped || answers.targetState == DT_CROWDAGENT_TARGET_VALID);
 }
 
 float NavAgent::RemainingDistance() const {
     if (!hasDestination || arrived) {
         return 0.0f;
     }
+    return answers.pathLength;
+}
+
+void NavAgent::Remember() {
     const dtCrowdAgent& agent = crowd->detail->Agent(slot);
-    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID || agent.ncorners == 0) {
-        return glm::distance(Vec(agent.npos), target);
-    }
-    float length = 0.0f;
-    glm::vec3 from = Vec(agent.npos);
-    for (int i = 0; i < agent.ncorners; ++i) {
-        glm::vec3 corner = Vec(&agent.cornerVerts[i * 3]);
-        length += glm::distance(from, corner);
-        from = corner;
-    }
-    // The crowd keeps only the next few corners; beyond them count the straight line.
-    if ((agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) == 0) {
-        length += glm::distance(from, Vec(agent.corridor.getTarget()));
-    }
-    return length;
+    answers.velocity = Vec(agent.vel);
+    answers.targetState = agent.targetState;
+    answers.pathLength = hasDestination && !arrived ? PathLength(agent, target) : 0.0f;
 }
 
 bool NavAgent::PathPartial() const { return hasDestination && crowd->detail->Agent(slot).partial; }
@@ -238,7 +253,7 @@ void NavAgent::AfterStep(float seconds) {
         } else if (agent.targetState == DT_CROWDAGENT_TARGET_VALID) {
             bool lastCorner =
                 agent.ncorners == 0 || (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
-            float remaining = RemainingDistance();
+            float remaining = PathLength(agent, target);
             if (lastCorner && remaining <= std::max(settings.stoppingDistance, ArriveTolerance)) {
                 if (remaining <= ArriveTolerance) {
                     NavMesh::Detail& mesh = crowd->detail->Mesh();
@@ -256,6 +271,7 @@ void NavAgent::AfterStep(float seconds) {
     if (updateRotation) {
         Turn(Vec(agent.vel), seconds);
     }
+    Remember();
 }
 
 void NavAgent::Turn(const glm::vec3& velocity, float seconds) {
@@ -300,6 +316,7 @@ NavAgent& NavCrowd::AddAgent(const glm::vec3& position, const NavAgentSettings& 
     }
     auto agent = std::unique_ptr<NavAgent>(new NavAgent(*this, slot, settings));
     agent->ApplySettings();
+    agent->Remember();
     if (settings.avoidance) {
         CountAvoider(1);
     }

@@ -96,20 +96,32 @@ private:
     void Wake();
     void AfterStep(float seconds);
     void Turn(const glm::vec3& velocity, float seconds);
+    /// Takes the answers of the queries the game asks every frame from the crowd's record of this
+    /// agent; called after every change of that record or of the target.
+    void Remember();
+
+    // What the frequent queries answer, as of the last change (see Remember). The crowd's record of
+    // an agent is large, and in a full world it has left the cache by the time the game asks.
+    struct Answers {
+        glm::vec3 velocity{0.0f};
+        float pathLength = 0.0f; // metres to the target along the corners the crowd keeps
+        unsigned char targetState = 0;
+    };
 
     NavCrowd* crowd;
     int slot;
-    NavAgentSettings settings;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 destination{0.0f};
-    glm::vec3 target{0.0f};
+    Answers answers;
     bool hasDestination = false;
     bool arrived = false;
     bool stopped = false;
     bool moved = false;
     bool updatePosition = true;
     bool updateRotation = true;
+    NavAgentSettings settings;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 destination{0.0f};
+    glm::vec3 target{0.0f};
     std::uint64_t pathRequests = 0;
 };
 

@@ -235,6 +235,31 @@ TEST_F(NavCrowdTest, StopHoldsThePathAndResetPathDropsIt) {
     EXPECT_EQ(agent.Position(), dropped);
 }
 
+// What a walker answers between steps follows each change at once, not only after the next step.
+TEST_F(NavCrowdTest, AnswersFollowEachChangeBeforeTheNextStep) {
+    NavAgent& agent = crowd.AddAgent({-10.0f, 0.0f, -10.0f});
+    const glm::vec3 goal{10.0f, 0.0f, -10.0f};
+    ASSERT_TRUE(agent.SetDestination(goal));
+    EXPECT_TRUE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), 20.0f, 0.1f) << "straight to the goal while it searches";
+    ASSERT_TRUE(StepUntil([&] { return glm::length(agent.Velocity()) > 1.0f; }));
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), Horizontal(agent.Position(), goal), 0.1f);
+
+    const glm::vec3 across{-10.0f, 0.0f, 10.0f}; // the other side of the wall
+    ASSERT_TRUE(agent.Warp(across));
+    EXPECT_EQ(agent.Velocity(), Zero);
+    EXPECT_TRUE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), Horizontal(across, goal), 0.1f);
+
+    agent.SetStopped(true);
+    EXPECT_FALSE(agent.PathPending());
+    ASSERT_TRUE(agent.SetDestination({-10.0f, 0.0f, 5.0f}));
+    EXPECT_NEAR(agent.RemainingDistance(), 5.0f, 0.1f) << "a new goal given while stopped";
+    agent.SetStopped(false);
+    EXPECT_TRUE(agent.PathPending());
+}
+
 TEST_F(NavCrowdTest, PoseSwitchesAndTurning) {
     NavAgentSettings settings;
     settings.angularSpeed = 90.0f;
