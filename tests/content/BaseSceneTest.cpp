@@ -13,9 +13,12 @@
 #include "engine/world/Colliders.h"
 #include "engine/world/Navigation.h"
 #include "engine/world/SplinePath.h"
+#include "game/achievements/AchievementsFlyby.h"
+#include "game/buffs/BuffUIController.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/offers/AdsController.h"
+#include "game/prestige/PrestigeBaseController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/activities/Activity.h"
 #include "game/world/airfield/Airfield.h"
@@ -272,8 +275,10 @@ TEST_F(BaseScene, ControllersSitOnRootObjectsAndNoMoneyPopUpIsPlaced) {
     expectOnRoots(InScene<Game::Airfield>(scene), "Airfield");
     expectOnRoots(InScene<Game::GameMenuController>(scene), "GameMenuController");
     expectOnRoots(InScene<Game::Tutorial::TutorialController>(scene), "TutorialController");
-    for (const auto* ads : InScene<Game::AdsController>(scene))
-        EXPECT_TRUE(onRoot(*ads)) << "AdsController on " << ads->GetSceneObject().Name() << " is not a root";
+    expectOnRoots(InScene<Game::AdsController>(scene), "AdsController");
+    expectOnRoots(InScene<Game::PrestigeBaseController>(scene), "PrestigeBaseController");
+    expectOnRoots(InScene<Game::AchievementsFlyby>(scene), "AchievementsFlyby");
+    expectOnRoots(InScene<Game::BuffUIController>(scene), "BuffUIController");
     EXPECT_TRUE(InScene<Game::CashUIFeedback>(scene).empty()) << "a money pop-up is placed in the scene";
     app.UnloadScene(scene);
 }
