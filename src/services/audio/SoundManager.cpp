@@ -131,7 +131,8 @@ void SoundManager::Start(Engine::AudioSourceComponent& source, const Engine::Sou
                          MixerGroup group, float pitch) {
     source.Source().SetClip(clip.Pick(variety));
     source.Source().SetOutput(GroupOf(group));
-    source.Source().SetPitch(pitch);
+    // The range varies each play around the pitch asked for, so that a rising run of buys still rises.
+    source.Source().SetPitch(pitch * variety.Range(lowPitchRange, highPitchRange));
     source.SetSpatialBlend(0);
     source.Source().Play();
     busyAudioSources.push_back({Engine::Ref<Engine::AudioSourceComponent>(&source), &clip});

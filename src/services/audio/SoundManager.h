@@ -20,8 +20,8 @@ class RecordBuilder;
 namespace Torvane::AudioManagement {
 
 /// The game's own sounds in its scenes: menu clicks, buys and refusals, played on a small pool of
-/// sources through the mixer groups it was given, each in one of its sound's variations at random. The first
-/// one of a run serves; later ones remove their objects.
+/// sources through the mixer groups it was given, each in one of its sound's variations at random and a
+/// little above or below the pitch asked for. The first one of a run serves; later ones remove their objects.
 class SoundManager final : public Engine::Component {
     VANTREL_TYPE(SoundManager, Engine::Component)
 public:
@@ -46,7 +46,8 @@ public:
     void Update() override;
 
     /// Plays `clip` unless it is playing already; with `interuptCurrentInstancePlayback` a playing
-    /// one starts again instead. A missing clip plays nothing.
+    /// one starts again instead. A missing clip plays nothing. Every play takes `pitch` times a factor
+    /// drawn between `lowPitchRange` and `highPitchRange`.
     void PlaySingleSound(const Engine::SoundAsset* clip, bool interuptCurrentInstancePlayback,
                          MixerGroup mixerGroup, float pitch);
     /// Plays `clip` over whatever plays, on a source of its own.
@@ -75,8 +76,8 @@ private:
     std::vector<Engine::Ref<Engine::AudioSourceComponent>> freeAudioSources;
     std::vector<MixerEntry> mixerDictionary;
     std::vector<std::pair<MixerGroup, std::shared_ptr<Engine::AudioMixerGroup>>> groups;
-    // Chooses among a sound's clips. It is the manager's own, as the UI sounds' is, so that how many
-    // buys sounded never changes what the game draws from the application's chance.
+    // Chooses among a sound's clips and varies their pitch. It is the manager's own, as the UI sounds'
+    // is, so that how many buys sounded never changes what the game draws from the application's chance.
     Engine::Random variety{0x5EEDB0B5};
 };
 

@@ -4,6 +4,8 @@
 #include "app/game/GameSession.h"
 #include "data/save/SaveGameManager.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/types/Register.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/HangarMenu.h"
@@ -20,6 +22,22 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+namespace AirfieldGameParts {
+
+/// Counts how often its object was switched on and off.
+class Probe : public Engine::Component {
+    VANTREL_TYPE(Probe, Engine::Component)
+public:
+    int enabled = 0;
+    int disabled = 0;
+    void OnEnabled() override { ++enabled; }
+    void OnDisabled() override { ++disabled; }
+};
+
+} // namespace AirfieldGameParts
+
+VANTREL_REGISTER(AirfieldGameParts::Probe)
 
 namespace {
 
@@ -53,6 +71,11 @@ protected:
     }
 
     [[nodiscard]] Torvane::SaveGameManager& Save() const { return economy->SaveGameManager(); }
+    /// Takes the hangar's unlock away, as a world change does before it resets the airfield.
+    void Lock(const std::string& type) const {
+        Save().DeleteKey(
+            economy->GetWorldKey(Game::IdleGameManager::HangarUnlockedKey, type, economy->World()));
+    }
 
     GameTests::GameSession session;
     Game::IdleGameManager* economy = nullptr;
@@ -61,7 +84,32 @@ protected:
     Hangar* recon = nullptr;
 };
 
-TEST_F(AirfieldGame, AStartOfZeroOrLessIsUnsetAndAResetHangarStartsBuildingAfresh) {
+TEST_F(AirfieldGame, AResetHangarStillUnlockedIsBuiltAtOnceWithoutShowingItsSite) {
+    Start(session);
+    session.Clock().Advance(600); // the second hangar's construction is well under way
+    for (Hangar* hangar : {para, recon}) {
+        const std::string type = Game::Name(hangar->AircraftType());
+        SCOPED_TRACE(type);
+        Engine::SceneObject& built = hangar->GetTransform().Find("Built")->GetSceneObject();
+        Engine::SceneObject& site = hangar->GetTransform().Find("Site")->GetSceneObject();
+        auto& builtProbe = built.AddComponent<AirfieldGameParts::Probe>();
+        auto& siteProbe = site.AddComponent<AirfieldGameParts::Probe>();
+        const bool wasBuilt = hangar->Built();
+        builtProbe.enabled = siteProbe.enabled = 0; // counted from here, not from their adding
+        hangar->Reset(); // still unlocked, as in a world reset before the unlock keys go
+        EXPECT_EQ(hangar->BuildState(), BuildingState::Built);
+        EXPECT_TRUE(hangar->Built());
+        EXPECT_TRUE(Save().GetBoolean(Game::ConstructionKeys::Built(type), false));
+        EXPECT_FALSE(Save().HasKey(Game::ConstructionKeys::Time(type)));
+        EXPECT_TRUE(built.ActiveSelf());
+        EXPECT_FALSE(site.ActiveSelf());
+        EXPECT_EQ(siteProbe.enabled, 0) << "the building site never shows";
+        EXPECT_EQ(builtProbe.disabled, 0) << "the built hangar never hides";
+        EXPECT_EQ(builtProbe.enabled, wasBuilt ? 0 : 1);
+    }
+}
+
+TEST_F(AirfieldGame, AResetLockedHangarStartsItsConstructionAfreshWhenUnlockedAgain) {
     Start(session);
     const std::string timeKey = Game::ConstructionKeys::Time(Recon);
     for (const std::int64_t start : {std::int64_t{-1}, std::int64_t{0}}) {
@@ -70,10 +118,18 @@ TEST_F(AirfieldGame, AStartOfZeroOrLessIsUnsetAndAResetHangarStartsBuildingAfres
         EXPECT_EQ(recon->currentBuildTime(), 0) << "read as unset, not as a date";
         EXPECT_FALSE(Save().HasKey(timeKey));
     }
-    session.Clock().Advance(600); // the hangar's construction is well under way
-    recon->Reset();               // still unlocked, as in a world reset before the unlock keys go
+    session.Clock().Advance(600);
+    Lock(Recon);
+    recon->Reset();
+    EXPECT_EQ(recon->BuildState(), BuildingState::Locked);
+    EXPECT_FALSE(recon->Built());
+    EXPECT_FALSE(Save().HasKey(Game::ConstructionKeys::Built(Recon)));
+    EXPECT_FALSE(Save().HasKey(timeKey));
+
+    session.Clock().Advance(600);
+    economy->UnlockHangar(Recon, true);
     EXPECT_EQ(recon->BuildState(), BuildingState::Building);
-    EXPECT_GT(recon->StartBuildTime(), 0) << "the construction starts again now";
+    EXPECT_GT(recon->StartBuildTime(), 0) << "the construction starts now";
     EXPECT_NEAR(recon->RemainingBuildTime(), recon->TotalBuildTime(), 1);
     EXPECT_EQ(Save().GetString(timeKey, ""), std::to_string(recon->StartBuildTime()));
 }
@@ -117,7 +173,9 @@ TEST_F(AirfieldGame, ALongConstructionAsksForNotificationsAtMostThreeTimesInAGam
     for (int again = 0; again < 4; ++again) {
         longer.Frames(30);
         menus->ForceCloseMenu();
-        recon->Reset(); // every reset of the unlocked hangar starts its construction again
+        Lock(Recon); // bought again after a world change: its construction starts again
+        recon->Reset();
+        economy->UnlockHangar(Recon, true);
         ASSERT_EQ(recon->BuildState(), BuildingState::Building);
         EXPECT_EQ(menus->CurrentMenu() != nullptr, again < 2) << "start " << again + 2;
     }

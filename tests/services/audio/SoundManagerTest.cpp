@@ -87,6 +87,36 @@ TEST_F(SoundManagerTest, EachPlayTakesOneOfTheSoundsVariationsAtRandomWithoutTou
     EXPECT_EQ(heard.size(), 3u) << "sixteen plays on their own sources hear every variation";
 }
 
+TEST_F(SoundManagerTest, EachPlayVariesThePitchAskedForWithinTheManagersRange) {
+    auto& sounds = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    struct Case {
+        float low, high, asked;
+    };
+    for (const Case c : {Case{0.95f, 1.05f, 1.0f}, Case{0.95f, 1.05f, 1.1f}, Case{0.8f, 0.8f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " at " << c.asked);
+        sounds.lowPitchRange = c.low;
+        sounds.highPitchRange = c.high;
+        std::set<float> heard;
+        for (int play = 0; play < 12; ++play) {
+            // An interrupting single sound starts again on its one source, whose pitch is then this play's.
+            sounds.PlaySingleSound(Sound("Theme"), true, SoundManager::MixerGroup::UiSfx, c.asked);
+            ASSERT_EQ(sounds.GetTransform().Children().size(), 1u);
+            const float pitch = sounds.GetTransform()
+                                    .Children()
+                                    .front()
+                                    ->GetSceneObject()
+                                    .GetComponent<Engine::AudioSourceComponent>()
+                                    ->Source()
+                                    .Pitch();
+            EXPECT_GE(pitch, c.asked * c.low - 1e-6f);
+            EXPECT_LE(pitch, c.asked * c.high + 1e-6f);
+            heard.insert(pitch);
+        }
+        const float spread = *heard.rbegin() - *heard.begin();
+        EXPECT_EQ(spread > 0.01f, c.low < c.high) << "a range varies the plays; a single value does not";
+    }
+}
+
 TEST_F(SoundManagerTest, ALaterSoundManagerRemovesItsObject) {
     auto& first = Engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
     Engine::SceneObject& second = Engine::SceneObject::Create("MoreSounds");

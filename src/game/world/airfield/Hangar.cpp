@@ -439,9 +439,13 @@ void Hangar::FinishBuilding() {
 void Hangar::Reset() {
     if (slots)
         MutableSlots().Reset();
-    SetBuilt(false);
     SetStartBuildTime(-1);
-    buildState = BuildingState::Locked;
+    // A hangar that is still unlocked (a world change resets it before its unlock goes) counts as
+    // built long ago. It goes there at once: passing through construction would show its building
+    // site, start a construction timer and may ask to announce the end of a construction that never runs.
+    const bool unlocked = Game() && Game()->IsHangarUnlocked(TypeName());
+    SetBuilt(unlocked);
+    buildState = unlocked ? BuildingState::Built : BuildingState::Locked;
     RefreshData();
 }
 
