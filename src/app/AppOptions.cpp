@@ -28,7 +28,6 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     cli.add_option("--cloud-dir", options.cloudDir, "Folder that stands in for the cloud save");
     cli.add_option("--size", size, "Window size in pixels, as 540x960");
     cli.add_flag("--verbose", options.verbose, "Print every error the game recovers from");
-    cli.add_option("--scene", options.scene, "Start another scene than the game's, as Showcase");
     cli.add_option("link", options.deepLink, "A link into the game to open");
     try {
         cli.parse(argc, argv);

@@ -14,7 +14,6 @@ struct AppOptions {
     int height = 0;
     bool verbose = false;
     std::string deepLink;
-    std::string scene; // empty: the game
 };
 
 /// The result of reading the command line: options to run with, or an exit code after printing

@@ -32,6 +32,13 @@
 
 namespace App {
 
+namespace {
+
+/// The scene every run starts with: the game's initialiser, which loads the rest.
+constexpr const char* FirstScene = "Start";
+
+} // namespace
+
 GameHost::GameHost(LaunchSettings launchSettings) : settings(std::move(launchSettings)) {}
 
 GameHost::~GameHost() {
@@ -58,7 +65,7 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     // The first scene takes the place of the application's empty one, so that the game knows it by
     // name when it restarts.
     Engine::Scene& untitled = app->ActiveScene();
-    app->SetActiveScene(app->GetResources().LoadScene(settings.firstScene));
+    app->SetActiveScene(app->GetResources().LoadScene(FirstScene));
     if (untitled.Roots().empty())
         app->UnloadScene(untitled);
 }

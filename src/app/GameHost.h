@@ -33,7 +33,6 @@ struct LaunchSettings {
     int screenWidth = 540; // pixels, until a window says otherwise
     int screenHeight = 960;
     bool verbose = false;
-    std::string firstScene = "Start"; // the engine's "Showcase" can stand in for the game
 };
 
 /// Launches the game on a data folder and ends it: by quitting (quit hooks, then the preference

@@ -222,9 +222,8 @@ struct AuthoredTexts {
 TEST_F(AllContent, EveryShownTextIsATextKey) {
     const TextSheets sheets = ReadTextSheets();
     const std::set<std::string> beforeTheSheets = {"LogoSplash/prefab_logosplash", "panels/loading"};
-    // Developer's pages: a gallery of the kit and a stage for the people's animations.
-    const std::set<std::string> developerPages = {"panels/example", "scenes/Showcase",
-                                                  "templates/showcase/HireCard"};
+    // The developer's page: a gallery of the kit.
+    const std::set<std::string> developerPages = {"panels/example"};
     for (const Engine::Content::Resource* file : app.GetResources().Index().List("")) {
         if (file->kind != Engine::Content::ResourceKind::Yaml || beforeTheSheets.count(file->name) ||
             developerPages.count(file->name))

@@ -125,10 +125,8 @@ TEST(TextSheets, EveryLevelPlaceholderIsWrittenWithAKey) {
     int checked = 0;
     for (const char* folder : {"panels", "templates"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentRoot / folder)) {
-            // The sample screen for authors and the engine's showcase are no part of the game.
-            const std::string path = entry.path().generic_string();
-            if (entry.path().extension() != ".yaml" || entry.path().filename() == "example.yaml" ||
-                path.find("/showcase/") != std::string::npos)
+            // The sample screen for authors is no part of the game.
+            if (entry.path().extension() != ".yaml" || entry.path().filename() == "example.yaml")
                 continue;
             const std::string text = ReadFile(entry.path());
             for (auto match = std::sregex_iterator(text.begin(), text.end(), label);

@@ -1,5 +1,4 @@
-// Whole frames as a player sees them, stepped and drawn: the game's first scene, and the engine's
-// showcase of 600 strolling recruits round six huts under a scrolling list of priced buttons.
+// Whole frames as a player sees them, stepped and drawn: a new player's launch of the game.
 
 #include "app/ContentLocator.h"
 #include "app/GameHost.h"
@@ -12,16 +11,16 @@
 
 namespace {
 
-App::LaunchSettings Settings(const std::filesystem::path& folder, const std::string& scene) {
+App::LaunchSettings Settings(const std::filesystem::path& folder) {
     App::LaunchSettings settings;
-    settings.firstScene = scene;
     settings.contentRoot = App::FindContent(App::ExecutablePath()).value_or("content");
     settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, folder);
     return settings;
 }
 
-/// One frame of `scene` at 540 x 960: every system, then drawing finished by the rasteriser.
-void MeasureFrames(benchmark::State& state, const std::string& scene) {
+/// One frame at 540 x 960, 60 frames after the launch: every system, then drawing finished by the
+/// rasteriser.
+void MeasureFrames(benchmark::State& state) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(getpid()));
     Engine::GraphicsOptions options;
@@ -29,7 +28,7 @@ void MeasureFrames(benchmark::State& state, const std::string& scene) {
     options.vsync = false;
     Engine::GraphicsDevice device(options);
     {
-        App::GameHost host(Settings(folder, scene));
+        App::GameHost host(Settings(folder));
         host.SetGraphics(&device);
         host.Launch(std::make_unique<Engine::ManualClock>());
         for (int i = 0; i < 60; ++i)
@@ -48,8 +47,5 @@ void MeasureFrames(benchmark::State& state, const std::string& scene) {
 
 } // namespace
 
-static void BM_StartSceneFrame(benchmark::State& state) { MeasureFrames(state, "Start"); }
+static void BM_StartSceneFrame(benchmark::State& state) { MeasureFrames(state); }
 BENCHMARK(BM_StartSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
-
-static void BM_ShowcaseFrame(benchmark::State& state) { MeasureFrames(state, "Showcase"); }
-BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->MinTime(3);

@@ -37,14 +37,13 @@ std::filesystem::path TemporaryDataFolder() {
 
 int main(int argc, char** argv) {
     CLI::App cli("Plays Vantrel with no window, on virtual clocks, from a script.", "vantrel-drive");
-    std::string dataDir, size = "540x960", locale = "en_US", scene = "Start", script;
+    std::string dataDir, size = "540x960", locale = "en_US", script;
     std::uint64_t seed = 1;
     bool verbose = false;
     cli.add_option("--data-dir", dataDir, "Folder of the saved game (default: a new temporary one)");
     cli.add_option("--seed", seed, "Seed of the game's random source");
     cli.add_option("--size", size, "Screen size in pixels, as 540x960");
     cli.add_option("--locale", locale, "The device's language and region, as en_US or de_DE");
-    cli.add_option("--scene", scene, "Start another scene than the game's, as Showcase");
     cli.add_flag("--verbose", verbose, "Print every error the game recovers from");
     cli.add_option("script", script, "The script, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
@@ -75,7 +74,6 @@ int main(int argc, char** argv) {
         settings.seed = seed;
         settings.verbose = verbose;
         settings.locale = locale;
-        settings.firstScene = scene;
         settings.screenWidth = options.width;
         settings.screenHeight = options.height;
         int result = 0;

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Renders the pictures in docs/screenshots/ from the game itself, headless, at 540 x 960:
-# a new base, a base with every area open and raised, a building's upgrade menu, and the engine's
-# showcase.
+# a new base, a base with every area open and raised, and a building's upgrade menu.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 drive=build/release/bin/vantrel-drive
@@ -18,5 +17,4 @@ printf 'wait 6\ncheat "Skip Tutorial"\ncheat UnlockAllAreas\naway 900\nwait 2\nt
 # The flight simulator's upgrade menu past the tutorial, after a few levels of its pay bought.
 printf 'wait 6\ncheat "Skip Tutorial"\ncheat Money 5000\nwait 2\ndrag 150 400 330 480\nwait 2\ntap Area_Simulator\nwait 2\nhold "$10" 1.5\nwait 1\nscreenshot %s/menu-building.png\n' "$out" |
     "$drive" --seed 1 -
-printf 'wait 3\nscreenshot %s/showcase.png\n' "$out" | "$drive" --scene Showcase -
 echo "pictures in $out"

@@ -25,8 +25,6 @@ int main(int argc, char** argv) {
         settings.cloudDir = options.cloudDir;
         settings.deepLink = options.deepLink;
         settings.verbose = options.verbose;
-        if (!options.scene.empty())
-            settings.firstScene = options.scene;
         App::GameHost host(std::move(settings));
         return App::RunWindowed(host, options);
     } catch (const std::exception& error) {

@@ -35,6 +35,14 @@ void ClipPlayer::Play() {
     playing = clip.Get() != nullptr;
 }
 
+void ClipPlayer::StopAtStart() {
+    if (!playing)
+        return;
+    SetTime(0);
+    Sample();
+    Stop();
+}
+
 bool ClipPlayer::Play(std::string_view name) {
     AnimationClip* found = GetClip(name);
     if (!found)

@@ -29,6 +29,8 @@ public:
     bool Play(std::string_view name);
     /// Stops where it is; the pose stays.
     void Stop() { playing = false; }
+    /// Stops a playing clip posed back at its beginning; a player that is not playing is left as it is.
+    void StopAtStart();
     [[nodiscard]] bool IsPlaying() const { return playing; }
 
     [[nodiscard]] AnimationClip* Clip() const { return clip.Get(); }

@@ -6,11 +6,12 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "idle/initialiser/IdleExperiment.h"
+#include "idle/manager/IdleFeatures.h"
+#include "idle/manager/IdleLevelTables.h"
 #include "idle/manager/IdleSaveKeys.h"
 #include "idle/manager/IdleWorldObjects.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
-#include "template/bounce/UiDataStorageNodeSelectorSupport.h"
 #include "template/manager/BasicTemplateGameManager.h"
 #include "template/wallet/PurchaseManager.h"
 
@@ -40,7 +41,6 @@ namespace Template {
 
 class EarnEffect;
 class IdleTemplateInitialiser;
-class MetaDataStorageIdleAchievements;
 class MetaDataStorageIdleAreasModifier;
 class MetaDataStorageIdleDailyReward;
 class MetaDataStorageIdleGlobals;
@@ -52,7 +52,6 @@ class MetaDataStorageIdleSpin;
 class MetaDataStorageIdleUpgrade;
 class MetaDataStorageIdleWorld;
 class MetaDataStorageIdleZone;
-class MetaDataStorageNodeIdle;
 
 /// The manager that owns the idle economy: soft, hard and pending currency, upgrades priced from
 /// per-level tables, unlocks of areas and zones, product sale and hard-currency items. The game's own
@@ -61,7 +60,8 @@ class MetaDataStorageNodeIdle;
 /// Economy queries are computed afresh on every call from the stored levels, the tables built once
 /// at initialisation and the modifier chain; events are raised before the operation returns.
 class IdleTemplateGameManager : public BasicTemplateGameManager,
-                                public ITemplateFeatureSupport,
+                                public IdleFeatures,
+                                public IdleLevelTables,
                                 public IdleSaveKeys,
                                 public IdleWorldObjects {
     VANTREL_TYPE(IdleTemplateGameManager, BasicTemplateGameManager)
@@ -81,10 +81,6 @@ public:
     enum class SettingsLayout : std::uint32_t;
     enum class SocialMediaSettingsLayout : std::uint32_t;
 
-    /// The shared key of one level of one kind: all level tables are keyed by it.
-    using UpgradeTuple = std::pair<IdleUpgrade, int>;
-    /// (last milestone, next milestone).
-    using Milestones = std::pair<int, int>;
     using Position = glm::vec3; // a world position
 
     // Advert placements and notification channels.
@@ -99,10 +95,6 @@ public:
     static constexpr int CampaignDuration = 3600; // seconds
     static constexpr int MaximumCampaignCount = 6;
     static constexpr double CampaignBonusAwardLockout = 86400.0; // seconds
-    /// A rate or time without a row.
-    static constexpr double NoRow = 1.7976931348623157e308;
-    /// A capacity without a row.
-    static constexpr int NoCapacityRow = 2147483647;
 
     IdleTemplateGameManager();
     ~IdleTemplateGameManager() override;
@@ -166,22 +158,6 @@ public:
     [[nodiscard]] virtual double GetGameTimeMuliplier(IdleUpgrade upgrade, const std::string& extraId,
                                                       int world, int zone);
     [[nodiscard]] virtual int GetGameCapacityModifier(IdleUpgrade upgrade, int world, int zone);
-    [[nodiscard]] virtual bool SupportsSound() const { return false; }
-    [[nodiscard]] virtual bool SupportsCrossPromotion() const { return true; }
-    [[nodiscard]] virtual bool SupportsBanners() const { return false; }
-    [[nodiscard]] virtual bool SupportsUnlocks() const { return false; }
-    [[nodiscard]] virtual bool SupportsGenericMenu1() const { return true; }
-    [[nodiscard]] virtual bool SupportsGenericMenu2() const { return true; }
-    [[nodiscard]] virtual bool SupportsGenericMenu3() const { return true; }
-    [[nodiscard]] virtual bool SupportsEarnEffect() const { return true; }
-    [[nodiscard]] virtual bool UseZonesMenu() const { return true; }
-    [[nodiscard]] virtual bool SupportsCampaign() const { return false; }
-    // Features that screens show or hide by the answers of the Supports... members above.
-    /// Hired managers that run buildings on their own: the template has none.
-    [[nodiscard]] virtual bool SupportsManager() const { return false; }
-    /// The second, bought currency: the template keeps one.
-    [[nodiscard]] virtual bool SupportsHardCurrency() const { return true; }
-    [[nodiscard]] bool IsTemplateFeatureSupported(SupportFeature feature) const override;
     /// The runtime configuration has both a survey address and a survey key.
     [[nodiscard]] virtual bool SupportsSurvey();
     [[nodiscard]] virtual bool UsingDailyRewards() const { return !dailyRewardList.empty(); }
@@ -828,15 +804,6 @@ protected:
     void AddUpgradeRows(IdleUpgrade kind, const std::vector<MetaDataStorageIdleUpgrade*>& rows);
     /// The level stored under `key`, capped at `maximum`; the stored value stays.
     [[nodiscard]] int ReadLevel(const std::string& key, int maximum);
-    /// The entry of one level in a level table, or none.
-    template <typename Value>
-    [[nodiscard]] static std::optional<Value> FindLevel(const std::map<UpgradeTuple, Value>& map,
-                                                        IdleUpgrade kind, int level) {
-        const auto found = map.find({kind, level});
-        if (found == map.end())
-            return std::nullopt;
-        return found->second;
-    }
     [[nodiscard]] double ProductCurveValue(const MetaDataStorageIdleAreasModifier& area, int level) const;
     [[nodiscard]] double PremiumMultiplierValue(int level) const;
     void RaiseCurrencyChanged(double from, double to) { CurrencyHasChanged.Invoke(from, to); }
@@ -849,24 +816,6 @@ protected:
     std::optional<double> currency, hardCurrency, deferredCurrency, deferredHardCurrency; // read caches
     int accumulatedProduct = 0;     // products sold since the last flush
     double accumulatedCurrency = 0; // what they earned
-    std::map<IdleUpgrade, std::map<int, UpgradeTuple>> tupleMap;
-    std::map<UpgradeTuple, double> upgradeCostMap;
-    std::map<UpgradeTuple, double> upgradeLevelDisplayMap;
-    std::map<UpgradeTuple, std::string> upgradeLevelDisplayNameMap;
-    std::map<UpgradeTuple, double> upgradeLevelDisplayMultiplierMap;
-    std::map<UpgradeTuple, Milestones> upgradeLevelMilestonesMap;
-    std::map<IdleUpgrade, int> maximumUpgradeLevelMap;
-    std::map<UpgradeTuple, double> rateMap;
-    std::map<std::string, MetaDataStorageIdleAchievements*> achievementsMap;
-    std::map<std::string, MetaDataStorageNodeIdle*> warAchievementsMap;
-    std::map<UpgradeTuple, double> timeMap;
-    std::map<UpgradeTuple, int> capacityMap;
-    std::vector<double> productValueList;
-    std::optional<std::vector<double>> productValueList2, productValueList3;
-    std::vector<double> premiumProductMultiplierValueList;
-    std::vector<MetaDataStorageIdleInput3Modifier*> gateModifierList;
-    /// Area rows by area name, in table order.
-    std::vector<std::pair<std::string, MetaDataStorageIdleAreasModifier*>> areaModifyMap;
     bool offlineDisabled = false;
     bool skipTutorial = false;
     std::map<int, MetaDataStorageIdleRewardedVideo*> rewardedVideoMap; // by video type

@@ -94,7 +94,6 @@ void IdleTemplateGameManager::SetupData() {
     achievementsMap.clear();
     for (MetaDataStorageIdleAchievements* row : storage.GetDataStorage<MetaDataStorageIdleAchievements>())
         AddUnique(achievementsMap, row->achievementID, row, row->achievementID);
-    warAchievementsMap.clear(); // the war's rows join here when the war campaign has them
 
     SetupRewardedVideoData();
     SetupDailyRewards();

@@ -92,12 +92,8 @@ void UiBouncePopulator::StartClip(Animation value) {
 }
 
 void UiBouncePopulator::StopClip() {
-    Engine::ClipPlayer* player = animationBehaviour.Get();
-    if (!player || !player->IsPlaying())
-        return;
-    player->SetTime(0);
-    player->Sample();
-    player->Stop();
+    if (Engine::ClipPlayer* player = animationBehaviour.Get())
+        player->StopAtStart();
 }
 
 void UiBouncePopulator::FollowUiClock() {

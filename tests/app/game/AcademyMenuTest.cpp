@@ -12,18 +12,39 @@
 
 namespace {
 
-TEST(AcademyMenu, ARowPressedAsThePageSwipesToTheHangarsBuysNothing) {
+/// A launched game past its tutorial, with the shared menu opened on one of its pages.
+class AcademyMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launched.Launch());
+        game = launched.Game();
+        game->TutorialController()->SkipAll();
+        launched.Frames(30);
+    }
+
+    /// Opens the menu on `page` (0 the areas, 1 the hangars); fails the test when it does not open.
+    void Open(int page) {
+        Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
+        ASSERT_TRUE(menus);
+        menu = dynamic_cast<Game::ManagementAcademyMenu*>(
+            menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, page));
+        ASSERT_TRUE(menu);
+    }
+
+    /// Nothing went wrong, and the menu came to rest on the hangars' page.
+    void ExpectRestingOnTheHangars() {
+        EXPECT_EQ(GameTests::FirstError(launched.App()), "");
+        EXPECT_EQ(menu->UserData() % 2, 1);
+    }
+
     GameTests::GameSession launched;
-    ASSERT_TRUE(launched.Launch());
-    Game::IdleGameManager* game = launched.Game();
-    game->TutorialController()->SkipAll();
-    launched.Frames(30);
+    Game::IdleGameManager* game = nullptr;
+    Game::ManagementAcademyMenu* menu = nullptr;
+};
+
+TEST_F(AcademyMenu, ARowPressedAsThePageSwipesToTheHangarsBuysNothing) {
     game->SetCurrency(1e12);
-    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
-    ASSERT_TRUE(menus);
-    auto* menu =
-        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 0));
-    ASSERT_TRUE(menu);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     launched.Frames(30);
     Game::ManagementCell* row = nullptr;
     for (const auto& cell : menu->UpgradeCells())
@@ -43,17 +64,8 @@ TEST(AcademyMenu, ARowPressedAsThePageSwipesToTheHangarsBuysNothing) {
     EXPECT_EQ(GameTests::FirstError(launched.App()), "");
 }
 
-TEST(AcademyMenu, ASwipeBegunWhileTheLastOneStillRefreshesItsRowsBreaksNothing) {
-    GameTests::GameSession launched;
-    ASSERT_TRUE(launched.Launch());
-    Game::IdleGameManager* game = launched.Game();
-    game->TutorialController()->SkipAll();
-    launched.Frames(30);
-    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
-    ASSERT_TRUE(menus);
-    auto* menu =
-        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 1));
-    ASSERT_TRUE(menu);
+TEST_F(AcademyMenu, ASwipeBegunWhileTheLastOneStillRefreshesItsRowsBreaksNothing) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     launched.Frames(30);
     // To the areas' page; once its rows are named, while they are still refreshed one by one, back.
     menu->ScrollRight();
@@ -63,23 +75,13 @@ TEST(AcademyMenu, ASwipeBegunWhileTheLastOneStillRefreshesItsRowsBreaksNothing) 
     launched.Frames(3);
     menu->ScrollRight();
     launched.Frames(120);
-    EXPECT_EQ(GameTests::FirstError(launched.App()), "");
-    EXPECT_EQ(menu->UserData() % 2, 1);
+    ExpectRestingOnTheHangars();
 }
 
 // Both refreshes of the rows, the one that a rise of the money brings and the one of every second,
 // may come while the page swipes, when the rows still name the other page's items.
-TEST(AcademyMenu, RefreshesDuringTheSwipeToTheHangarsBreakNothing) {
-    GameTests::GameSession launched;
-    ASSERT_TRUE(launched.Launch());
-    Game::IdleGameManager* game = launched.Game();
-    game->TutorialController()->SkipAll();
-    launched.Frames(30);
-    Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();
-    ASSERT_TRUE(menus);
-    auto* menu =
-        dynamic_cast<Game::ManagementAcademyMenu*>(menus->OpenMenu(Game::GameMenuKeys::ManagementAcademy, 0));
-    ASSERT_TRUE(menu);
+TEST_F(AcademyMenu, RefreshesDuringTheSwipeToTheHangarsBreakNothing) {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     launched.Frames(27); // the next once-a-second refresh is due a few frames into the swipe
 
     menu->ScrollRight(); // to the hangars' page
@@ -89,8 +91,7 @@ TEST(AcademyMenu, RefreshesDuringTheSwipeToTheHangarsBreakNothing) {
     ASSERT_TRUE(menu->PageChanging()) << "the swipe ended before the refresh was due";
     launched.Frames(60);
     EXPECT_FALSE(menu->PageChanging());
-    EXPECT_EQ(GameTests::FirstError(launched.App()), "");
-    EXPECT_EQ(menu->UserData() % 2, 1);
+    ExpectRestingOnTheHangars();
 }
 
 } // namespace

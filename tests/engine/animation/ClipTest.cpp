@@ -149,6 +149,22 @@ TEST_F(Clips, AClipThatDoesNotLoopHoldsItsEndAndFinishesOnce) {
     EXPECT_EQ(ear->heard, (std::vector<std::string>{"Lit:bulb"}));
 }
 
+TEST_F(Clips, StoppingAtTheStartPosesAPlayingClipAtItsBeginningAndLeavesAStoppedOneAlone) {
+    player->SetClip(&Clip("clips/Show"));
+    player->Play();
+    Frames(4, 0.25);
+    player->StopAtStart();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Time(), 0);
+    EXPECT_NEAR(root.GetTransform().LocalPosition().x, 0, 1e-5f);
+
+    player->Play();
+    Frames(12, 0.25); // past its end, where it stops by itself
+    ASSERT_FALSE(player->IsPlaying());
+    player->StopAtStart();
+    EXPECT_NEAR(root.GetTransform().LocalPosition().x, 4, 1e-5f) << "a stopped clip keeps its pose";
+}
+
 TEST_F(Clips, ALoopingClipRepeatsItsEventsAndItsNormalisedTimeGrowsPastOne) {
     player->SetClip(&Clip("clips/Spin"));
     player->Play();

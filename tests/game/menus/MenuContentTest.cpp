@@ -130,8 +130,6 @@ TEST_F(MenuContent, EveryUpgradeOnOfferHasATheme) {
     EXPECT_FALSE(themed.empty());
     EXPECT_EQ(gateThemed, (std::set<int>{2, 4})) << "the gates' speed and a new gate";
     for (const Engine::Content::Resource* file : app.GetResources().Index().List("templates")) {
-        if (file->key.starts_with("templates/showcase/")) // the program's own demonstration
-            continue;
         const Engine::SceneObject* original = app.GetResources().LoadTemplate(file->name);
         std::vector<Building*> buildings;
         if (original)

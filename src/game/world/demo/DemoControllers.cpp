@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/types/Register.h"
 #include "game/world/characters/Character.h"
+#include "game/world/entrance/Bus.h"
 #include "game/world/levels/ProgressMeter.h"
 #include "game/world/spawner/CharacterSpawner.h"
 #include "idle/manager/IdleTemplateGameManager.h"
@@ -41,11 +42,10 @@ void CharachterDrop::RefreshData() {
     Template::IdleTemplateGameManager* economy = GameManager();
     if (!economy)
         return;
-    waitDelay =
-        static_cast<float>(economy->GetTime(Template::IdleUpgrade::InputRate, std::string("BusStop")));
+    const BusStopRates rates = ReadBusStopRates(*economy);
+    waitDelay = rates.interval;
     if (CharacterSpawner* spawner = characterSpawner.Get())
-        spawner->SetNumberToSpawn(economy->GetAreaProcessingCapacity(Template::IdleUpgrade::InputCapacity1,
-                                                                     Template::AreaId::BusStop));
+        spawner->SetNumberToSpawn(rates.load);
 }
 
 void CharachterDrop::OnAreaUpgradeLevelChanged(Template::IdleUpgrade upgrade, const std::string& areaId,

@@ -18,6 +18,14 @@ namespace Game {
 class CharacterSpawner;
 class ProgressMeter;
 
+/// What the economy makes of the bus stop: seconds from one visit's end to the next arrival, and
+/// how many civilians one visit brings.
+struct BusStopRates {
+    float interval = 0;
+    int load = 0;
+};
+[[nodiscard]] BusStopRates ReadBusStopRates(Template::IdleTemplateGameManager& economy);
+
 /// The recruits' bus: it waits, drives in along its path, lets its spawner unload a load of
 /// civilians at the stop, and drives off. The economy gives its interval and its load.
 class Bus : public IdleController {

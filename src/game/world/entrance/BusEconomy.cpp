@@ -10,6 +10,12 @@ namespace Game {
 
 // The bus's interval and load, from the economy.
 
+BusStopRates ReadBusStopRates(Template::IdleTemplateGameManager& economy) {
+    return {
+        static_cast<float>(economy.GetTime(Template::IdleUpgrade::InputRate, std::string("BusStop"))),
+        economy.GetAreaProcessingCapacity(Template::IdleUpgrade::InputCapacity1, Template::AreaId::BusStop)};
+}
+
 void Bus::Setup(Template::IdleTemplateGameManager& manager) {
     IdleController::Setup(manager);
     enterTime = manager.Globals().busArrivalTime;
@@ -35,11 +41,10 @@ void Bus::RefreshData() {
     Template::IdleTemplateGameManager* economy = GameManager();
     if (!economy)
         return;
-    waitDelay =
-        static_cast<float>(economy->GetTime(Template::IdleUpgrade::InputRate, std::string("BusStop")));
+    const BusStopRates rates = ReadBusStopRates(*economy);
+    waitDelay = rates.interval;
     if (CharacterSpawner* spawner = characterSpawner.Get())
-        spawner->SetNumberToSpawn(economy->GetAreaProcessingCapacity(Template::IdleUpgrade::InputCapacity1,
-                                                                     Template::AreaId::BusStop));
+        spawner->SetNumberToSpawn(rates.load);
 }
 
 void Bus::OnUpgradeLevelChanged(Template::IdleUpgrade, int) {}

@@ -217,12 +217,8 @@ void UiButtonPopulator::StartAnimation(Engine::AnimationClip* clip) {
 }
 
 void UiButtonPopulator::StopAnimation() {
-    Engine::ClipPlayer* player = animationBehaviour.Get();
-    if (!player || !player->IsPlaying())
-        return;
-    player->SetTime(0);
-    player->Sample();
-    player->Stop();
+    if (Engine::ClipPlayer* player = animationBehaviour.Get())
+        player->StopAtStart();
 }
 
 } // namespace Torvane::Ui
