@@ -117,6 +117,8 @@ public:
     Engine::Ref<Engine::RectTransform> focusOn;
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Rect screenRect;
+    /// The radius of the hole's rounded corners, in the canvas's units, as measured with `screenRect`.
+    float holeRadius = 0;
     bool arrow = false;
 
     void Execute(TutorialController& controller) override;

@@ -241,6 +241,7 @@ void TutorialController::UpdateTutorialState() {
     if (pendingMenu && pendingMenu())
         pendingMenu = nullptr;
     UpdateFollowedFocus();
+    UpdateWorldArrow();
     TutorialPhase* phase = currentPhase.Get();
     const bool running = phase && phase->UpdatePhase();
     SetEnabled(running);
@@ -248,8 +249,7 @@ void TutorialController::UpdateTutorialState() {
         pendingMenu = nullptr;
         StopFollowingFocus();
         game->SetInputEnabled(true);
-        if (Engine::SceneObject* pointer = arrow.Get())
-            pointer->SetActive(false);
+        ShowWorld3DArrow(nullptr);
         if (node)
             node->SetActive(false);
         ScheduleNextPhase();
@@ -281,6 +281,7 @@ void TutorialController::SkipAll() {
     SetEnabled(false);
     CheckUI();
     HideBlocker();
+    ShowWorld3DArrow(nullptr); // no longer updated once the controller is off
     pendingMenu = nullptr;
     guideSuspended = false;
     game->SetInputEnabled(true);
@@ -373,9 +374,9 @@ void TutorialController::MaskScreen() {
 }
 
 void TutorialController::ShowBlocker(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
-                                     float handRotation, bool showArrow) {
+                                     float handRotation, bool showArrow, float cornerRadius) {
     if (UIBlocker* blocker = uiBlocker.Get())
-        blocker->Show(canvas, screenRect, handPosition, handRotation, showArrow);
+        blocker->Show(canvas, screenRect, handPosition, handRotation, showArrow, cornerRadius);
     holeCanvas = &canvas;
     hole = screenRect;
     PlaceGuide();
@@ -517,17 +518,21 @@ void TutorialController::OpenMenu(std::function<bool()> open) {
 }
 
 void TutorialController::ShowWorld3DArrow(Engine::Transform* point) {
+    arrowPoint = point;
     Engine::SceneObject* pointer = arrow.Get();
     if (!pointer)
         return;
-    if (!point) {
-        pointer->SetActive(false);
-        return;
+    if (point) {
+        Engine::Transform& transform = pointer->GetTransform();
+        const glm::vec3 target = point->Position();
+        transform.SetPosition({target.x, transform.Position().y, target.z});
     }
-    Engine::Transform& transform = pointer->GetTransform();
-    const glm::vec3 target = point->Position();
-    transform.SetPosition({target.x, transform.Position().y, target.z});
-    pointer->SetActive(true);
+    UpdateWorldArrow();
+}
+
+void TutorialController::UpdateWorldArrow() {
+    if (Engine::SceneObject* pointer = arrow.Get())
+        pointer->SetActive(arrowPoint.Get() && !(game && game->MenuOpen()));
 }
 
 // A first war left half way would keep the aircraft it took and its missions' states; the phase

@@ -94,7 +94,7 @@ public:
     /// Covers the whole screen with the hand out of sight.
     void ShowBlocker();
     void ShowBlocker(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
-                     float handRotation, bool showArrow);
+                     float handRotation, bool showArrow, float cornerRadius = 0);
     void ShowBlocker(Engine::RectTransform& element, bool showArrow);
     void ShowBlocker(Engine::Canvas& canvas, bool showArrow);
     void HideBlocker();
@@ -105,7 +105,8 @@ public:
     void OpenMenu(std::function<bool()> open);
     /// A menu asked for by `OpenMenu` has not opened yet.
     [[nodiscard]] bool MenuPending() const { return static_cast<bool>(pendingMenu); }
-    /// The arrow over a point of the world, or none.
+    /// The arrow over a point of the world, or none. While a menu is open the arrow waits hidden: the
+    /// menu covers the lower part of the world, and the hand points at what to press in it.
     void ShowWorld3DArrow(Engine::Transform* point);
     /// Keeps the focus's hole on what it points at, frame by frame, until that has stood still for
     /// a few frames: a menu may still be sliding in, or its rows may not be there yet. What is not
@@ -136,6 +137,7 @@ private:
     [[nodiscard]] TutorialPhase* PhaseNamed(const std::string& name) const;
     [[nodiscard]] TutorialPhase* AircraftOrderPhase() const;
     void UpdateFollowedFocus();
+    void UpdateWorldArrow();
     void StopFollowingFocus();
     /// The mask gone, and any focus still watched.
     void LiftMask();
@@ -157,9 +159,10 @@ private:
     Engine::Ref<TutorialPhase> currentPhase;
     float stateTime = 0;
     Engine::DelayedCallId nextPhaseCall = 0;
-    bool blockerSuspended = false;     // hidden while a HUD popup shows
-    bool guideSuspended = false;       // the guide's panel, likewise
-    std::function<bool()> pendingMenu; // an open the menus refused, asked for again
+    bool blockerSuspended = false;             // hidden while a HUD popup shows
+    bool guideSuspended = false;               // the guide's panel, likewise
+    std::function<bool()> pendingMenu;         // an open the menus refused, asked for again
+    Engine::Ref<Engine::Transform> arrowPoint; // where the world's arrow stands, when it is shown
     Engine::Ref<TutorialActionFocusOnButton> followed;
     double followedElapsed = 0; // game seconds it has been followed while the tutorial ran
     Engine::Rect followedRect;

@@ -1,15 +1,19 @@
 #include "engine/app/Application.h"
 #include "engine/object/SceneObject.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/types/Register.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialGame.h"
 #include "ui/widgets/screen/RectTransformExtensions.h"
+
+#include <algorithm>
 
 VANTREL_REGISTER(Game::Tutorial::TutorialActionFocusOnButton)
 VANTREL_REGISTER(Game::Tutorial::TutorialActionArrowOnButtonByTag)
@@ -27,6 +31,9 @@ namespace Game::Tutorial {
 namespace {
 
 constexpr float HandInset = 5;
+/// The rounding of a hole over an element that draws no rounded picture of its own, such as a
+/// clear touch area over a map marker: the kit's corners, never a hard square.
+constexpr float PlainHoleRadius = 24;
 
 Engine::Canvas* OwnCanvas(Engine::RectTransform& element) {
     auto* canvas = element.GetSceneObject().GetComponentInParent<Engine::Canvas>(true);
@@ -71,6 +78,23 @@ void ScrollIntoView(Engine::RectTransform& element) {
         return; // outside the list's content, such as a header above it
     auto* shown = dynamic_cast<Engine::RectTransform*>(row);
     scroll->RevealChild(shown ? *shown : element);
+}
+
+/// The radius of the element's rounded corners in the canvas's units: those of its sliced picture
+/// (the narrowest of its side and top borders; the bottom one also holds the button's lip), or the
+/// kit's rounding for anything else. Never more than half its width or height.
+float HoleRadius(Engine::RectTransform& element, Engine::Canvas& canvas) {
+    const Engine::Rect onCanvas = CanvasRectangle(element, canvas);
+    float radius = PlainHoleRadius;
+    const auto* image = element.GetSceneObject().GetComponent<Engine::UiImage>();
+    const float width = element.GetRect().width;
+    if (image && image->GetSprite() && image->GetImageType() == Engine::UiImage::ImageType::Sliced &&
+        image->HasBorder() && width > 0) {
+        const Engine::SliceBorder& border = image->GetSprite()->border;
+        const float pixelsPerUnit = image->PixelsPerUnit() * image->PixelsPerUnitMultiplier();
+        radius = std::min({border.left, border.right, border.top}) / pixelsPerUnit * onCanvas.width / width;
+    }
+    return std::max(0.0f, std::min({radius, onCanvas.width / 2, onCanvas.height / 2}));
 }
 
 float ScreenHeight(Engine::Canvas& canvas) {
@@ -130,6 +154,7 @@ bool TutorialActionFocusOnButton::Measure(TutorialController& controller) {
     focusOn = element;
     canvas = on;
     screenRect = TargetRect(*element, *on);
+    holeRadius = HoleRadius(*element, *on);
     return true;
 }
 
@@ -138,7 +163,7 @@ void TutorialActionFocusOnButton::Show(TutorialController& controller) {
     if (!on)
         return;
     const HandPlacement hand = Hand(screenRect, ScreenHeight(*on));
-    controller.ShowBlocker(*on, screenRect, hand.position, hand.rotation, arrow);
+    controller.ShowBlocker(*on, screenRect, hand.position, hand.rotation, arrow, holeRadius);
 }
 
 void TutorialActionFocusOnButton::Execute(TutorialController& controller) {

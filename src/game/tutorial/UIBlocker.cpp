@@ -2,11 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/types/Register.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "engine/ui/graphics/UiImage.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
@@ -38,7 +41,8 @@ Engine::RectTransform* CanvasRect(Engine::Canvas& canvas) {
 void UIBlocker::Describe(Engine::TypeBuilder<UIBlocker>& type) {
     type.Field("blockers", &UIBlocker::blockers)
         .Field("hand", &UIBlocker::hand)
-        .Field("arrow", &UIBlocker::arrow);
+        .Field("arrow", &UIBlocker::arrow)
+        .Field("rim", &UIBlocker::rim);
 }
 
 Engine::RectTransform& UIBlocker::Rect() const { return static_cast<Engine::RectTransform&>(GetTransform()); }
@@ -69,9 +73,9 @@ void UIBlocker::ShowPointer(bool showArrow) {
 }
 
 void UIBlocker::Show(Engine::Canvas& canvas, Engine::Rect screenRect, glm::vec2 handPosition,
-                     float handRotation, bool showArrow) {
+                     float handRotation, bool showArrow, float cornerRadius) {
     AttachTo(canvas, true);
-    BlockScreenRect(screenRect);
+    BlockScreenRect(screenRect, cornerRadius);
     SetHandPositionAndRotation(handPosition, handRotation);
     ShowPointer(showArrow);
 }
@@ -92,6 +96,7 @@ void UIBlocker::Show(Engine::Canvas& canvas, bool showArrow) {
     for (std::size_t i = 0; i < blockers.size(); ++i)
         if (Engine::RectTransform* piece = blockers[i].Get())
             Place(*piece, {0, 0}, i == 0 ? Rect().SizeDelta() : glm::vec2{0, 0});
+    PlaceRim({}, 0);
     ShowPointer(showArrow);
 }
 
@@ -114,7 +119,7 @@ void UIBlocker::ChangeHandRotation(float rotation) {
             pointer->SetLocalRotation(AboutScreenNormal(rotation));
 }
 
-void UIBlocker::BlockScreenRect(Engine::Rect rect) {
+void UIBlocker::BlockScreenRect(Engine::Rect rect, float cornerRadius) {
     const glm::vec2 size = Rect().SizeDelta();
     const float w = size.x, h = size.y;
     Engine::RectTransform* pieces[4] = {};
@@ -128,6 +133,24 @@ void UIBlocker::BlockScreenRect(Engine::Rect rect) {
         Place(*pieces[2], {0, rect.y}, {rect.x, rect.height});
     if (pieces[3])
         Place(*pieces[3], {rect.x + rect.width, rect.y}, {w - (rect.x + rect.width), rect.height});
+    PlaceRim(rect, cornerRadius);
+}
+
+// The rim's slice border is drawn `cornerRadius` units wide, so its rounded corners are the hole's.
+void UIBlocker::PlaceRim(Engine::Rect rect, float cornerRadius) {
+    Engine::RectTransform* shown = rim.Get();
+    if (!shown)
+        return;
+    auto* image = shown->GetSceneObject().GetComponent<Engine::UiImage>();
+    const float radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+    const bool rounded = image && image->HasBorder() && radius >= 1;
+    shown->GetSceneObject().SetActive(rounded);
+    if (!rounded)
+        return;
+    Place(*shown, {rect.x, rect.y}, {rect.width, rect.height});
+    const Engine::SliceBorder& border = image->GetSprite()->border;
+    const float widest = std::max({border.left, border.bottom, border.right, border.top});
+    image->SetPixelsPerUnitMultiplier(widest / (image->PixelsPerUnit() * radius));
 }
 
 Engine::Rect UIBlocker::GetScreenRectangle(Engine::RectTransform& element) const {

@@ -3,6 +3,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
@@ -302,6 +303,71 @@ children:
     EXPECT_EQ(blocker->GetTransform().Parent(), &other.GetTransform());
     EXPECT_EQ(Size(0), glm::vec2(1080, 900));
     EXPECT_TRUE(blocker->arrow->GetSceneObject().ActiveSelf());
+}
+
+// The hole takes the rounded corners of the button's sliced picture (its side and top borders, in the
+// canvas's units), or the kit's rounding over an element that draws none; a hole too small for its
+// corners is rounded by half its side; the whole-screen mask shows no rim.
+TEST_F(TutorialFocus, TheRimRoundsTheHoleLikeTheButtonInIt) {
+    Engine::RectTransform& rim =
+        AddRect("Rim", dynamic_cast<Engine::RectTransform*>(&blocker->GetTransform()), {0, 0});
+    auto& rimImage = rim.GetSceneObject().AddComponent<Engine::UiImage>();
+    Engine::Bitmap pixels(10, 10, 4);
+    rimImage.SetSprite(&ui.Sprites().AddBitmap("rim", pixels, {4, 4, 4, 4}));
+    rimImage.SetImageType(Engine::UiImage::ImageType::Sliced);
+    blocker->rim = &rim;
+    auto& picture = button->GetSceneObject().AddComponent<Engine::UiImage>();
+    picture.SetSprite(&ui.Sprites().AddBitmap("rounded", pixels, {3, 6, 3, 3}));
+    picture.SetImageType(Engine::UiImage::ImageType::Sliced);
+    picture.SetPixelsPerUnitMultiplier(0.1f); // 30 units a corner
+    game.tagged["Buy"] = button;
+    auto& focus = Engine::DataAsset::Create<TutorialActionFocusOnButtonByTag>();
+    focus.buttonTag = "Buy";
+    struct Case {
+        glm::vec2 size;
+        Engine::UiImage::ImageType type;
+        float radius;
+    };
+    for (const Case& each : {Case{{200, 120}, Engine::UiImage::ImageType::Sliced, 30},
+                             Case{{200, 40}, Engine::UiImage::ImageType::Sliced, 20},
+                             Case{{200, 120}, Engine::UiImage::ImageType::Simple, 24}}) {
+        button->SetSizeDelta(each.size);
+        picture.SetImageType(each.type);
+        Frame();
+        focus.Execute(*controller);
+        EXPECT_FLOAT_EQ(focus.holeRadius, each.radius) << each.size.y;
+        ASSERT_TRUE(rim.GetSceneObject().ActiveSelf());
+        EXPECT_EQ(rim.AnchoredPosition(), glm::vec2(300, 900));
+        EXPECT_EQ(rim.SizeDelta(), each.size);
+        EXPECT_NEAR(rimImage.PixelsPerUnit() * rimImage.PixelsPerUnitMultiplier() * each.radius, 4, 1e-3)
+            << "the rim's border is drawn as wide as the corner";
+    }
+    blocker->Show(*canvas, false);
+    EXPECT_FALSE(rim.GetSceneObject().ActiveSelf()) << "the whole screen masked";
+}
+
+// The hangar's menu covers the world's lower part, and on a tall screen the arrow over the hangar
+// stood in the strip above it, beside the hand that points into the menu.
+TEST_F(TutorialFocus, TheWorldArrowWaitsHiddenWhileAMenuIsOpen) {
+    Running();
+    Engine::SceneObject& arrow = Engine::SceneObject::Create("Arrow");
+    controller->arrow = &arrow;
+    Engine::SceneObject& hangar = Engine::SceneObject::Create("Hangar");
+    game.menuOpen = true;
+    controller->ShowWorld3DArrow(&hangar.GetTransform());
+    EXPECT_FALSE(arrow.ActiveSelf());
+    game.menuOpen = false;
+    Frame();
+    EXPECT_TRUE(arrow.ActiveSelf());
+    game.menuOpen = true;
+    Frame();
+    EXPECT_FALSE(arrow.ActiveSelf()) << "a menu opened over it";
+    game.menuOpen = false;
+    Frame();
+    EXPECT_TRUE(arrow.ActiveSelf()) << "the menu closed without the step done";
+    // Skipping the tutorial leaves no arrow behind, though the controller stops updating it.
+    controller->SkipAll();
+    EXPECT_FALSE(arrow.ActiveSelf());
 }
 
 TEST_F(TutorialFocus, TheArrowKindShowsTheArrowInsteadOfTheHand) {
