@@ -1,10 +1,11 @@
 // A building's menu slides over the lower part of the screen: the camera brings the building into the
-// part left free above it, and the close button keeps clear of the offer buttons down the right edge,
-// at each shape of screen the game is laid out for.
+// part left free above it, and the close button and the offer and boost buttons down the edges keep
+// clear of each other, at each shape of screen the game is laid out for.
 
 #include "app/game/GameSession.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/world/ViewCamera.h"
@@ -12,6 +13,7 @@
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
 #include "game/offers/AdPowerUp.h"
+#include "game/offers/AdsController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
@@ -147,6 +149,33 @@ TEST_P(MenuView, TheCloseButtonLiesOnTheMenuWhichCoversWhatItHidesOfTheOfferButt
         menu->Close(false);
         session.Run(1);
     }
+}
+
+// A running boost down the left edge shows while the menu leaves its place free and goes while the
+// menu's sheet would cut across it; it comes back as the menu closes, its countdown still running.
+TEST_P(MenuView, ABoostButtonTheMenuWouldCutAcrossGoesUntilTheMenuCloses) {
+    Game::AdsController* ads = game->AdsController();
+    ASSERT_TRUE(ads);
+    ads->ForcePowerUp(Game::AdsController::Kind::ActivitySpeedup, 120);
+    session.Run(2);
+    Game::AdPowerUp* boost = ads->ActiveButton(Game::AdsController::Kind::ActivitySpeedup);
+    ASSERT_TRUE(boost && boost->Visible() && boost->Container());
+    const auto shows = [&] {
+        return Engine::CanvasGroup::AlphaAt(boost->GetSceneObject()) > 0.99f &&
+               Engine::CanvasGroup::BlocksRaycastsAt(boost->GetSceneObject());
+    };
+    ASSERT_TRUE(shows());
+
+    game->SetCurrentBuilding(simulator);
+    Game::GameMenu* menu = menus->OpenMenu(Game::GameMenuKeys::Building, 0);
+    ASSERT_TRUE(menu && menu->sheet);
+    session.Run(1);
+    const bool clear = ScreenBox(*boost->Container()).bottom >= ScreenBox(*menu->sheet).top;
+    EXPECT_EQ(shows(), clear) << (clear ? "hidden above the menu" : "cut across by the menu");
+    menu->Close(false);
+    session.Run(1);
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(boost->Active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuView,
