@@ -6,6 +6,7 @@
 #include "engine/world/ViewCamera.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 VANTREL_REGISTER(Engine::CameraRig)
@@ -16,6 +17,7 @@ void CameraRig::Describe(TypeBuilder<CameraRig>& type) {
     type.Field("target", &CameraRig::target)
         .Field("focus", &CameraRig::focus)
         .Field("offset", &CameraRig::offset)
+        .Field("screenPoint", &CameraRig::screenPoint)
         .Field("viewWidth", &CameraRig::viewWidth)
         .Field("damping", &CameraRig::damping)
         .Field("distance", &CameraRig::distance);
@@ -30,13 +32,17 @@ glm::vec2 CameraRig::ScreenSize() const { return UiSystem::Of(App()).ScreenSize(
 glm::vec3 CameraRig::PoseFor(glm::vec3 goal, glm::vec2 screenSize) const {
     ViewCamera* camera = GetComponent<ViewCamera>();
     const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+    const float halfHeight = viewWidth / (2 * aspect);
     float away = distance;
     if (camera && camera->orthographic)
-        camera->orthographicSize = viewWidth / (2 * aspect);
+        camera->orthographicSize = halfHeight;
     else if (camera)
-        away = viewWidth / (2 * aspect * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
-    const glm::vec3 forward = GetTransform().Rotation() * glm::vec3(0, 0, 1);
-    return goal - forward * away;
+        away = halfHeight / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const glm::quat rotation = GetTransform().Rotation();
+    // Sliding the camera across its view moves the goal the other way on the screen by as much.
+    const glm::vec2 fromMiddle = (screenPoint - 0.5f) * 2.0f * glm::vec2(halfHeight * aspect, halfHeight);
+    const glm::vec3 across = rotation * glm::vec3(fromMiddle, 0);
+    return goal - rotation * glm::vec3(0, 0, 1) * away - across;
 }
 
 void CameraRig::Snap() { GetTransform().SetPosition(PoseFor(Goal(), ScreenSize())); }

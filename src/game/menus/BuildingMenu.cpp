@@ -54,6 +54,10 @@ float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : (value
 
 Building* BuildingMenu::GetBuilding() const { return building.Get(); }
 
+Engine::Transform* BuildingMenu::ShownInWorld() const {
+    return building ? &building->GetTransform() : nullptr;
+}
+
 std::string BuildingMenu::AreaName() const {
     return building ? Template::Name(building->GetAreaId()) : std::string();
 }

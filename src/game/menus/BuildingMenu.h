@@ -30,6 +30,7 @@ public:
     void Close(bool focusingOnBuilding) override;
     bool BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleUpgrade upgrade) override;
     void UpdateCells() override;
+    [[nodiscard]] Engine::Transform* ShownInWorld() const override;
     /// Refreshes one row and its statistic line.
     void UpdateCell(UpgradeCell& cell, int index, bool canTriggerMilestone);
     using GameMenu::UpdateCell;

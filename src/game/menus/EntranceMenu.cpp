@@ -126,6 +126,11 @@ void EntranceMenu::RefreshList() {
     UpdateCells();
 }
 
+Engine::Transform* EntranceMenu::ShownInWorld() const {
+    Building* entrance = HasGameManager() ? GameManager().CurrentBuilding() : nullptr;
+    return entrance ? &entrance->GetTransform() : nullptr;
+}
+
 void EntranceMenu::OnMenuEnabled() {
     GameMenu::OnMenuEnabled();
     RefreshList();

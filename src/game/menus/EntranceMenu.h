@@ -37,6 +37,7 @@ public:
     void OnMenuEnabled() override;
     bool BuyPressed(UpgradeCell& cell, glm::vec2 position, Template::IdleUpgrade upgrade) override;
     void UpdateCells() override;
+    [[nodiscard]] Engine::Transform* ShownInWorld() const override;
 
     /// Sets a gate's row up, or the gate row for `Entrance`.
     void SetUpCell(UpgradeCell& cell, Template::AreaId gateId);

@@ -56,7 +56,13 @@ void GameMenu::Describe(Engine::TypeBuilder<GameMenu>& type) {
         .Field("cellsParent", &GameMenu::cellsParent)
         .Field("titleText", &GameMenu::titleText)
         .Field("descriptionText", &GameMenu::descriptionText)
-        .Field("closeButton", &GameMenu::closeButton);
+        .Field("closeButton", &GameMenu::closeButton)
+        .Field("sheet", &GameMenu::sheet);
+}
+
+void GameMenu::KeepInView() const {
+    if (GameMenuController* menus = Controller(); menus && menus->CurrentMenu() == this)
+        menus->KeepInView();
 }
 
 void GameMenu::SetController(GameMenuController* value) {

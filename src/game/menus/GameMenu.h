@@ -87,6 +87,11 @@ public:
     /// The controller that shows this menu; set by the controller when it makes the menu.
     void SetController(GameMenuController* value);
     [[nodiscard]] GameMenuController* Controller() const;
+    /// What the menu belongs to in the base, which the camera keeps in view above a menu that leaves
+    /// the top of the screen free; none for the others.
+    [[nodiscard]] virtual Engine::Transform* ShownInWorld() const { return nullptr; }
+    /// While this menu is on screen, the camera shows what it belongs to now.
+    void KeepInView() const;
 
     bool fullScreen = true;
     std::string buyVFX; // template of the buy effect; may be empty
@@ -113,6 +118,9 @@ public:
     Engine::Ref<Engine::TextLabel> titleText;
     Engine::Ref<Engine::TextLabel> descriptionText;
     Engine::Ref<Engine::Button> closeButton;
+    /// The panel over the lower part of the screen, above which the world stays in view; none for a
+    /// menu over the whole screen.
+    Engine::Ref<Engine::RectTransform> sheet;
 
 protected:
     /// After a purchase: the tutorial's step is tried at once, and when it moved on the row lets go of

@@ -17,6 +17,8 @@
 #include "game/menus/RushConstructionPopup.h"
 #include "game/menus/VideoRewardPopup.h"
 #include "game/world/airfield/Hangar.h"
+#include "game/world/camera/DragCameraController.h"
+#include "idle/manager/IdleTemplateGameManager.h"
 #include "ui/binding/manager/UiManager.h"
 #include "ui/widgets/camera/MainCamera.h"
 #include "ui/widgets/screen/RectTransformExtensions.h"
@@ -37,7 +39,9 @@ void GameMenuController::Describe(Engine::TypeBuilder<GameMenuController>& type)
         .Field("transitionDuration", &GameMenuController::transitionDuration)
         .Field("slideInCurve", &GameMenuController::slideInCurve)
         .Field("slideOutCurve", &GameMenuController::slideOutCurve)
-        .Field("menuPrefabs", &GameMenuController::menuPrefabs);
+        .Field("menuPrefabs", &GameMenuController::menuPrefabs)
+        .Field("topInset", &GameMenuController::topInset)
+        .Field("viewGlide", &GameMenuController::viewGlide);
 }
 
 void GameMenuController::Update() {
@@ -118,6 +122,7 @@ GameMenu* GameMenuController::Open(const std::string& menuId, GameMenu& menu) {
     GameMenu* outgoing = currentMenu.Get() == &menu ? nullptr : currentMenu.Get();
     currentMenu = Engine::Ref<GameMenu>(&menu);
     Transition(&menu, outgoing);
+    KeepInView();
     return &menu;
 }
 
@@ -186,6 +191,7 @@ void GameMenuController::CloseMenu() {
     GameMenu* outgoing = currentMenu.Get();
     currentMenu = {};
     Transition(nullptr, outgoing);
+    KeepInView();
 }
 
 void GameMenuController::ForceCloseMenu() {
@@ -195,6 +201,37 @@ void GameMenuController::ForceCloseMenu() {
     menu->GetSceneObject().SetActive(false);
     SetCameraMask(cullingMask);
     currentMenu = {};
+    KeepInView();
+}
+
+void GameMenuController::KeepInView() {
+    DragCameraController* camera = gameManager ? gameManager->CameraController() : nullptr;
+    if (!camera)
+        return;
+    GameMenu* menu = currentMenu.Get();
+    Engine::Transform* place = menu && !menu->IsFullScreen() ? menu->ShownInWorld() : nullptr;
+    if (const std::optional<float> middle = place ? FreeMiddle(*menu) : std::nullopt)
+        camera->ShowOnScreen(*place, {0.5f, *middle}, viewGlide);
+    else if (camera->ScreenPoint() != glm::vec2(0.5f))
+        camera->ShowInMiddle(viewGlide);
+}
+
+// Taken from the corners, which move with the menu as it slides: the sheet's place within the menu
+// is the same on the way as at rest.
+std::optional<float> GameMenuController::FreeMiddle(const GameMenu& menu) const {
+    const Engine::RectTransform* sheet = menu.sheet.Get();
+    const auto* whole = dynamic_cast<const Engine::RectTransform*>(&menu.GetTransform());
+    if (!sheet || !whole || whole->GetRect().height <= 0)
+        return std::nullopt;
+    const auto wholeCorners = whole->GetWorldCorners();
+    const float height = wholeCorners[1].y - wholeCorners[0].y;
+    if (height <= 0)
+        return std::nullopt;
+    const float covered = (sheet->GetWorldCorners()[1].y - wholeCorners[0].y) / height;
+    const float top = 1 - topInset / whole->GetRect().height;
+    if (covered >= top)
+        return std::nullopt;
+    return (covered + top) / 2;
 }
 
 void GameMenuController::Transition(GameMenu* slideIn, GameMenu* slideOut) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -82,6 +83,10 @@ public:
     /// Shows or hides the hangar menu's tutorial arrow.
     void ToggleHangarMenuTutorial(bool toggle);
 
+    /// The camera glides until the current menu's place in the base shows in the middle of the part
+    /// of the screen the menu leaves free, or back to the middle when it has none or covers it all.
+    void KeepInView();
+
     void RefreshMenu();
     void DestroyMenu(const std::string& menuId);
     void FlushUI();
@@ -99,6 +104,8 @@ public:
     Engine::AnimationCurve slideInCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Engine::AnimationCurve slideOutCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     std::vector<MenuEntry> menuPrefabs;
+    float topInset = 204;   // canvas units of the HUD's bar along the top, under which the world shows
+    float viewGlide = 0.5f; // seconds the camera takes to bring a menu's place into view
 
     /// The back key (escape on a desktop) closes the current menu as its close button would, when that
     /// button is shown, can be pressed and nothing covers it.
@@ -114,6 +121,9 @@ private:
                                         Engine::Ref<GameMenu> slideOutMenu);
     [[nodiscard]] float SlideHeight() const;
     void SetCameraMask(std::int64_t mask) const;
+    /// The middle of the screen's part between the top of the menu's sheet, at rest, and the HUD's
+    /// top bar, as a share of the screen's height from its bottom; none without such a part.
+    [[nodiscard]] std::optional<float> FreeMiddle(const GameMenu& menu) const;
 
     Template::IdleTemplateGameManager* gameManager =
         nullptr;                           // the idle economy, a manager that outlives the scene

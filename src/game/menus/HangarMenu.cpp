@@ -74,6 +74,8 @@ void HangarMenu::Setup(Template::IdleTemplateGameManager& manager) {
     }
 }
 
+Engine::Transform* HangarMenu::ShownInWorld() const { return hangar ? &hangar->GetTransform() : nullptr; }
+
 void HangarMenu::OnMenuEnabled() {
     GameMenu::OnMenuEnabled();
     Airfield* airfield = GetAirfield();

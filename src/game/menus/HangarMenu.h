@@ -38,6 +38,7 @@ public:
     [[nodiscard]] std::string FormatInfoText(Template::IdleUpgrade upgrade,
                                              const std::string& itemId) override;
     void Update() override;
+    [[nodiscard]] Engine::Transform* ShownInWorld() const override;
 
     void OnAircraftDelivered(AircraftId type);
     void UpdateAllCells();

@@ -43,6 +43,16 @@ void UpgradeMenu::Describe(Engine::TypeBuilder<UpgradeMenu>& type) {
         .Field("leftButton", &UpgradeMenu::leftButton);
 }
 
+void UpgradeMenu::ScrollLeft() {
+    Switch(false);
+    KeepInView();
+}
+
+void UpgradeMenu::ScrollRight() {
+    Switch(true);
+    KeepInView();
+}
+
 void UpgradeMenu::SetUpArrows(Template::IdleTemplateGameManager& manager, const std::string& captionKey) {
     GameMenu::Setup(manager);
     statCells.clear();

@@ -29,8 +29,9 @@ public:
         static void Describe(Engine::RecordBuilder<UpgradeTheme>& record);
     };
 
-    void ScrollLeft() { Switch(false); }
-    void ScrollRight() { Switch(true); }
+    /// The previous or next place, which the camera then shows above the menu.
+    void ScrollLeft();
+    void ScrollRight();
 
     /// The theme's icon (or the place's own); an InvalidOperationError "No Icon For Upgrade ..."
     /// when no theme matches.

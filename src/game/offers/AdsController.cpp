@@ -9,6 +9,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/types/Register.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
@@ -252,6 +253,35 @@ bool AdsController::Stack(ButtonList& list, float deltaTime) {
         y -= rect->GetRect().height;
     }
     return moving;
+}
+
+std::optional<float> AdsController::MenuSheetTop() const {
+    const GameMenuController* menus = gameManager ? gameManager->GameMenuController() : nullptr;
+    const GameMenu* menu = menus ? menus->CurrentMenu() : nullptr;
+    const Engine::RectTransform* sheet = menu && !menu->IsFullScreen() ? menu->sheet.Get() : nullptr;
+    if (!sheet)
+        return std::nullopt;
+    return sheet->GetWorldCorners()[1].y;
+}
+
+// A button half under the sheet reads as a fault, so it goes while the sheet covers its place; it
+// keeps its place and its countdown meanwhile.
+void AdsController::TuckUnderMenu(const ButtonList& list) const {
+    const std::optional<float> sheetTop = MenuSheetTop();
+    for (const auto& each : list) {
+        AdPowerUp* button = each.Get();
+        const Engine::RectTransform* rect = button ? button->Container() : nullptr;
+        if (!rect)
+            continue;
+        const bool clear = !sheetTop || rect->GetWorldCorners()[0].y >= *sheetTop - 0.5f;
+        auto* group = button->GetComponent<Engine::CanvasGroup>();
+        if (!group && clear)
+            continue;
+        if (!group)
+            group = &button->GetSceneObject().AddComponent<Engine::CanvasGroup>();
+        group->SetAlpha(clear ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(clear);
+    }
 }
 
 // The popup's watch button shows the advert; its own close cancels the offer.
@@ -530,6 +560,8 @@ void AdsController::Update() {
             moving = Stack(activePowerups, unscaled);
         refreshPositions = moving;
     }
+    TuckUnderMenu(powerupButtons);
+    TuckUnderMenu(activePowerups);
     if (!pendingFerries.empty() && Ferry() && !Ferry()->Busy()) {
         const std::optional<float> value = pendingFerries.front();
         pendingFerries.erase(pendingFerries.begin());

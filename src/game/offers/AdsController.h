@@ -114,6 +114,10 @@ private:
     static void MoveToBack(ButtonList& list, AdPowerUp& button);
     /// Slides a stack into place; true while an entry still moves.
     static bool Stack(ButtonList& list, float deltaTime);
+    /// The buttons that the open menu's sheet would cut across fade out until it goes.
+    void TuckUnderMenu(const ButtonList& list) const;
+    /// The top of the open menu's sheet, in the world units of the overlay canvases; none without one.
+    [[nodiscard]] std::optional<float> MenuSheetTop() const;
     void EndEffect(Kind kind);
     void OnAdvertEnded();
     void ActivateWhenFree(Kind kind, std::optional<float> value);

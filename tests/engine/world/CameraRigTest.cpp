@@ -46,6 +46,27 @@ TEST_P(CameraRigs, KeepTheFocusInTheMiddleAndTheViewWidthAcrossTheScreen) {
     EXPECT_NEAR(ground.z, 5, 0.01);
 }
 
+// A panel over the lower part of the screen: the focus shows in the part left free, as large as before.
+TEST_P(CameraRigs, ShowTheFocusAtTheScreenPointAskedWithTheSameWidthAcross) {
+    const glm::vec3 focus{10, 0, 5};
+    rig.SetFocus(focus);
+    rig.SetViewWidth(34);
+    rig.SetScreenPoint({0.25f, 0.8f});
+    app.RunFrame(1.0 / 30);
+    const glm::vec3 shown = camera.WorldToScreenPoint(focus, Screen);
+    EXPECT_NEAR(shown.x, 270, 0.5);
+    EXPECT_NEAR(shown.y, 1536, 0.5);
+    const glm::vec3 right = object.GetTransform().Rotation() * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(camera.WorldToScreenPoint(focus + right * 17.0f, Screen).x - shown.x, 540, 1);
+
+    rig.SetScreenPoint({0.5f, 0.5f});
+    app.RunFrame(1.0 / 30);
+    EXPECT_GT(camera.WorldToScreenPoint(focus, Screen).y, 1000) << "it glides back, it does not jump";
+    for (int i = 0; i < 120; ++i)
+        app.RunFrame(1.0 / 30);
+    EXPECT_NEAR(camera.WorldToScreenPoint(focus, Screen).y, 960, 0.5);
+}
+
 TEST_P(CameraRigs, EaseTowardsAMovingTargetAndArriveInTheEnd) {
     auto& walker = Engine::SceneObject::Create("Walker");
     rig.SetTarget(&walker.GetTransform());

@@ -182,6 +182,7 @@ void DragCameraController::LateUpdate() {
     if (inputEnabled)
         UpdateTouches();
     const auto seconds = static_cast<float>(App().GetTime().deltaTime);
+    Glide(static_cast<float>(App().GetTime().unscaledDeltaTime));
     if (!tracking)
         MoveFreely(seconds);
     PinchAndTwist();
@@ -353,6 +354,38 @@ void DragCameraController::FollowTransform(Engine::Transform& object, float dura
 void DragCameraController::StopFollowing() {
     followOverride = nullptr;
     releaseVelocity = glm::vec3(0);
+}
+
+void DragCameraController::ShowOnScreen(Engine::Transform& target, glm::vec2 screenPoint, float duration) {
+    glide = {&target, followPoint->Position(), ShownPoint(), screenPoint, 0, duration, true};
+    releaseVelocity = glm::vec3(0);
+}
+
+void DragCameraController::ShowInMiddle(float duration) {
+    glide = {nullptr, followPoint->Position(), ShownPoint(), glm::vec2(0.5f), 0, duration, true};
+}
+
+glm::vec2 DragCameraController::ScreenPoint() const { return glide.running ? glide.pointTo : ShownPoint(); }
+
+glm::vec2 DragCameraController::ShownPoint() const {
+    const Engine::CameraRig* rig = Rig();
+    return rig ? rig->ScreenPoint() : glm::vec2(0.5f);
+}
+
+// Both ease in and out together, in real time so that a paused game glides too; the rig's own
+// damping smooths what is left.
+void DragCameraController::Glide(float seconds) {
+    if (!glide.running)
+        return;
+    glide.elapsed += seconds;
+    const float share = glide.duration > 0 ? SmoothStep01(glide.elapsed / glide.duration) : 1.0f;
+    glide.running = share < 1;
+    if (Engine::CameraRig* rig = Rig())
+        rig->SetScreenPoint(glm::mix(glide.pointFrom, glide.pointTo, share));
+    if (activeTouches > 0 || tracking || followOverride)
+        glide.target = nullptr;
+    if (const Engine::Transform* target = glide.target.Get())
+        followPoint->SetPosition(glm::mix(glide.from, target->Position(), share));
 }
 
 // Input goes back to what it was unless someone switched it meanwhile; then their choice stands. A

@@ -39,6 +39,14 @@ public:
     /// Pans to the object, then follows it.
     void FollowTransform(Engine::Transform& object, float duration, bool overwrite);
     void StopFollowing();
+    /// Glides over `duration` seconds of real time until `target` shows at `screenPoint` (0 to 1 from
+    /// the lower left): a menu over the lower screen keeps what it belongs to in view above it. A
+    /// finger on the world, a pan or a followed object takes the follow point over on the way.
+    void ShowOnScreen(Engine::Transform& target, glm::vec2 screenPoint, float duration);
+    /// Glides until the follow point shows in the middle of the screen again, wherever it is now.
+    void ShowInMiddle(float duration);
+    /// Where the follow point shows or is gliding to, (0.5, 0.5) in the middle.
+    [[nodiscard]] glm::vec2 ScreenPoint() const;
     [[nodiscard]] bool Tracking() const { return tracking; }
     [[nodiscard]] Engine::Transform* FollowOverride() const;
 
@@ -82,6 +90,8 @@ private:
     void PinchAndTwist();
     void Turn(float degrees);
     void EaseZoom(float seconds);
+    void Glide(float seconds);
+    [[nodiscard]] glm::vec2 ShownPoint() const; // where the rig shows the follow point this frame
 
     [[nodiscard]] bool GroundHit(glm::vec2 screen, glm::vec3& point) const;
     [[nodiscard]] glm::vec2 ScreenSize() const;
@@ -120,6 +130,16 @@ private:
     bool inputSetDuringPan = false;
     bool inputDuringPan = true;
     float initialZoomLevel = 35, initialZoomDamping = 0.5f;
+
+    /// A glide of the view towards a point of the screen, and of the follow point to a target.
+    struct ScreenGlide {
+        Engine::Ref<Engine::Transform> target; // none once something else moves the follow point
+        glm::vec3 from{0};
+        glm::vec2 pointFrom{0.5f}, pointTo{0.5f};
+        float elapsed = 0, duration = 0;
+        bool running = false;
+    };
+    ScreenGlide glide;
 };
 
 } // namespace Game

@@ -113,6 +113,38 @@ TEST_F(DragCameraTest, PansIgnoreASecondPanArriveAtOnceWithZeroDurationAndRestor
     EXPECT_FALSE(camera->InputEnabled()) << "the last switch stands, not the value from before the pan";
 }
 
+// Showing a building above a menu: the view glides there without taking the input, a finger put
+// down on the way has the view from then on, and a pan asked meanwhile is not refused.
+TEST_F(DragCameraTest, AGlideToAScreenPointLeavesTheFingerAndPansTheirWay) {
+    Engine::SceneObject& building = Engine::SceneObject::Create("Building");
+    building.GetTransform().SetPosition({12, 0, 6});
+    camera->ShowOnScreen(building.GetTransform(), {0.5f, 0.75f}, 0.5f);
+    EXPECT_TRUE(camera->InputEnabled());
+    Frames(30);
+    EXPECT_NEAR(glm::distance(camera->FollowPosition(), glm::vec3(12, 0, 6)), 0, 1e-3f);
+    auto* rig = camera->GetComponent<Engine::CameraRig>();
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->ScreenPoint(), glm::vec2(0.5f, 0.75f));
+
+    building.GetTransform().SetPosition({-12, 0, -6});
+    camera->ShowOnScreen(building.GetTransform(), {0.5f, 0.75f}, 1.0f);
+    Frames(5);
+    Drag({270, 700}, {0, 8}, 5);
+    Frames(40);
+    EXPECT_GT(glm::distance(camera->FollowPosition(), glm::vec3(-12, 0, -6)), 15)
+        << "it pulled against the finger";
+
+    Engine::SceneObject& goal = Engine::SceneObject::Create("Goal");
+    goal.GetTransform().SetPosition({3, 0, 3});
+    camera->ShowInMiddle(0.5f);
+    bool arrived = false;
+    camera->PanToTarget(goal.GetTransform(), 0.2f, [&] { arrived = true; });
+    Frames(30);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(glm::distance(camera->FollowPosition(), glm::vec3(3, 0, 3)), 0, 1e-3f);
+    EXPECT_EQ(rig->ScreenPoint(), glm::vec2(0.5f));
+}
+
 TEST_F(DragCameraTest, APanWhoseTargetGoesEndsWhereTheCameraStands) {
     Engine::SceneObject& goal = Engine::SceneObject::Create("Goal");
     goal.GetTransform().SetPosition({20, 0, 0});
