@@ -22,7 +22,8 @@ void AudioSourceComponent::Describe(TypeBuilder<AudioSourceComponent>& type) {
         .Field("pitch", &AudioSourceComponent::pitch)
         .Field("loop", &AudioSourceComponent::loop)
         .Field("playOnAwake", &AudioSourceComponent::playOnAwake)
-        .Field("spatialBlend", &AudioSourceComponent::spatialBlend);
+        .Field("spatialBlend", &AudioSourceComponent::spatialBlend)
+        .Field("minDistance", &AudioSourceComponent::minDistance);
 }
 
 void AudioSourceComponent::SetSpatialBlend(float value) {
@@ -34,6 +35,7 @@ void AudioSourceComponent::OnCreated() {
     source->SetVolume(volume);
     source->SetPitch(pitch);
     source->SetLoop(loop);
+    source->SetReferenceDistance(minDistance);
     SetSpatialBlend(spatialBlend);
     if (!clip.empty())
         if (auto* sound = App().GetResources().Load<SoundAsset>(std::string(SoundAsset::Folder) + "/" + clip))

@@ -3,13 +3,16 @@
 
 #include "app/drive/ScreenQuery.h"
 #include "app/game/GameSession.h"
+#include "engine/audio/AudioListenerComponent.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundAsset.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/input/Input.h"
+#include "engine/world/CameraRig.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
@@ -20,6 +23,7 @@
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "services/audio/SoundManager.h"
+#include "ui/binding/manager/UiSoundManager.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
 
 #include <algorithm>
@@ -183,6 +187,28 @@ TEST_F(GameSounds, AHeldRefusalIsHeardTwiceAndQuickBuysRiseInPitch) {
     ASSERT_EQ(Playing("Purchase").size(), 1u);
     EXPECT_FLOAT_EQ(Playing("Purchase").front()->Pitch(), 1.0f) << "after a pause the pitch starts again";
     EXPECT_EQ(GameTests::FirstError(session.App()), "");
+}
+
+TEST_F(GameSounds, TheWorldIsHeardFromThePointTheCameraLooksAt) {
+    Engine::Application& app = session.App();
+    const auto rigs = app.FindAll<Engine::CameraRig>();
+    ASSERT_EQ(rigs.size(), 1u);
+    Engine::AudioSystem& audio = Engine::AudioSystem::Of(app);
+    ASSERT_TRUE(audio.ActiveListener());
+    EXPECT_EQ(audio.ActiveListener()->GetSceneObject().Name(), "Ears");
+    for (const glm::vec3 focus : {glm::vec3(-14, 0, 10), glm::vec3(14, 0, 100)}) {
+        rigs.front()->SetTarget(nullptr);
+        rigs.front()->SetFocus(focus);
+        session.Frames(2);
+        EXPECT_LT(glm::distance(audio.Listener().Position(), rigs.front()->Goal()), 0.01f);
+        EXPECT_LT(glm::distance(audio.Listener().Position(), focus), 1.0f);
+    }
+    // The interface's sounds play through the same ears rather than ones of their own.
+    const auto ui = app.FindAll<Torvane::Ui::UiSoundManager>(true);
+    ASSERT_FALSE(ui.empty());
+    ui.front()->Play(Torvane::Ui::ButtonSound::Click, 1);
+    session.Frame();
+    EXPECT_EQ(app.FindAll<Engine::AudioListenerComponent>().size(), 1u);
 }
 
 } // namespace

@@ -76,6 +76,35 @@ TEST_F(AudioSystemTest, TheDeviceKeepsUnscaledTimeAndSpatialSourcesAndEarsFollow
     EXPECT_EQ(source.Source().Position(), glm::vec3(4, 0, 0));
 }
 
+TEST_F(AudioSystemTest, ASpatialSourceIsHeardFullWithinItsMinimumDistanceAndFadesBeyond) {
+    AudioSystem& system = AudioSystem::Install(app, AudioDevice::OpenLoopback(8000));
+    SceneObject::Create("Ears").AddComponent<AudioListenerComponent>();
+    // The level of a looping tone `away` metres straight ahead of the ears.
+    const auto heard = [&](float away, float minDistance) {
+        SceneObject& object = SceneObject::Create("Speaker");
+        object.GetTransform().SetPosition({0, 0, away});
+        auto& source = object.AddComponent<AudioSourceComponent>();
+        source.SetSpatialBlend(1);
+        source.Source().SetReferenceDistance(minDistance);
+        source.Source().SetClip(AudioTestTools::Sine(440, 1.0, 8000));
+        source.Source().SetLoop(true);
+        source.Source().Play();
+        Frame();
+        (void)system.Device().TakeRendered();
+        Frame();
+        const float peak = AudioTestTools::Peak(system.Device().TakeRendered());
+        app.Destroy(object);
+        Frame();
+        (void)system.Device().TakeRendered();
+        return peak;
+    };
+    const float full = heard(0.5f, 1);
+    ASSERT_GT(full, 0.1f);
+    EXPECT_NEAR(heard(10, 12), full, 0.01f) << "within its minimum distance";
+    EXPECT_NEAR(heard(24, 12), full / 2, 0.01f) << "twice its minimum distance away";
+    EXPECT_NEAR(heard(20, 1), full / 20, 0.005f) << "by default full within a metre";
+}
+
 TEST_F(AudioSystemTest, TheListenerVolumeBelongsToTheRunAndSilencesEverything) {
     AudioSystem& system = AudioSystem::Install(app, AudioDevice::OpenLoopback(8000));
     SceneObject& object = SceneObject::Create("Speaker");
