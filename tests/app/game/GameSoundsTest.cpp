@@ -20,6 +20,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
+#include "game/world/entrance/Bus.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "services/audio/SoundManager.h"
@@ -209,6 +210,36 @@ TEST_F(GameSounds, TheWorldIsHeardFromThePointTheCameraLooksAt) {
     ui.front()->Play(Torvane::Ui::ButtonSound::Click, 1);
     session.Frame();
     EXPECT_EQ(app.FindAll<Engine::AudioListenerComponent>().size(), 1u);
+}
+
+TEST_F(GameSounds, TheBusEngineIsHeardWhileTheBusIsInViewAndIdlesLowerAtTheStop) {
+    const auto buses = session.App().FindAll<Game::Bus>();
+    ASSERT_EQ(buses.size(), 1u);
+    Game::Bus& bus = *buses.front();
+    const Engine::AudioSourceComponent* engine = nullptr;
+    for (const Engine::Transform* child : bus.GetTransform().Children())
+        if (child->GetSceneObject().Name() == "Model")
+            engine = child->GetSceneObject().GetComponent<Engine::AudioSourceComponent>();
+    ASSERT_TRUE(engine);
+    // Runs the base until the bus is in `state`, then `seconds` more.
+    const auto until = [&](Game::Bus::State state, double seconds) {
+        for (int frame = 0; frame < 30 * 90 && bus.CurrentState() != state; ++frame)
+            session.Frame();
+        ASSERT_EQ(bus.CurrentState(), state);
+        session.Run(seconds);
+    };
+    until(Game::Bus::State::Waiting, 0.5);
+    EXPECT_FALSE(engine->Source().IsPlaying()) << "no engine while the bus is away";
+    until(Game::Bus::State::Arriving, 1);
+    EXPECT_TRUE(engine->Source().IsPlaying());
+    EXPECT_TRUE(engine->Source().Loop());
+    EXPECT_NEAR(engine->Source().Pitch(), 1.0f, 1e-3f);
+    until(Game::Bus::State::Unloading, 0.5);
+    EXPECT_TRUE(engine->Source().IsPlaying());
+    EXPECT_NEAR(engine->Source().Pitch(), 0.8f, 1e-3f) << "the engine idles at the stop";
+    until(Game::Bus::State::Waiting, 0.5);
+    EXPECT_FALSE(engine->Source().IsPlaying());
+    EXPECT_EQ(GameTests::FirstError(session.App()), "");
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "engine/audio/SoundAsset.h"
 #include "engine/base/Errors.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -30,6 +32,8 @@ protected:
                                          "  - {name: Loud, parent: Effects}\n");
         folder.Write("mixers/Broken.yaml",
                      "class: AudioMixerAsset\ngroups:\n  - {name: Loud, parent: Effects}\n");
+        folder.Write("templates/Speaker.yaml",
+                     "name: Speaker\ncomponents:\n  AudioSourceComponent: { clip: Beep }\n");
         app.UseContent(folder.root);
     }
     void TearDown() override {
@@ -56,6 +60,17 @@ TEST_F(AudioSystemTest, ASourcePlaysItsNamedSoundOnEnableAndStopsWhenItsObjectIs
     object.SetActive(false);
     EXPECT_FALSE(source.Source().IsPlaying());
     EXPECT_EQ(app.GetResources().Load<SoundAsset>("sounds/Beep")->Clips().size(), 3u);
+}
+
+TEST_F(AudioSystemTest, ASourceNamingASoundTakesOneOfItsVariationsWithoutTheGamesChance) {
+    app.SetSeed(3);
+    const std::uint32_t undrawn = app.GetRandom().NextUInt();
+    app.SetSeed(3);
+    const SceneObject& made = Instantiate(*app.GetResources().LoadTemplate("templates/Speaker"));
+    const auto& clips = app.GetResources().Load<SoundAsset>("sounds/Beep")->Clips();
+    EXPECT_NE(std::ranges::find(clips, made.GetComponent<AudioSourceComponent>()->Source().Clip()),
+              clips.end());
+    EXPECT_EQ(app.GetRandom().NextUInt(), undrawn) << "a source made during play changes the game's draws";
 }
 
 TEST_F(AudioSystemTest, TheDeviceKeepsUnscaledTimeAndSpatialSourcesAndEarsFollowTheirObjects) {
