@@ -203,6 +203,7 @@ void AudioDevice::Backend::Configure(int voice, float gain, float pitch, bool lo
     alSourcef(source, AL_PITCH, pitch);
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcei(source, AL_SOURCE_RELATIVE, owner.Spatial() ? AL_FALSE : AL_TRUE);
+    alSourcef(source, AL_REFERENCE_DISTANCE, owner.ReferenceDistance());
     ALfloat position[3] = {0, 0, 0};
     if (owner.Spatial())
         ToOutputSpace(owner.Position(), position);

@@ -49,6 +49,10 @@ void AudioSource::SetPitch(float value) {
         device->RetuneVoices(*this);
 }
 
+void AudioSource::SetReferenceDistance(float metres) {
+    referenceDistance = std::max(CheckedNumber(metres, "reference distance"), 0.01f);
+}
+
 void AudioSource::SetLoop(bool value) {
     loop = value;
     if (device)

@@ -40,6 +40,10 @@ public:
     void SetSpatial(bool value) { spatial = value; }
     [[nodiscard]] const glm::vec3& Position() const { return position; }
     void SetPosition(const glm::vec3& value) { position = value; }
+    /// Metres within which a spatial source is heard at its full level; beyond, its level falls as
+    /// this distance over the distance to the listener. 1 by default; at least 0.01.
+    [[nodiscard]] float ReferenceDistance() const { return referenceDistance; }
+    void SetReferenceDistance(float metres);
 
     [[nodiscard]] const std::shared_ptr<AudioMixerGroup>& Output() const { return output; }
     void SetOutput(std::shared_ptr<AudioMixerGroup> value) { output = std::move(value); }
@@ -72,6 +76,7 @@ private:
     glm::vec3 position{0.0f};
     float volume = 1.0f;
     float pitch = 1.0f;
+    float referenceDistance = 1.0f;
     bool loop = false;
     bool spatial = false;
     bool paused = false;

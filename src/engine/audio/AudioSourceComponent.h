@@ -13,7 +13,8 @@ class AudioSystem;
 /// A scene object's voice: an audio source on the run's device, heard from where the object is
 /// when it is spatial. Its stored fields are the authored settings; `clip` names a sound of the
 /// folder "sounds". It plays on enable when `playOnAwake` is set and it has a clip, and stops when
-/// it is disabled or its object is deactivated.
+/// it is disabled or its object is deactivated. A spatial one is heard at its full level within
+/// `minDistance` metres of the listener and fades with distance beyond.
 class AudioSourceComponent final : public Component {
     VANTREL_TYPE(AudioSourceComponent, Component)
 public:
@@ -46,6 +47,7 @@ private:
     bool loop = false;
     bool playOnAwake = true;
     float spatialBlend = 0;
+    float minDistance = 1; // metres within which a spatial source is heard at its full level
 };
 
 } // namespace Engine

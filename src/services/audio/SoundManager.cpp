@@ -9,6 +9,7 @@
 #include "engine/types/Register.h"
 
 #include <algorithm>
+#include <cmath>
 
 VANTREL_REGISTER(Torvane::AudioManagement::SoundManager)
 VANTREL_REGISTER(Torvane::AudioManagement::DragCameraZoomAudio)
@@ -127,8 +128,18 @@ Engine::AudioSourceComponent& SoundManager::TakeSource() {
     return source;
 }
 
+std::size_t SoundManager::SoundingCount(const Engine::SoundAsset& clip) const {
+    return static_cast<std::size_t>(std::ranges::count_if(busyAudioSources, [&](const Busy& busy) {
+        return busy.sound == &clip && busy.source && busy.source->Source().IsPlaying();
+    }));
+}
+
 void SoundManager::Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip,
                          MixerGroup group, float pitch) {
+    // A sound started over copies of itself is softer, so that a quick run of buys, whose sounds
+    // overlap several deep, is about as loud as one buy and never clips.
+    const std::size_t sounding = SoundingCount(clip);
+    source.Source().SetVolume(1.0f / std::sqrt(static_cast<float>(sounding + 1)));
     source.Source().SetClip(clip.Pick(variety));
     source.Source().SetOutput(GroupOf(group));
     // The range varies each play around the pitch asked for, so that a rising run of buys still rises.

@@ -19,7 +19,7 @@ class RecordBuilder;
 
 namespace Torvane::AudioManagement {
 
-/// The game's own sounds in its scenes: menu clicks, buys and refusals, played on a small pool of
+/// The game's own sounds in its scenes: buys, refusals and menus closing, played on a small pool of
 /// sources through the mixer groups it was given, each in one of its sound's variations at random and a
 /// little above or below the pitch asked for. The first one of a run serves; later ones remove their objects.
 class SoundManager final : public Engine::Component {
@@ -50,7 +50,8 @@ public:
     /// drawn between `lowPitchRange` and `highPitchRange`.
     void PlaySingleSound(const Engine::SoundAsset* clip, bool interuptCurrentInstancePlayback,
                          MixerGroup mixerGroup, float pitch);
-    /// Plays `clip` over whatever plays, on a source of its own.
+    /// Plays `clip` over whatever plays, on a source of its own; over n copies of itself that still
+    /// sound, at 1 / sqrt(n + 1) of the volume.
     void PlayPoolableSound(const Engine::SoundAsset* clip, MixerGroup mixerGroup, float pitch);
 
     [[nodiscard]] std::size_t BusyCount() const { return busyAudioSources.size(); }
@@ -68,6 +69,7 @@ private:
     void ResolveGroups();
     [[nodiscard]] std::shared_ptr<Engine::AudioMixerGroup> GroupOf(MixerGroup group) const;
     Engine::AudioSourceComponent& TakeSource();
+    [[nodiscard]] std::size_t SoundingCount(const Engine::SoundAsset& clip) const;
     void Start(Engine::AudioSourceComponent& source, const Engine::SoundAsset& clip, MixerGroup group,
                float pitch);
 

@@ -9,10 +9,12 @@
 #include "engine/audio/SoundAsset.h"
 #include "engine/base/Errors.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -30,6 +32,8 @@ protected:
                                          "  - {name: Loud, parent: Effects}\n");
         folder.Write("mixers/Broken.yaml",
                      "class: AudioMixerAsset\ngroups:\n  - {name: Loud, parent: Effects}\n");
+        folder.Write("templates/Speaker.yaml",
+                     "name: Speaker\ncomponents:\n  AudioSourceComponent: { clip: Beep }\n");
         app.UseContent(folder.root);
     }
     void TearDown() override {
@@ -58,6 +62,17 @@ TEST_F(AudioSystemTest, ASourcePlaysItsNamedSoundOnEnableAndStopsWhenItsObjectIs
     EXPECT_EQ(app.GetResources().Load<SoundAsset>("sounds/Beep")->Clips().size(), 3u);
 }
 
+TEST_F(AudioSystemTest, ASourceNamingASoundTakesOneOfItsVariationsWithoutTheGamesChance) {
+    app.SetSeed(3);
+    const std::uint32_t undrawn = app.GetRandom().NextUInt();
+    app.SetSeed(3);
+    const SceneObject& made = Instantiate(*app.GetResources().LoadTemplate("templates/Speaker"));
+    const auto& clips = app.GetResources().Load<SoundAsset>("sounds/Beep")->Clips();
+    EXPECT_NE(std::ranges::find(clips, made.GetComponent<AudioSourceComponent>()->Source().Clip()),
+              clips.end());
+    EXPECT_EQ(app.GetRandom().NextUInt(), undrawn) << "a source made during play changes the game's draws";
+}
+
 TEST_F(AudioSystemTest, TheDeviceKeepsUnscaledTimeAndSpatialSourcesAndEarsFollowTheirObjects) {
     SceneObject& ears = SceneObject::Create("Camera");
     ears.AddComponent<AudioListenerComponent>();
@@ -74,6 +89,35 @@ TEST_F(AudioSystemTest, TheDeviceKeepsUnscaledTimeAndSpatialSourcesAndEarsFollow
     EXPECT_EQ(system.Listener().Position(), glm::vec3(1, 2, 3));
     EXPECT_TRUE(source.Source().Spatial());
     EXPECT_EQ(source.Source().Position(), glm::vec3(4, 0, 0));
+}
+
+TEST_F(AudioSystemTest, ASpatialSourceIsHeardFullWithinItsMinimumDistanceAndFadesBeyond) {
+    AudioSystem& system = AudioSystem::Install(app, AudioDevice::OpenLoopback(8000));
+    SceneObject::Create("Ears").AddComponent<AudioListenerComponent>();
+    // The level of a looping tone `away` metres straight ahead of the ears.
+    const auto heard = [&](float away, float minDistance) {
+        SceneObject& object = SceneObject::Create("Speaker");
+        object.GetTransform().SetPosition({0, 0, away});
+        auto& source = object.AddComponent<AudioSourceComponent>();
+        source.SetSpatialBlend(1);
+        source.Source().SetReferenceDistance(minDistance);
+        source.Source().SetClip(AudioTestTools::Sine(440, 1.0, 8000));
+        source.Source().SetLoop(true);
+        source.Source().Play();
+        Frame();
+        (void)system.Device().TakeRendered();
+        Frame();
+        const float peak = AudioTestTools::Peak(system.Device().TakeRendered());
+        app.Destroy(object);
+        Frame();
+        (void)system.Device().TakeRendered();
+        return peak;
+    };
+    const float full = heard(0.5f, 1);
+    ASSERT_GT(full, 0.1f);
+    EXPECT_NEAR(heard(10, 12), full, 0.01f) << "within its minimum distance";
+    EXPECT_NEAR(heard(24, 12), full / 2, 0.01f) << "twice its minimum distance away";
+    EXPECT_NEAR(heard(20, 1), full / 20, 0.005f) << "by default full within a metre";
 }
 
 TEST_F(AudioSystemTest, TheListenerVolumeBelongsToTheRunAndSilencesEverything) {

@@ -4,13 +4,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/audio/SoundAsset.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using AudioTest::AudioAppTest;
 using Torvane::AudioManagement::SoundManager;
@@ -124,4 +127,40 @@ TEST_F(SoundManagerTest, ALaterSoundManagerRemovesItsObject) {
     Frame();
     EXPECT_EQ(SoundManager::instance(), &first);
     EXPECT_EQ(app.FindByName("MoreSounds"), nullptr);
+}
+
+TEST_F(SoundManagerTest, TheGamesPurchaseBoughtAsFastAsAHeldButtonBuysStaysBelowFullScale) {
+    // The game's own purchase sound and mixer, at a real output rate.
+    for (const char* file : {"sounds/Purchase.yaml", "mixers/MasterMixer.yaml"}) {
+        std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/content/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        Write(file, text.str());
+    }
+    Write("templates/Sounds.yaml", "name: Sounds\ncomponents:\n  SoundManager:\n"
+                                   "    mixerDictionary: [{ group: UiSfx, mixerGroup: UiSfx }]\n");
+    app.UseContent(content.Path());
+    Engine::AudioSystem::Install(app, Engine::AudioDevice::OpenLoopback(44100));
+    auto& sounds = *Engine::Instantiate(*app.GetResources().LoadTemplate("templates/Sounds"))
+                        .GetComponent<SoundManager>();
+
+    const auto peakOf = [&](int frames, int every) {
+        float peak = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % every == 0)
+                sounds.PlayPoolableSound(Sound("Purchase"), SoundManager::MixerGroup::UiSfx, 1.1f);
+            Frame();
+            peak = std::max(peak, RenderedPeak());
+        }
+        Frames(60);
+        (void)RenderedPeak();
+        return peak;
+    };
+    const float one = peakOf(60, 60);
+    // A held buy repeats at its quickest every 0.05 s (three frames), at the top pitch of a quick run:
+    // the most purchases that ever sound together.
+    const float peak = peakOf(180, 3);
+    EXPECT_GT(one, 0.05f);
+    EXPECT_LT(peak, 1.0f) << "the run of purchases clips";
+    EXPECT_LT(peak, 1.5f * one) << "a run of purchases is much louder than one";
 }
