@@ -206,6 +206,9 @@ void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& wo
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < count; i = next++)
                 work(i);
+            // A picture that fails to decode leaves its message in the library's storage for this
+            // thread, which only the library's own threads free as they end.
+            SDL_TLSCleanup();
         });
     }
     for (std::size_t i = next++; i < count; i = next++)
