@@ -53,6 +53,8 @@ void GameHost::Launch(std::unique_ptr<Engine::Clock> clock) {
     preferences = std::make_shared<Platform::PreferenceStore>(files, settings.folders.data);
     for (const std::string& problem : preferences->Problems())
         std::fprintf(stderr, "vantrel: %s\n", problem.c_str());
+    // A save waits for the disk's sync; off the game's thread it never holds up a frame.
+    preferences->WriteInBackground();
     context = std::make_unique<Torvane::ApplicationContext>(Torvane::ApplicationFolders{
         settings.folders.data, settings.contentRoot, settings.contentRoot, settings.folders.state / "cache"});
     context->GetLogger().SetVerbose(settings.verbose);
@@ -197,7 +199,8 @@ void GameHost::Quit() {
         return;
     app->Quit();
     if (Template::BaseTemplateInitialiser::MayFlushPreferences(*app)) {
-        const Platform::FlushResult written = preferences->Flush();
+        (void)preferences->Flush(); // a write that fails, now or before, is reported by the finish
+        const Platform::FlushResult written = preferences->FinishWrites();
         if (!written.Ok())
             std::fprintf(stderr, "vantrel: the settings could not be saved: %s\n", written.error.c_str());
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The framework's core and data tests under ThreadSanitizer. Their threaded parts are the main-thread
-# queue, the file manager, the download cache and the asset bundles, whose work crosses between pool
-# threads and the main thread; the rest runs too, as it takes only a second.
+# The framework's core, data and platform tests under ThreadSanitizer. Their threaded parts are the
+# main-thread queue, the file manager, the download cache and the asset bundles, whose work crosses
+# between pool threads and the main thread, and the preference store's writer; the rest runs too, as
+# it takes only a second.
 #   tools/scripts/tsan.sh [-j N]
 source "$(dirname "$0")/common.sh"
 jobs=2
@@ -14,3 +15,4 @@ export VANTREL_CONTENT_DIR="$repo_root/content"
 bin="$repo_root/build/tsan/bin"
 "$bin/tests_core"
 "$bin/tests_data"
+"$bin/tests_platform"

@@ -3,12 +3,27 @@
 #include "engine/base/Errors.h"
 #include "platform/store/FileSystem.h"
 
+#include <condition_variable>
+#include <thread>
+
 namespace Platform {
+
+struct PreferenceStore::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> next; // the newest generation not begun yet
+    bool writing = false;
+    bool stopping = false;
+    std::optional<std::string> failure; // why the last finished write failed
+    std::thread thread;
+};
 
 PreferenceStore::PreferenceStore(IFileSystem& files, std::filesystem::path folder)
     : files(files), folder(std::move(folder)) {
     Load();
 }
+
+PreferenceStore::~PreferenceStore() { StopWriter(); }
 
 bool PreferenceStore::Has(std::string_view key) const { return index.contains(std::string(key)); }
 
@@ -54,23 +69,112 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 FlushResult PreferenceStore::Flush() {
+    FlushResult earlier = TakeFailedWrite();
     if (!dirty || frozen)
-        return {};
+        return earlier;
     if (held)
-        return {FlushResult::Status::Held, {}};
-    try {
-        ReplaceCurrent();
-    } catch (const Engine::IoError& error) {
-        RemoveSideFile();
-        return {FlushResult::Status::Failed, error.what()};
+        return earlier.Ok() ? FlushResult{FlushResult::Status::Held, {}} : earlier;
+    std::string text = WritePreferenceText(entries);
+    if (writer) {
+        {
+            std::lock_guard lock(writer->mutex);
+            writer->next = std::move(text);
+        }
+        writer->changed.notify_all();
+        dirty = false;
+        return earlier.Ok() ? FlushResult{FlushResult::Status::Written, {}} : earlier;
     }
+    if (std::optional<std::string> error = WriteGeneration(text))
+        return {FlushResult::Status::Failed, std::move(*error)};
     dirty = false;
     return {FlushResult::Status::Written, {}};
 }
 
-void PreferenceStore::ReplaceCurrent() {
+/// Puts one generation in place; says why it could not.
+std::optional<std::string> PreferenceStore::WriteGeneration(const std::string& text) noexcept {
+    try {
+        ReplaceCurrent(text);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        RemoveSideFile();
+        return error.what();
+    }
+}
+
+void PreferenceStore::WriteInBackground() {
+    if (writer)
+        return;
+    writer = std::make_unique<Writer>();
+    writer->thread = std::thread([this] { RunWriter(); });
+}
+
+FlushResult PreferenceStore::FinishWrites() {
+    if (!writer)
+        return {};
+    {
+        std::unique_lock lock(writer->mutex);
+        writer->changed.wait(lock, [this] { return !writer->next && !writer->writing; });
+    }
+    return TakeFailedWrite();
+}
+
+/// A failed background write: the store is dirty again, so that the next flush writes it anew.
+FlushResult PreferenceStore::TakeFailedWrite() {
+    if (!writer)
+        return {};
+    std::lock_guard lock(writer->mutex);
+    if (!writer->failure)
+        return {};
+    FlushResult failed{FlushResult::Status::Failed, std::move(*writer->failure)};
+    writer->failure.reset();
+    dirty = true;
+    return failed;
+}
+
+void PreferenceStore::RunWriter() {
+    std::unique_lock lock(writer->mutex);
+    for (;;) {
+        writer->changed.wait(lock, [this] { return writer->next || writer->stopping; });
+        if (!writer->next)
+            return;
+        std::string text = std::move(*writer->next);
+        writer->next.reset();
+        writer->writing = true;
+        lock.unlock();
+        std::optional<std::string> error = WriteGeneration(text);
+        lock.lock();
+        writer->writing = false;
+        writer->failure = std::move(error); // a newer generation written makes an older failure moot
+        writer->changed.notify_all();
+    }
+}
+
+/// Writes what is still waiting, then ends the writer.
+void PreferenceStore::StopWriter() noexcept {
+    if (!writer)
+        return;
+    {
+        std::lock_guard lock(writer->mutex);
+        writer->stopping = true;
+    }
+    writer->changed.notify_all();
+    writer->thread.join();
+    writer.reset();
+}
+
+std::vector<std::string> PreferenceStore::Problems() const {
+    std::lock_guard lock(problemsMutex);
+    return problems;
+}
+
+void PreferenceStore::AddProblem(std::string problem) {
+    std::lock_guard lock(problemsMutex);
+    problems.push_back(std::move(problem));
+}
+
+void PreferenceStore::ReplaceCurrent(const std::string& text) {
     SetAsidePending();
-    files.Write(SidePath(), WritePreferenceText(entries));
+    files.Write(SidePath(), text);
     MoveCurrentAway();
     files.Rename(SidePath(), CurrentPath());
     currentIsGood = true;
@@ -126,7 +230,7 @@ void PreferenceStore::TrySetAside(const std::filesystem::path& path, const std::
     try {
         SetAside(path, reason);
     } catch (const Engine::IoError& error) {
-        problems.push_back(path.string() + ": " + reason + "; cannot set it aside yet: " + error.what());
+        AddProblem(path.string() + ": " + reason + "; cannot set it aside yet: " + error.what());
         pendingSetAside.push_back(path);
     }
 }
@@ -144,7 +248,7 @@ void PreferenceStore::Adopt(PreferenceEntries loaded) {
 void PreferenceStore::SetAside(const std::filesystem::path& path, const std::string& reason) {
     auto aside = SetAsidePath(path);
     files.Rename(path, aside);
-    problems.push_back(path.string() + ": " + reason + "; set aside as " + aside.string());
+    AddProblem(path.string() + ": " + reason + "; set aside as " + aside.string());
 }
 
 void PreferenceStore::SetAsidePending() {

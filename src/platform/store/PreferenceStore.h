@@ -3,6 +3,9 @@
 #include "platform/store/PreferenceFormat.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +15,8 @@ namespace Platform {
 
 class IFileSystem;
 
-/// What became of a `Flush`.
+/// What became of a `Flush`. `Written` means on the files or, when writing in the background, handed
+/// to the writer.
 struct FlushResult {
     enum class Status { Clean, Written, Held, Failed };
     Status status = Status::Clean;
@@ -27,6 +31,12 @@ struct FlushResult {
 /// file over the current one and syncs the folder, so that the current or the backup file always
 /// holds a whole generation. A file that cannot be read is set aside under a new name, never
 /// overwritten, and the backup is used. Nothing is written until `Flush`, which the owner calls.
+///
+/// A store writing in the background hands each flush's text to a thread of its own, so that a
+/// busy disk never holds up the caller: generations reach the files in the order they were
+/// flushed (one still waiting is replaced by a newer one), a failed write is reported by the next
+/// `Flush` or `FinishWrites` and leaves the store dirty, and the store finishes its writes before
+/// it is destroyed.
 class PreferenceStore {
 public:
     /// Where the store came from when it was opened.
@@ -34,6 +44,9 @@ public:
 
     /// Loads the store from `folder`, which must exist; the file system must outlive the store.
     PreferenceStore(IFileSystem& files, std::filesystem::path folder);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     [[nodiscard]] bool Has(std::string_view key) const;
     /// The value of `key`, or `fallback` when it has none.
@@ -47,6 +60,10 @@ public:
     /// Writes the store when it has changed since the last successful write. A failure keeps the
     /// files as they were, keeps the store dirty and says why.
     [[nodiscard]] FlushResult Flush();
+    /// From now on flushes are written by a thread of the store's own.
+    void WriteInBackground();
+    /// Waits until every generation flushed so far is on the files; says why the last one failed.
+    [[nodiscard]] FlushResult FinishWrites();
     [[nodiscard]] bool IsDirty() const { return dirty; }
     /// Writes nothing from now on, whatever the store comes to hold: a run that could not start
     /// leaves the files as it found them.
@@ -62,7 +79,7 @@ public:
 
     [[nodiscard]] Source LoadedFrom() const { return loadedFrom; }
     /// Files that could not be read and what became of them, from loading and flushing.
-    [[nodiscard]] const std::vector<std::string>& Problems() const { return problems; }
+    [[nodiscard]] std::vector<std::string> Problems() const;
 
     [[nodiscard]] std::filesystem::path CurrentPath() const { return folder / FileName; }
     [[nodiscard]] std::filesystem::path BackupPath() const { return folder / (FileName + ".bak"); }
@@ -71,6 +88,13 @@ public:
     static inline const std::string FileName = "preferences.txt";
 
 private:
+    struct Writer;
+
+    [[nodiscard]] std::optional<std::string> WriteGeneration(const std::string& text) noexcept;
+    [[nodiscard]] FlushResult TakeFailedWrite();
+    void RunWriter();
+    void StopWriter() noexcept;
+    void AddProblem(std::string problem);
     void Load();
     bool TryLoad(const std::filesystem::path& path);
     void Adopt(PreferenceEntries loaded);
@@ -78,7 +102,7 @@ private:
     void SetAside(const std::filesystem::path& path, const std::string& reason);
     void SetAsidePending();
     [[nodiscard]] std::filesystem::path SetAsidePath(const std::filesystem::path& path);
-    void ReplaceCurrent();
+    void ReplaceCurrent(const std::string& text);
     void MoveCurrentAway();
     void RemoveSideFile() noexcept;
     void Reindex();
@@ -90,10 +114,13 @@ private:
     bool dirty = false;
     bool frozen = false;
     bool held = false;
+    // Once loaded, `currentIsGood` and `pendingSetAside` belong to whichever thread writes.
     bool currentIsGood = false; // the current file holds a generation this store read or wrote
     Source loadedFrom = Source::Nothing;
+    mutable std::mutex problemsMutex; // the writer adds to `problems`
     std::vector<std::string> problems;
     std::vector<std::filesystem::path> pendingSetAside; // damaged files the folder did not let us move yet
+    std::unique_ptr<Writer> writer;                     // set while writing in the background
 };
 
 } // namespace Platform

@@ -4,9 +4,11 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <unistd.h>
 
@@ -382,3 +384,111 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderReportsTheFailureAndKeepsTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+/// The real file system, whose writes wait at a gate until the test opens it, as a busy disk's sync does.
+class GatedFileSystem final : public Platform::IFileSystem {
+public:
+    std::optional<std::string> Read(const std::filesystem::path& path) override { return real.Read(path); }
+    void Write(const std::filesystem::path& path, std::string_view contents) override {
+        std::unique_lock lock(mutex);
+        ++waiting;
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+        --waiting;
+        real.Write(path, contents);
+        ++writes;
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        real.Rename(from, to);
+    }
+    void SyncFolder(const std::filesystem::path& folder) override { real.SyncFolder(folder); }
+    bool Exists(const std::filesystem::path& path) override { return real.Exists(path); }
+    void Remove(const std::filesystem::path& path) override { real.Remove(path); }
+
+    void WaitUntilAWriteWaits() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return waiting > 0; });
+    }
+    void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    int Writes() {
+        std::lock_guard lock(mutex);
+        return writes;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int waiting = 0;
+    int writes = 0;
+    Platform::PosixFileSystem real;
+};
+
+} // namespace
+
+// While the disk holds a write up, flushes return at once; the generations that pile up meanwhile
+// are written as one, the newest, and the oldest one stays in the backup.
+TEST(PreferenceStoreBackground, FlushesDoNotWaitForTheDiskAndTheNewestGenerationWins) {
+    TestSupport::TempFolder folder;
+    GatedFileSystem files;
+    PreferenceStore store(files, folder.Path());
+    store.WriteInBackground();
+    store.Set("gold", "1");
+    ASSERT_EQ(store.Flush().status, FlushResult::Status::Written);
+    files.WaitUntilAWriteWaits();
+    for (const char* gold : {"2", "3", "4"}) {
+        store.Set("gold", gold);
+        EXPECT_EQ(store.Flush().status, FlushResult::Status::Written);
+        EXPECT_FALSE(store.IsDirty());
+    }
+    EXPECT_EQ(files.Writes(), 0);
+
+    files.Open();
+    EXPECT_TRUE(store.FinishWrites().Ok());
+    EXPECT_EQ(files.Writes(), 2);
+    EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("gold"), "4");
+    EXPECT_NE(ReadBytes(store.BackupPath()).find("gold"), std::string::npos);
+}
+
+// A store destroyed with a write still waiting finishes it first: quitting loses nothing flushed.
+TEST(PreferenceStoreBackground, FinishesWaitingWritesBeforeItGoes) {
+    TestSupport::TempFolder folder;
+    GatedFileSystem files;
+    {
+        PreferenceStore store(files, folder.Path());
+        store.WriteInBackground();
+        store.Set("gold", "7");
+        ASSERT_TRUE(store.Flush().Ok());
+        files.WaitUntilAWriteWaits();
+        files.Open();
+    }
+    EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("gold"), "7");
+}
+
+// A write that fails on the writer's thread is reported by the next flush, which writes it anew.
+TEST(PreferenceStoreBackground, AFailedWriteIsReportedLaterAndWrittenAgain) {
+    TestSupport::TempFolder folder;
+    FailingFileSystem files;
+    PreferenceStore store(files, folder.Path());
+    store.WriteInBackground();
+    files.calls = 0;
+    files.failAt = 1;
+    store.Set("gold", "5");
+    EXPECT_EQ(store.Flush().status, FlushResult::Status::Written);
+    const FlushResult finished = store.FinishWrites();
+    ASSERT_TRUE(files.failed);
+    EXPECT_EQ(finished.status, FlushResult::Status::Failed);
+    EXPECT_NE(finished.error.find("injected failure"), std::string::npos) << finished.error;
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(store.CurrentPath()));
+
+    EXPECT_EQ(store.Flush().status, FlushResult::Status::Written);
+    EXPECT_TRUE(store.FinishWrites().Ok());
+    EXPECT_EQ(PreferenceStore(files, folder.Path()).Get("gold"), "5");
+}
