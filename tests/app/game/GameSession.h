@@ -202,4 +202,18 @@ private:
     glm::vec2 finger{};
 };
 
+/// A test over one session that may leave the tutorial running: it must end with no error from the
+/// game, and the tutorial's switch, which outlives the game, is put back for the next test.
+class SessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Game::Tutorial::TutorialController::active = false;
+        if (session.Launched()) {
+            EXPECT_TRUE(session.App().Errors().empty()) << FirstError(session.App());
+        }
+    }
+
+    GameSession session;
+};
+
 } // namespace GameTests
