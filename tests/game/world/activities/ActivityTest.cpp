@@ -6,6 +6,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
+#include "support/StoredField.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 
 using Game::Activity;
 using Game::Character;
-
-template <typename T, typename C>
-T& StoredField(C& component, const char* name) {
-    return *static_cast<T*>(
-        component.Type().FindField(name)->address(static_cast<Engine::Object*>(&component)));
-}
+using TestSupport::StoredField;
 
 class ActivityTest : public ::testing::Test {
 protected:
