@@ -74,9 +74,7 @@ TEST_F(SpawnerTest, TheVipComesFirstOnceAndCountsTowardsTheTotal) {
     Engine::SceneObject& common = Prefab("Common");
     Engine::SceneObject& vip = Prefab("Vip");
     Game::CharacterSpawner& spawner = Spawner(2, {&common}, true, 3);
-    auto* field = spawner.Type().FindField("VIPCharacter");
-    *static_cast<Engine::Ref<Engine::SceneObject>*>(field->address(static_cast<Engine::Object*>(&spawner))) =
-        &vip;
+    StoredField<Engine::Ref<Engine::SceneObject>>(spawner, "VIPCharacter") = &vip;
     std::vector<std::string> names;
     spawner.Spawn([&](Game::Character& made) { names.push_back(made.GetSceneObject().Name()); });
     ASSERT_TRUE(RunUntil([&] { return !spawner.Spawning(); }, 20));
