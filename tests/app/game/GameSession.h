@@ -18,7 +18,7 @@
 #include "game/world/characters/Character.h"
 #include "game/world/manager/IdleGameManager.h"
 #include "idle/rows/AreaId.h"
-#include "platform/device/DataFolders.h"
+#include "support/PlayedGame.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -116,11 +116,7 @@ public:
 
     /// Launches the game without running a frame, for a test that watches the start-up itself.
     void Start() {
-        App::LaunchSettings settings;
-        settings.contentRoot = content;
-        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
-        settings.locale = "en_US";
-        host = std::make_unique<App::GameHost>(std::move(settings));
+        host = std::make_unique<App::GameHost>(TestSupport::GameSettings(data, content));
         if (graphics)
             host->SetGraphics(graphics);
         host->Launch(std::make_unique<Engine::SharedClock>(clock));
