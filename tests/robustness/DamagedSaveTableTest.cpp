@@ -2,11 +2,8 @@
 // still starts the whole game, and a saved game that could not be read is kept aside rather than
 // lost under the fresh one.
 
-#include "app/GameHost.h"
-#include "app/drive/DriveScript.h"
-#include "app/drive/Driver.h"
-#include "platform/device/DataFolders.h"
 #include "platform/store/PreferenceFormat.h"
+#include "support/PlayedGame.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -30,19 +27,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 int Play(const fs::path& folder, const std::string& script, std::string& output) {
-    App::LaunchSettings settings;
-    settings.contentRoot = fs::path(VANTREL_SOURCE_DIR) / "content";
-    settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, folder);
-    settings.locale = "en_US";
-    std::ostringstream out;
-    std::ostringstream errors;
-    int result = 0;
-    {
-        App::Driver driver(std::move(settings), App::DriveOptions{});
-        result = driver.Run(App::ParseDriveScript(script), out, errors);
-    }
-    output = out.str() + errors.str();
-    return result;
+    return TestSupport::PlayScript(TestSupport::GameSettings(folder), script, output);
 }
 
 std::optional<std::string> Entry(const fs::path& folder, const std::string& key) {

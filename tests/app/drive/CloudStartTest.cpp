@@ -1,33 +1,18 @@
 // A game played on one device reaches the cloud; a second device finds it at its first start, offers
 // it, and after the player loads it restarts on exactly that game.
 
-#include "app/GameHost.h"
-#include "app/drive/DriveScript.h"
-#include "app/drive/Driver.h"
-#include "platform/device/DataFolders.h"
+#include "support/PlayedGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 int Play(const std::filesystem::path& data, const std::filesystem::path& cloud, const std::string& script,
          std::string& output) {
-    App::LaunchSettings settings;
-    settings.contentRoot = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
-    settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
+    App::LaunchSettings settings = TestSupport::GameSettings(data);
     settings.cloudDir = cloud;
-    settings.locale = "en_US";
-    std::ostringstream out;
-    std::ostringstream errors;
-    int result = 0;
-    {
-        App::Driver driver(std::move(settings), App::DriveOptions{});
-        result = driver.Run(App::ParseDriveScript(script), out, errors);
-    }
-    output = out.str() + errors.str();
-    return result;
+    return TestSupport::PlayScript(std::move(settings), script, output);
 }
 
 TEST(CloudStart, ASecondDeviceLoadsTheCloudGameAndRestartsOnIt) {

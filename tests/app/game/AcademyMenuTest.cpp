@@ -6,7 +6,6 @@
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/ManagementAcademyMenu.h"
 #include "game/menus/ManagementCell.h"
-#include "game/tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,8 @@ namespace {
 class AcademyMenu : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(launched.Launch());
-        game = launched.Game();
-        game->TutorialController()->SkipAll();
-        launched.Frames(30);
+        game = launched.LaunchPastTutorial();
+        ASSERT_TRUE(game);
     }
 
     /// Opens the menu on `page` (0 the areas, 1 the hangars); fails the test when it does not open.

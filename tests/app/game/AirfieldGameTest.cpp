@@ -49,9 +49,10 @@ constexpr const char* Recon = "Recon1_Low";
 
 /// The game after its tutorial, with the second hangar bought: in the construction experiment it is
 /// being built.
-class AirfieldGame : public ::testing::Test {
+class AirfieldGame : public GameTests::SessionTest {
 protected:
-    void Start(GameTests::GameSession& game) {
+    /// The game launched and past its tutorial, with its airfield and first two hangars found.
+    void Open(GameTests::GameSession& game) {
         ASSERT_TRUE(game.Launch()) << GameTests::FirstError(game.App());
         game.Cheat("Skip Tutorial");
         economy = game.Game();
@@ -60,14 +61,19 @@ protected:
         para = airfield->GetHangarByType(AircraftId::Invasion1_Para);
         recon = airfield->GetHangarByType(AircraftId::Recon1_Low);
         ASSERT_TRUE(para && recon);
+    }
+    void Start(GameTests::GameSession& game) {
+        ASSERT_NO_FATAL_FAILURE(Open(game));
         economy->UnlockHangar(Recon, true);
         ASSERT_EQ(recon->BuildState(), BuildingState::Building);
     }
-    void TearDown() override {
-        Game::Tutorial::TutorialController::active = false;
-        if (session.Launched()) {
-            EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
-        }
+    /// The paratroopers' hangar raised until it holds `count` aircraft, and filled.
+    void FillPara(int count) {
+        economy->SetCurrency(1e15);
+        for (int level = 0; level < 50 && para->Capacity() < count; ++level)
+            economy->Upgrade(Template::IdleUpgrade::HangarCapacity, "Invasion1_Para");
+        ASSERT_GE(para->Capacity(), count);
+        para->HackInventory(count);
     }
 
     [[nodiscard]] Torvane::SaveGameManager& Save() const { return economy->SaveGameManager(); }
@@ -77,7 +83,6 @@ protected:
             economy->GetWorldKey(Game::IdleGameManager::HangarUnlockedKey, type, economy->World()));
     }
 
-    GameTests::GameSession session;
     Game::IdleGameManager* economy = nullptr;
     Game::Airfield* airfield = nullptr;
     Hangar* para = nullptr;
@@ -156,12 +161,7 @@ TEST_F(AirfieldGame, ALongConstructionAsksForNotificationsAtMostThreeTimesInAGam
     TestSupport::TempFolder folder;
     GameTests::GameSession longer(GameTests::ContentWithLongConstructions(folder.Path()),
                                   folder.Path() / "data");
-    ASSERT_TRUE(longer.Launch()) << GameTests::FirstError(longer.App());
-    longer.Cheat("Skip Tutorial");
-    economy = longer.Game();
-    airfield = economy->GetAirfield();
-    recon = airfield->GetHangarByType(AircraftId::Recon1_Low);
-    ASSERT_NE(recon, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open(longer));
     economy->SetNotificationsEnabled(false);
     Save().DeleteKey("NotificationsRequests");
     economy->UnlockHangar(Recon, true);
@@ -265,11 +265,7 @@ TEST_F(AirfieldGame, HintArrowsShowWhatCanBeDoneAndTheGraduationOneHidesWhileATu
 
 TEST_F(AirfieldGame, EightDeployedShowTwoAircraftAtTheFrontOfTheWayOutWhenTheWarScreenCloses) {
     Start(session);
-    economy->SetCurrency(1e15);
-    for (int level = 0; level < 50 && para->Capacity() < 8; ++level)
-        economy->Upgrade(Template::IdleUpgrade::HangarCapacity, "Invasion1_Para");
-    ASSERT_GE(para->Capacity(), 8);
-    para->HackInventory(8);
+    ASSERT_NO_FATAL_FAILURE(FillPara(8));
     Game::WarManager* war = economy->WarManager();
     ASSERT_NE(war, nullptr);
     economy->OpenWarMenu();
@@ -296,11 +292,7 @@ TEST_F(AirfieldGame, EightDeployedShowTwoAircraftAtTheFrontOfTheWayOutWhenTheWar
 
 TEST_F(AirfieldGame, ThreeBackFromASortieShowOneLandingAndAreReadyAgain) {
     Start(session);
-    economy->SetCurrency(1e15);
-    for (int level = 0; level < 50 && para->Capacity() < 4; ++level)
-        economy->Upgrade(Template::IdleUpgrade::HangarCapacity, "Invasion1_Para");
-    ASSERT_GE(para->Capacity(), 4);
-    para->HackInventory(4);
+    ASSERT_NO_FATAL_FAILURE(FillPara(4));
     para->Deploy(4);
     ASSERT_EQ(para->AvailableAircrafts(), 0);
     airfield->ReturnAircraft(AircraftId::Invasion1_Para, 1, 3);

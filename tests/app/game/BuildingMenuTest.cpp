@@ -4,18 +4,13 @@
 
 #include "game/menus/BuildingMenu.h"
 
-#include "app/drive/ScreenQuery.h"
 #include "app/game/GameSession.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/core/UiSystem.h"
 #include "engine/ui/graphics/TextLabel.h"
-#include "engine/ui/input/Input.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/UpgradeCell.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingsController.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
 #include "ui/widgets/buttons/TorvaneButton.h"
@@ -30,14 +25,10 @@ using Template::IdleUpgrade;
 
 TEST(BuildingMenu, AHeldProductBuyStopsAtEachMilestoneWhereTheIncomeDoubles) {
     GameTests::GameSession session;
-    ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
+    Game::IdleGameManager* game = session.LaunchPastTutorial();
+    ASSERT_TRUE(game);
     Engine::Application& app = session.App();
-    Game::IdleGameManager* game = session.Game();
-    game->TutorialController()->SkipAll();
-    session.Frames(30);
-    const auto controllers = app.FindAll<Game::BuildingsController>();
-    ASSERT_FALSE(controllers.empty());
-    Game::Building* simulator = controllers.front()->GetBuildingById(Template::AreaId::Area_Simulator);
+    Game::Building* simulator = session.Building(Template::AreaId::Area_Simulator);
     ASSERT_TRUE(simulator);
     const std::string area = Template::Name(Template::AreaId::Area_Simulator);
     game->SetCurrency(1e15);
@@ -54,7 +45,6 @@ TEST(BuildingMenu, AHeldProductBuyStopsAtEachMilestoneWhereTheIncomeDoubles) {
         if (cell && cell->Upgrade() == IdleUpgrade::Product)
             row = cell.Get();
     ASSERT_TRUE(row && row->buyButton && menu->infoPanelAnimator);
-    const glm::vec2 screen = Engine::UiSystem::Of(app).ScreenSize();
 
     const auto text = [](const Engine::Ref<Engine::TextLabel>& label) {
         return label ? label->Text() : std::string();
@@ -63,18 +53,14 @@ TEST(BuildingMenu, AHeldProductBuyStopsAtEachMilestoneWhereTheIncomeDoubles) {
     // what the product paid at each level bought.
     std::map<int, double> paid;
     const auto hold = [&](double seconds) {
-        const auto at = App::ScreenCentre(app, row->buyButton->GetSceneObject(), screen);
-        EXPECT_TRUE(at);
-        const glm::vec2 finger{at->x, screen.y - at->y};
-        Engine::InputState& input = Engine::Input::Of(app).State();
+        EXPECT_TRUE(session.PutFingerOn(row->buyButton->GetSceneObject()));
         bool celebrated = false;
-        input.FingerDown(0, finger);
         for (double t = 0; t < seconds; t += 1.0 / 30) {
             session.Frame();
             paid[game->GetUpgradeLevel(IdleUpgrade::Product, area)] = game->GetProductValue(area);
             celebrated = celebrated || menu->infoPanelAnimator->GetCurrentStateInfo(0).name == "Milestone";
         }
-        input.FingerUp(0, finger);
+        session.LiftFinger();
         session.Frames(30);
         return celebrated;
     };

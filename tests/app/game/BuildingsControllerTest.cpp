@@ -4,7 +4,6 @@
 #include "game/world/buildings/BuildingsController.h"
 
 #include "app/game/GameSession.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingState.h"
 #include "game/world/levels/Management.h"
@@ -20,10 +19,8 @@ using Template::AreaId;
 class BuildingsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
-        game = session.Game();
-        game->TutorialController()->SkipAll();
-        session.Frames(30);
+        game = session.LaunchPastTutorial();
+        ASSERT_TRUE(game);
         const auto controllers = session.App().FindAll<Game::BuildingsController>();
         const auto badges = session.App().FindAll<Game::Management>();
         ASSERT_FALSE(controllers.empty());

@@ -5,7 +5,6 @@
 #include "game/daily/DailyRVMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
-#include "game/tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +14,8 @@ TEST(DailyLadder, AMenuLeftOpenPastMidnightShowsTheNewDaysLadder) {
     constexpr double Midnight = 1700006400; // 15 November 2023, 00:00 UTC
     GameTests::GameSession launched;
     launched.Clock().SetUtcSeconds(Midnight - 90);
-    ASSERT_TRUE(launched.Launch());
-    Game::IdleGameManager* game = launched.Game();
-    game->TutorialController()->SkipAll();
-    launched.Frames(30);
+    Game::IdleGameManager* game = launched.LaunchPastTutorial();
+    ASSERT_TRUE(game);
     game->ResetDailyRewards(); // the day's ladder, two of its gifts claimed
     game->SetDailyVideosWatched(2);
     Game::GameMenuController* menus = game->GameMenuController<Game::GameMenuController>();

@@ -19,20 +19,13 @@
 
 namespace {
 
-class GameManagerSwitches : public ::testing::Test {
+class GameManagerSwitches : public GameTests::SessionTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
         game = session.Game();
     }
-    void TearDown() override {
-        Game::Tutorial::TutorialController::active = false;
-        if (session.Launched()) {
-            EXPECT_TRUE(session.App().Errors().empty()) << GameTests::FirstError(session.App());
-        }
-    }
 
-    GameTests::GameSession session;
     Game::IdleGameManager* game = nullptr;
 };
 

@@ -3,16 +3,22 @@
 // The whole game launched on a manual clock, for tests that need the real economy, scene and menus.
 
 #include "app/GameHost.h"
+#include "app/drive/ScreenQuery.h"
 #include "core/logging/DebugManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/ManualClock.h"
 #include "engine/app/SharedClock.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/input/Input.h"
 #include "engine/world/Navigation.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
 #include "game/world/manager/IdleGameManager.h"
-#include "platform/device/DataFolders.h"
+#include "idle/rows/AreaId.h"
+#include "support/PlayedGame.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -91,13 +97,26 @@ public:
         return Ready();
     }
 
+    /// Launches the game and puts its tutorial behind it, as a player who has finished it finds the
+    /// base; null, with the failure reported, when the game never got ready.
+    Game::IdleGameManager* LaunchPastTutorial() {
+        if (!Launch()) {
+            ADD_FAILURE() << "the game never got ready: " << FirstError(App());
+            return nullptr;
+        }
+        EndTutorial();
+        return Game();
+    }
+
+    /// Every tutorial phase done, and a second for the base to settle after it.
+    void EndTutorial() {
+        Game()->TutorialController()->SkipAll();
+        Frames(30);
+    }
+
     /// Launches the game without running a frame, for a test that watches the start-up itself.
     void Start() {
-        App::LaunchSettings settings;
-        settings.contentRoot = content;
-        settings.folders = Platform::DataFolders::Resolve(Platform::ProcessEnvironment, data);
-        settings.locale = "en_US";
-        host = std::make_unique<App::GameHost>(std::move(settings));
+        host = std::make_unique<App::GameHost>(TestSupport::GameSettings(data, content));
         if (graphics)
             host->SetGraphics(graphics);
         host->Launch(std::make_unique<Engine::SharedClock>(clock));
@@ -136,6 +155,26 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
+    /// The base's building of `area`; null when the base has none.
+    Game::Building* Building(Template::AreaId area) {
+        const auto controllers = host->App().FindAll<Game::BuildingsController>();
+        return controllers.empty() ? nullptr : controllers.front()->GetBuildingById(area);
+    }
+
+    /// Puts a finger on the middle of `object` where the screen shows it, to stay there until
+    /// `LiftFinger`; false, touching nothing, when the object is not on the screen.
+    [[nodiscard]] bool PutFingerOn(const Engine::SceneObject& object) {
+        const glm::vec2 screen = Engine::UiSystem::Of(App()).ScreenSize();
+        const auto at = App::ScreenCentre(App(), object, screen);
+        if (!at)
+            return false;
+        // The screen's pixels count from the top, a finger's from the bottom.
+        finger = {at->x, screen.y - at->y};
+        Engine::Input::Of(App()).State().FingerDown(0, finger);
+        return true;
+    }
+    void LiftFinger() { Engine::Input::Of(App()).State().FingerUp(0, finger); }
+
     /// Runs one of the debug switches by name, as the debug menu does.
     void Cheat(const std::string& option, const std::string& value = "") {
         const auto debug = host->App().FindAll<Torvane::DebugManager>(true);
@@ -156,6 +195,21 @@ private:
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     Engine::GraphicsDevice* graphics = nullptr;
     std::unique_ptr<App::GameHost> host;
+    glm::vec2 finger{};
+};
+
+/// A test over one session that may leave the tutorial running: it must end with no error from the
+/// game, and the tutorial's switch, which outlives the game, is put back for the next test.
+class SessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Game::Tutorial::TutorialController::active = false;
+        if (session.Launched()) {
+            EXPECT_TRUE(session.App().Errors().empty()) << FirstError(session.App());
+        }
+    }
+
+    GameSession session;
 };
 
 } // namespace GameTests

@@ -1,7 +1,6 @@
 // The game's own sounds in the real base: buying an upgrade, being refused one and closing a menu are
 // heard, through the sound manager that the game scene holds.
 
-#include "app/drive/ScreenQuery.h"
 #include "app/game/GameSession.h"
 #include "engine/audio/AudioListenerComponent.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,16 +9,12 @@
 #include "engine/audio/SoundAsset.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Transform.h"
-#include "engine/ui/core/UiSystem.h"
-#include "engine/ui/input/Input.h"
 #include "engine/world/CameraRig.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/GameMenuController.h"
 #include "game/menus/GameMenuKeys.h"
 #include "game/menus/UpgradeCell.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingsController.h"
 #include "game/world/entrance/Bus.h"
 #include "idle/rows/AreaId.h"
 #include "idle/upgrades/IdleUpgrade.h"
@@ -40,20 +35,18 @@ using Torvane::AudioManagement::SoundManager;
 class GameSounds : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
-        game = session.Game();
-        game->TutorialController()->SkipAll();
-        session.Frames(30);
+        game = session.LaunchPastTutorial();
+        ASSERT_TRUE(game);
         sounds = SoundManager::instance();
         ASSERT_TRUE(sounds) << "the game scene has no sound manager";
     }
 
     /// Opens the simulator's menu and waits for it to slide in; answers its row that buys `upgrade`.
     Game::UpgradeCell* OpenSimulatorMenu(IdleUpgrade upgrade) {
-        const auto controllers = session.App().FindAll<Game::BuildingsController>();
-        if (controllers.empty())
+        Game::Building* simulator = session.Building(Template::AreaId::Area_Simulator);
+        if (!simulator)
             return nullptr;
-        game->SetCurrentBuilding(controllers.front()->GetBuildingById(Template::AreaId::Area_Simulator));
+        game->SetCurrentBuilding(simulator);
         menu =
             game->GameMenuController<Game::GameMenuController>()->OpenMenu(Game::GameMenuKeys::Building, 0);
         session.Frames(30);
@@ -69,16 +62,9 @@ protected:
 
     /// A finger on `object` for `seconds`, as a player's.
     void Touch(const Engine::SceneObject& object, double seconds = 1.0 / 30) {
-        Engine::Application& app = session.App();
-        const glm::vec2 screen = Engine::UiSystem::Of(app).ScreenSize();
-        const auto at = App::ScreenCentre(app, object, screen);
-        ASSERT_TRUE(at) << object.Name() << " is not on the screen";
-        const glm::vec2 finger{at->x, screen.y - at->y};
-        Engine::InputState& input = Engine::Input::Of(app).State();
-        input.FingerDown(0, finger);
-        for (double t = 0; t < seconds; t += 1.0 / 30)
-            session.Frame();
-        input.FingerUp(0, finger);
+        ASSERT_TRUE(session.PutFingerOn(object)) << object.Name() << " is not on the screen";
+        session.Run(seconds);
+        session.LiftFinger();
         session.Frame();
     }
 
@@ -141,13 +127,7 @@ TEST_F(GameSounds, AHeldRefusalIsHeardTwiceAndQuickBuysRiseInPitch) {
 
     // A held press that cannot pay is refused at the press and at every repeat; the refusal is heard at
     // the press and at the first repeat half a second later, and no more once the repeats come faster.
-    Engine::Application& app = session.App();
-    const glm::vec2 screen = Engine::UiSystem::Of(app).ScreenSize();
-    const auto at = App::ScreenCentre(app, refused->buyButton->GetSceneObject(), screen);
-    ASSERT_TRUE(at);
-    const glm::vec2 finger{at->x, screen.y - at->y};
-    Engine::InputState& input = Engine::Input::Of(app).State();
-    input.FingerDown(0, finger);
+    ASSERT_TRUE(session.PutFingerOn(refused->buyButton->GetSceneObject()));
     std::vector<int> heardAt; // frames on which a refusal started
     bool wasPlaying = false;
     for (int frame = 0; frame < 90; ++frame) {
@@ -157,7 +137,7 @@ TEST_F(GameSounds, AHeldRefusalIsHeardTwiceAndQuickBuysRiseInPitch) {
             heardAt.push_back(frame);
         wasPlaying = playing;
     }
-    input.FingerUp(0, finger);
+    session.LiftFinger();
     session.Frame();
     ASSERT_EQ(heardAt.size(), 2u);
     EXPECT_EQ(heardAt.front(), 0);

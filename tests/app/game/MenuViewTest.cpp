@@ -14,9 +14,7 @@
 #include "game/menus/GameMenuKeys.h"
 #include "game/offers/AdPowerUp.h"
 #include "game/offers/AdsController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingsController.h"
 #include "game/world/camera/DragCameraController.h"
 
 #include <algorithm>
@@ -56,14 +54,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(session.Launch()) << GameTests::FirstError(session.App());
         session.Host().SetScreenSize(GetParam().width, GetParam().height);
+        session.EndTutorial();
         game = session.Game();
-        game->TutorialController()->SkipAll();
-        session.Frames(30);
         menus = game->GameMenuController<Game::GameMenuController>();
         camera = game->CameraController();
-        const auto buildings = session.App().FindAll<Game::BuildingsController>();
-        ASSERT_TRUE(menus && camera && !buildings.empty() && game->MainCam());
-        simulator = buildings.front()->GetBuildingById(Template::AreaId::Area_Simulator);
+        ASSERT_TRUE(menus && camera && game->MainCam());
+        simulator = session.Building(Template::AreaId::Area_Simulator);
         ASSERT_TRUE(simulator);
     }
 
@@ -126,12 +122,11 @@ TEST_P(MenuView, TheCloseButtonLiesOnTheMenuWhichCoversWhatItHidesOfTheOfferButt
     }
     ASSERT_GE(places.size(), 5u);
 
-    const auto buildings = session.App().FindAll<Game::BuildingsController>();
     for (const char* key :
          {Game::GameMenuKeys::Building, Game::GameMenuKeys::Entrance, Game::GameMenuKeys::Hangar}) {
-        game->SetCurrentBuilding(buildings.front()->GetBuildingById(
-            std::string(key) == Game::GameMenuKeys::Entrance ? Template::AreaId::Entrance
-                                                             : Template::AreaId::Area_Simulator));
+        game->SetCurrentBuilding(session.Building(std::string(key) == Game::GameMenuKeys::Entrance
+                                                      ? Template::AreaId::Entrance
+                                                      : Template::AreaId::Area_Simulator));
         Game::GameMenu* menu = menus->OpenMenu(key, 0);
         ASSERT_TRUE(menu && menu->sheet && menu->closeButton) << key;
         session.Run(1);

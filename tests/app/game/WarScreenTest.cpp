@@ -30,6 +30,12 @@ public:
 class WarScreenInGame : public ::testing::Test {
 protected:
     WarScreenInGame() { Launch(); }
+    // Every test starts on the ready war screen, a second after the tutorial was put behind.
+    void SetUp() override {
+        ASSERT_TRUE(Ready());
+        game->SkipTutorial();
+        session.Run(1);
+    }
 
     bool Ready() {
         game = session.Launched() ? session.Game() : nullptr;
@@ -38,8 +44,6 @@ protected:
     }
     // The second tutorial war, with its town's battle dialog open before any launch.
     Game::WarMission& OpenTownDialog() {
-        game->SkipTutorial();
-        session.Run(1);
         war->StartWar("war_02_tutorial");
         Game::WarMission& town =
             war->CurrentWar()->GetMissionById(Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north", 0);
@@ -119,9 +123,6 @@ protected:
 };
 
 TEST_F(WarScreenInGame, TheSettingsHideTheOpenWarScreenUntilTheyAreClosed) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     Game::WarMenuPanel& screen = *war->Panel();
     game->OpenWarMenu();
     session.Run(1);
@@ -147,9 +148,6 @@ TEST_F(WarScreenInGame, TheSettingsHideTheOpenWarScreenUntilTheyAreClosed) {
 // A video that loads or goes while a sortie flies changes at once whether it can be sped up; an
 // arrived sortie cannot be.
 TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     war->StartWar("war_02_tutorial");
     Game::WarMission& town =
         war->CurrentWar()->GetMissionById(Game::MissionId::M_Cap_City_01_Tutorial_02, "area_north", 0);
@@ -172,9 +170,6 @@ TEST_F(WarScreenInGame, TheSpeedUpOfASortieFollowsTheVideosAvailability) {
 
 // A double-reward video closed before its end doubles nothing, and the control may be pressed again.
 TEST_F(WarScreenInGame, ADispatchVideoClosedEarlyDoublesNothingAndMayBeTriedAgain) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
     ASSERT_TRUE(game->CanShowVideoReward(""));
     war->Panel()->OpenDispatchRackup({"dispatch_supply_drop", 120, 1, false, false});
@@ -200,7 +195,6 @@ TEST_F(WarScreenInGame, ADispatchVideoClosedEarlyDoublesNothingAndMayBeTriedAgai
 // Closing the battle dialog hides it, sends the reinforcements away, answers the touch and brings
 // back the map's row of ready aircraft, put away while the dialog showed its own.
 TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
-    ASSERT_TRUE(Ready());
     OpenTownDialog();
     auto& data = *war->Panel()->GetPanelData<Game::UiDataPanelWarMenu>();
     ASSERT_EQ(war->Panel()->DialogState(), Game::WarMenuDialogState::Battle);
@@ -228,7 +222,6 @@ TEST_F(WarScreenInGame, ClosingTheBattleDialogHidesItAndAnswersTheTouch) {
 // The battle dialog's row shows the aircraft ready at home, when it opens and as they leave and
 // come back.
 TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
-    ASSERT_TRUE(Ready());
     Game::WarMission& town = OpenTownDialog();
     const Game::AircraftId type = town.AttackerType();
     const int ready = war->Services().ReadyAircraft()[static_cast<std::size_t>(type)];
@@ -248,9 +241,6 @@ TEST_F(WarScreenInGame, TheBattleDialogsInventoryRowFollowsTheReadyAircraft) {
 // The last battle of a war ends it: the map, which follows every won mission, has no war to show
 // and the war's rackup follows.
 TEST_F(WarScreenInGame, TheWinThatEndsAWarLeavesTheMapWithoutAWarToShow) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     war->StartWar("war_02_tutorial");
     game->OpenWarMenu();
     session.Run(1);
@@ -267,9 +257,6 @@ TEST_F(WarScreenInGame, TheWinThatEndsAWarLeavesTheMapWithoutAWarToShow) {
 
 // Missions not yet flown, scouted or not, wait as they were over a relaunch, with the aircraft home.
 TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     constexpr Game::AircraftId Recon = Game::AircraftId::Recon1_Low;
     GiveAircraft(Recon, 2);
     war->StartWar("war_03_delta");
@@ -296,9 +283,6 @@ TEST_F(WarScreenInGame, MissionsNotYetFlownWaitHiddenOrRevealedOverARelaunch) {
 // game brings it back after its time, and neither the won battle's reward nor any aircraft changes
 // on the way.
 TEST_F(WarScreenInGame, AMissionReplenishingOverARelaunchKeepsItsAircraftAndPaysOnce) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     constexpr Game::AircraftId Strike = Game::AircraftId::AirSup1_Strike;
     GiveAircraft(Strike, 8);
     war->StartWar("war_05_delta");
@@ -337,9 +321,6 @@ TEST_F(WarScreenInGame, AMissionReplenishingOverARelaunchKeepsItsAircraftAndPays
 
 // A unit with no camp to send it again is gone once beaten, and stays gone over a relaunch.
 TEST_F(WarScreenInGame, AMissionRemovedStaysRemovedOverARelaunchAndPaysOnce) {
-    ASSERT_TRUE(Ready());
-    game->SkipTutorial();
-    session.Run(1);
     constexpr Game::AircraftId Para = Game::AircraftId::Invasion1_Para;
     GiveAircraft(Para, 4);
     war->StartWar("war_02_tutorial");

@@ -17,12 +17,7 @@ using namespace Game::Tutorial;
 class WarTutorialLinkTest : public WarTest {
 protected:
     WarManager& TutorialWarStarted() {
-        WarData data = TwoWars();
-        data.wars[0].warId = "war_01_tutorial";
-        data.wars[0].isTutorial = true;
-        for (WarAreaRow& area : data.wars[0].warAreas)
-            area.warId = "war_01_tutorial";
-        WarManager& manager = Start(data);
+        WarManager& manager = Start(TwoWarsWithTheTutorialFirst());
         manager.StartWar("war_01_tutorial");
         return manager;
     }

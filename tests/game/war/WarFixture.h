@@ -240,6 +240,16 @@ protected:
         return data;
     }
 
+    /// `TwoWars` with "w1" become the tutorial's first war.
+    static WarData TwoWarsWithTheTutorialFirst() {
+        WarData data = TwoWars();
+        data.wars[0].warId = "war_01_tutorial";
+        data.wars[0].isTutorial = true;
+        for (WarAreaRow& area : data.wars[0].warAreas)
+            area.warId = "war_01_tutorial";
+        return data;
+    }
+
     WarManager& Start(WarData data) {
         if (!war) {
             war = &Engine::SceneObject::Create("War").AddComponent<WarManager>();

@@ -104,14 +104,9 @@ TEST_F(WarFlow, TheLastAttackerOfAStrongFlightCannotLose) {
 }
 
 TEST_F(WarFlow, TheFirstTutorialWarLosesItsFirstDuelAndWinsTheRest) {
-    WarData data = TwoWars();
-    data.wars[0].warId = "war_01_tutorial";
-    data.wars[0].isTutorial = true;
-    for (WarAreaRow& area : data.wars[0].warAreas)
-        area.warId = "war_01_tutorial";
     services.tutorial = true;
     services.Give(AircraftId::Invasion1_Para, 2);
-    WarManager& manager = Start(data);
+    WarManager& manager = Start(TwoWarsWithTheTutorialFirst());
     manager.StartWar("war_01_tutorial");
     WarMission& city = manager.CurrentWar()->GetMissionById(MissionId::M_Cap_City_01, "area_1", 0);
     city.SetNewDefenderAmount(2);

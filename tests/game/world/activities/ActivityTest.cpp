@@ -6,6 +6,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsController.h"
 #include "game/world/characters/Character.h"
+#include "support/StoredField.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 
 using Game::Activity;
 using Game::Character;
-
-template <typename T, typename C>
-T& StoredField(C& component, const char* name) {
-    return *static_cast<T*>(
-        component.Type().FindField(name)->address(static_cast<Engine::Object*>(&component)));
-}
+using TestSupport::StoredField;
 
 class ActivityTest : public ::testing::Test {
 protected:
@@ -34,6 +30,13 @@ protected:
     }
 
     static Character& Recruit() { return Engine::SceneObject::Create("Recruit").AddComponent<Character>(); }
+    /// A recruit taken by `station` and come to train at it.
+    static Character& Trainee(Activity& station) {
+        Character& recruit = Recruit();
+        station.CharacterEngaged(recruit);
+        recruit.SetCurrentState(Character::State::Training);
+        return recruit;
+    }
 
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 0.1)
@@ -58,9 +61,7 @@ TEST_F(ActivityTest, ASoloStationIsFullAtOnceAndStartsWhenItsRecruitTrains) {
 
 TEST_F(ActivityTest, AnEndedStationTakesNobodyForThreeSeconds) {
     Activity& station = Station(1);
-    Character& recruit = Recruit();
-    station.CharacterEngaged(recruit);
-    recruit.SetCurrentState(Character::State::Training);
+    Trainee(station);
     Run(0.2);
     ASSERT_TRUE(station.Started());
     Run(station.ActivityDuration() + 0.2);
@@ -75,9 +76,7 @@ TEST_F(ActivityTest, AnEndedStationTakesNobodyForThreeSeconds) {
 
 TEST_F(ActivityTest, PausingHoldsARunAndItGoesOnFromWhereItStood) {
     Activity& station = Station(1);
-    Character& recruit = Recruit();
-    station.CharacterEngaged(recruit);
-    recruit.SetCurrentState(Character::State::Training);
+    Trainee(station);
     Run(1.0);
     station.Pause(true);
     const float held = station.CurrentTime();
@@ -121,9 +120,7 @@ TEST_F(ActivityTest, ADrillUnderTheSpeedUpTakesItsTimeDividedByTheFactor) {
         startedAt = endedAt = -1;
         for (int frame = 0; frame < 3000 && station.Busy(); ++frame, now += 0.1)
             app.RunFrame(0.1); // the last drill's recruits leave and the station cools down
-        Character& recruit = Recruit();
-        station.CharacterEngaged(recruit);
-        recruit.SetCurrentState(Character::State::Training);
+        Trainee(station);
         for (int frame = 0; frame < 3000 && endedAt < 0; ++frame, now += 0.1)
             app.RunFrame(0.1);
         return endedAt - startedAt;

@@ -8,6 +8,7 @@
 #include "game/world/buildings/AreaOrder.h"
 #include "game/world/buildings/ConstructionKeys.h"
 #include "game/world/queues/Queue.h"
+#include "support/StoredField.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ namespace {
 
 using Game::Activity;
 using Game::Building;
-
-template <typename T, typename C>
-T& StoredField(C& component, const char* name) {
-    return *static_cast<T*>(
-        component.Type().FindField(name)->address(static_cast<Engine::Object*>(&component)));
-}
+using TestSupport::StoredField;
 
 class BuildingTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "engine/types/Register.h"
 #include "game/world/spawner/CharacterSpawner.h"
 #include "idle/manager/IdleTemplateGameManager.h"
+#include "support/StoredField.h"
 
 #include <glm/geometric.hpp>
 
@@ -24,14 +25,10 @@ public:
 };
 
 using GameTests::WorldFixture;
+using TestSupport::StoredField;
 
 class DemoTest : public WorldFixture {
 protected:
-    template <typename T>
-    T& Field(Engine::Object& object, const char* name) {
-        return *static_cast<T*>(object.Type().FindField(name)->address(&object));
-    }
-
     /// A drop with one spawn point and one recruit template, set up by an economy, that drops two
     /// recruits every `interval` seconds.
     Game::Demo::CharachterDrop& Drop(float interval) {
@@ -42,13 +39,13 @@ protected:
         Engine::SceneObject& object = Engine::SceneObject::Create("Drop");
         object.SetActive(false);
         spawner = &object.AddComponent<Game::CharacterSpawner>();
-        Field<std::vector<Engine::Ref<Engine::SceneObject>>>(*spawner, "spawnTransforms")
+        StoredField<std::vector<Engine::Ref<Engine::SceneObject>>>(*spawner, "spawnTransforms")
             .emplace_back(&Engine::SceneObject::Create("Point"));
-        Field<std::vector<Engine::Ref<Engine::SceneObject>>>(*spawner, "characterPrefabs")
+        StoredField<std::vector<Engine::Ref<Engine::SceneObject>>>(*spawner, "characterPrefabs")
             .emplace_back(&prefab);
         spawner->SetNumberToSpawn(2);
         auto& drop = object.AddComponent<AuthoredDrop>();
-        Field<float>(drop, "waitDelay") = interval;
+        StoredField<float>(drop, "waitDelay") = interval;
         object.SetActive(true);
         drop.Setup(Engine::SceneObject::Create("Economy").AddComponent<DemoEconomy>());
         return drop;

@@ -5,6 +5,7 @@
 #include "engine/app/ManualClock.h"
 #include "engine/types/Register.h"
 #include "game/world/queues/Queue.h"
+#include "support/StoredField.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ VANTREL_REGISTER(EntranceTestParts::OffCounter)
 namespace {
 
 using EntranceTestParts::OffCounter;
-
-template <typename T, typename C>
-T& StoredField(C& component, const char* name) {
-    return *static_cast<T*>(
-        component.Type().FindField(name)->address(static_cast<Engine::Object*>(&component)));
-}
+using TestSupport::StoredField;
 
 // A gate-rate purchase refreshes the entrance; the open gates and their booths must keep running.
 TEST(EntranceTest, ARefreshLeavesTheOpenGatesAndTheirBoothsRunning) {

@@ -2,10 +2,12 @@
 
 #include "../WorldFixture.h"
 #include "engine/content/Instantiate.h"
+#include "support/StoredField.h"
 
 namespace {
 
 using GameTests::WorldFixture;
+using TestSupport::StoredField;
 
 class SpawnerTest : public WorldFixture {
 protected:
@@ -23,22 +25,18 @@ protected:
         Engine::SceneObject& object = Engine::SceneObject::Create("Spawner");
         object.SetActive(false);
         auto& spawner = object.AddComponent<Game::CharacterSpawner>();
-        const auto& type = spawner.Type();
-        auto field = [&](const char* name) {
-            return type.FindField(name)->address(static_cast<Engine::Object*>(&spawner));
-        };
         auto& spawnPoints =
-            *static_cast<std::vector<Engine::Ref<Engine::SceneObject>>*>(field("spawnTransforms"));
+            StoredField<std::vector<Engine::Ref<Engine::SceneObject>>>(spawner, "spawnTransforms");
         for (int i = 0; i < points; ++i) {
             Engine::SceneObject& point = Engine::SceneObject::Create("Point");
             point.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
             spawnPoints.emplace_back(point);
         }
         auto& templates =
-            *static_cast<std::vector<Engine::Ref<Engine::SceneObject>>*>(field("characterPrefabs"));
+            StoredField<std::vector<Engine::Ref<Engine::SceneObject>>>(spawner, "characterPrefabs");
         for (Engine::SceneObject* prefab : prefabs)
             templates.emplace_back(prefab);
-        *static_cast<bool*>(field("random")) = random;
+        StoredField<bool>(spawner, "random") = random;
         spawner.SetNumberToSpawn(number);
         object.SetActive(true);
         return spawner;
@@ -76,9 +74,7 @@ TEST_F(SpawnerTest, TheVipComesFirstOnceAndCountsTowardsTheTotal) {
     Engine::SceneObject& common = Prefab("Common");
     Engine::SceneObject& vip = Prefab("Vip");
     Game::CharacterSpawner& spawner = Spawner(2, {&common}, true, 3);
-    auto* field = spawner.Type().FindField("VIPCharacter");
-    *static_cast<Engine::Ref<Engine::SceneObject>*>(field->address(static_cast<Engine::Object*>(&spawner))) =
-        &vip;
+    StoredField<Engine::Ref<Engine::SceneObject>>(spawner, "VIPCharacter") = &vip;
     std::vector<std::string> names;
     spawner.Spawn([&](Game::Character& made) { names.push_back(made.GetSceneObject().Name()); });
     ASSERT_TRUE(RunUntil([&] { return !spawner.Spawning(); }, 20));
