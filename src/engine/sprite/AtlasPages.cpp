@@ -80,7 +80,7 @@ AtlasPlace AtlasPages::Allocate(int width, int height) {
         throw ArgumentError("atlas: a " + std::to_string(width) + " x " + std::to_string(height) +
                             " rectangle does not fit a page of " + std::to_string(pageSize));
     }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (std::size_t i = pages.size(); i-- > 0;) {
         if (auto rect = pages[i].packer.Insert(width, height)) {
             return {static_cast<int>(i), *rect};
         }

@@ -38,8 +38,9 @@ struct AtlasPlace {
 };
 
 /// Square pages of one pixel format that fill up in turn; a new page opens when a rectangle fits
-/// on none of the open ones. Each page counts its changes, so that a renderer uploads it again
-/// only when it has changed.
+/// on none of the open ones. The newest page is tried first, so that what is added together stays
+/// together and draws in one batch. Each page counts its changes, so that a renderer uploads it
+/// again only when it has changed.
 class AtlasPages {
 public:
     AtlasPages(int pageSize, int channels);

@@ -215,6 +215,20 @@ void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& wo
         work(i);
 }
 
+// The order in which to pack decoded pictures: tallest first, in file order among equals. The
+// skyline stays flat that way and small pictures fill the gaps beside large ones; in file order a
+// large picture coming after small ones opens a page of its own, and each page is a texture.
+std::vector<std::size_t> TallestFirst(const std::vector<std::optional<DecodedSprite>>& decoded) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < decoded.size(); ++i)
+        if (decoded[i])
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return decoded[a]->rgba.height > decoded[b]->rgba.height;
+    });
+    return order;
+}
+
 } // namespace
 
 void SpriteAtlas::KeepSvgRasters() {
@@ -286,7 +300,7 @@ void SpriteAtlas::LoadFolder(const std::filesystem::path& folder, int svgPixelHe
     }
     std::sort(files.begin(), files.end()); // the same packing on every machine
     // Drawing the pictures is most of a launch's sprite work, and each file stands alone: decode
-    // them side by side, then pack them one by one in file order.
+    // them side by side, then pack them one by one, tallest first.
     std::vector<std::optional<DecodedSprite>> decoded(files.size());
     std::vector<std::string> failures(files.size());
     RunInParallel(files.size(), [&](std::size_t i) {
@@ -297,13 +311,12 @@ void SpriteAtlas::LoadFolder(const std::filesystem::path& folder, int svgPixelHe
         }
     });
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!failures[i].empty()) {
+        if (!failures[i].empty())
             errors.emplace_back(files[i].string() + ": " + failures[i]);
-            continue;
-        }
+    }
+    for (const std::size_t i : TallestFirst(decoded)) {
         try {
-            if (decoded[i])
-                AddBitmap(files[i].stem().string(), decoded[i]->rgba, decoded[i]->border);
+            AddBitmap(files[i].stem().string(), decoded[i]->rgba, decoded[i]->border);
         } catch (const Error& error) {
             errors.emplace_back(files[i].string() + ": " + error.what());
         }

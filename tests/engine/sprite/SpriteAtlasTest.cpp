@@ -53,6 +53,18 @@ TEST(AtlasPagesTest, PacksEqualSquaresTightly) {
     EXPECT_THROW(pages.Allocate(0, 5), ArgumentError);
 }
 
+// The pictures added together land on one page and draw in one batch: the newest page is tried
+// first, and older ones only for what it cannot hold.
+TEST(AtlasPagesTest, TriesTheNewestPageFirst) {
+    AtlasPages pages(64, 1);
+    EXPECT_EQ(pages.Allocate(60, 60).page, 0);
+    EXPECT_EQ(pages.Allocate(40, 40).page, 1);
+    EXPECT_EQ(pages.Allocate(4, 4).page, 1) << "the first page has room for it too";
+    EXPECT_EQ(pages.Allocate(64, 24).page, 1);
+    EXPECT_EQ(pages.Allocate(4, 50).page, 0) << "an older page takes what the newest cannot hold";
+    EXPECT_EQ(pages.PageCount(), 2);
+}
+
 TEST(SpriteAtlasTest, SvgIsRasterisedAtTheAskedHeightWithItsBorder) {
     SpriteAtlas atlas(256);
     const Sprite& sprite = atlas.AddSvg("Square", Square, 64);
@@ -124,17 +136,26 @@ TEST(SpriteAtlasTest, MissingSpriteIsAMagentaPlaceholderReportedOnce) {
     EXPECT_THROW(atlas.AddSvg("COIN", Square, 16), DuplicateKeyError);
 }
 
-TEST(SpriteAtlasTest, FolderLoadsSvgAndPngAndReportsBrokenFiles) {
-    const auto folder = std::filesystem::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));
+void WriteFilledPng(const std::filesystem::path& file, int width, int height, Uint8 green) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, green, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+std::filesystem::path NewFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(SpriteAtlasTest, FolderLoadsSvgAndPngAndReportsBrokenFiles) {
+    const auto folder = NewFolder("sprites");
     std::ofstream(folder / "square.svg") << Square;
     std::ofstream(folder / "broken.png") << "not a picture";
     std::ofstream(folder / "button.slice") << "6 5 4 3";
     std::ofstream(folder / "notes.txt") << "ignored";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 200, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, (folder / "button.png").c_str()), 0);
-    SDL_FreeSurface(surface);
+    WriteFilledPng(folder / "button.png", 20, 10, 200);
 
     SpriteAtlas atlas(256);
     atlas.LoadFolder(folder, 48);
@@ -149,6 +170,30 @@ TEST(SpriteAtlasTest, FolderLoadsSvgAndPngAndReportsBrokenFiles) {
     const auto errors = atlas.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken.png"), std::string::npos);
+}
+
+// Every page is a texture the size of a page: a tall picture that comes after short ones in file
+// order must not open a page of its own when the short ones fit beside it.
+TEST(SpriteAtlasTest, FolderPacksTheTallestPicturesFirst) {
+    const auto folder = NewFolder("packing");
+    const struct {
+        const char* name;
+        int width, height;
+    } pictures[] = {{"a-strip", 56, 16}, {"b-post", 8, 28}};
+    for (const auto& picture : pictures)
+        WriteFilledPng(folder / (std::string(picture.name) + ".png"), picture.width, picture.height, 100);
+    SpriteAtlas atlas(64);
+    atlas.LoadFolder(folder, 16);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(atlas.TakeErrors().empty());
+    EXPECT_EQ(atlas.Pages().PageCount(), 1);
+    for (const auto& picture : pictures) {
+        const Sprite* sprite = atlas.TryFind(picture.name);
+        ASSERT_NE(sprite, nullptr) << picture.name;
+        EXPECT_EQ(sprite->rect.width, picture.width) << picture.name;
+        EXPECT_EQ(atlas.Pages().Page(sprite->page).At(sprite->rect.x, sprite->rect.y)[1], 100)
+            << picture.name;
+    }
 }
 
 TEST(SpriteAtlasTest, GameIconsLoadCleanly) {

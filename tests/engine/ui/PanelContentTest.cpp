@@ -2,6 +2,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Scene.h"
+#include "engine/sprite/SpriteAtlas.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Slider.h"
@@ -128,6 +129,19 @@ TEST_F(PanelContent, AScrollbarNamedInContentMovesItsListWhenDragged) {
     InputOf().FingerUp(0, to);
     Frame();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 0, 0.01);
+}
+
+// A plain rectangle draws with the white sprite: on the page of the icons around it, it batches
+// with them, even when a large picture has filled the first page.
+TEST_F(PanelContent, PlainRectanglesDrawFromThePageOfTheSmallPictures) {
+    folder.Write("sprites/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"
+    data-pixel-height="2000"><rect width="10" height="10" fill="#3A9FCC"/></svg>)");
+    folder.Write("sprites/icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+    <circle cx="5" cy="5" r="5" fill="#E0A41C"/></svg>)");
+    const Sprite* backdrop = ui.FindSprite("backdrop");
+    const Sprite* icon = ui.FindSprite("icon");
+    EXPECT_NE(backdrop->page, icon->page) << "the backdrop leaves no room beside it";
+    EXPECT_EQ(ui.WhiteSprite().page, icon->page);
 }
 
 } // namespace Engine::Testing

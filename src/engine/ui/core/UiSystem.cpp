@@ -1,6 +1,7 @@
 #include "engine/ui/core/UiSystem.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/Errors.h"
 #include "engine/content/Resources.h"
 #include "engine/sprite/SpriteAtlas.h"
 #include "engine/text/Font.h"
@@ -16,8 +17,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 
 namespace Engine {
+
+namespace {
+constexpr const char* WhiteSpriteName = "ui-white";
+} // namespace
 
 UiSystem::UiSystem(Application& application) : app(application) {
     Input::Of(app); // takes input first in the frame, so that events see this frame's touches
@@ -208,12 +214,21 @@ SpriteAtlas& UiSystem::Sprites() {
     if (sprites)
         return *sprites;
     sprites = std::make_unique<SpriteAtlas>();
-    Bitmap white(8, 8, 4);
-    std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t(255));
-    this->white = &sprites->AddBitmap("ui-white", white);
     if (const std::filesystem::path folder = ContentFolder() / "sprites";
         std::filesystem::is_directory(folder))
         sprites->LoadFolder(folder, SpritePixelHeight);
+    // After the content, so that the white lands on the page of the small pictures, which the
+    // plain rectangles around them batch with.
+    Bitmap white(8, 8, 4);
+    std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t(255));
+    try {
+        this->white = &sprites->AddBitmap(WhiteSpriteName, white);
+    } catch (const DuplicateKeyError&) {
+        app.RecordError(
+            "Sprites",
+            fmt::format("a content picture takes the name {}, which is the engine's own", WhiteSpriteName));
+        this->white = sprites->TryFind(WhiteSpriteName);
+    }
     for (std::string& error : sprites->TakeErrors())
         app.RecordError("Sprites", std::move(error));
     return *sprites;
