@@ -1,6 +1,7 @@
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 
 #include "ui/binding/manager/UiManager.h"
+#include "ui/binding/nodes/UiDataStorageNodeButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,8 @@ namespace Torvane::Ui {
 
 void UiDataStorageNodeAnimate::Describe(Engine::TypeBuilder<UiDataStorageNodeAnimate>& type) {
     type.Field("allowDisableSceneObjectState", &UiDataStorageNodeAnimate::allowDisableSceneObjectState)
+        .Field("forwardAudio", &UiDataStorageNodeAnimate::forwardAudio)
+        .Field("backwardAudio", &UiDataStorageNodeAnimate::backwardAudio)
         .Field("animateState", &UiDataStorageNodeAnimate::animateState)
         .Field("looping", &UiDataStorageNodeAnimate::looping)
         .Field("animationSpeedScale", &UiDataStorageNodeAnimate::animationSpeedScale);
@@ -23,6 +26,7 @@ void UiDataStorageNodeAnimate::SetAnimateState(State value) {
         normalizedPlaybackTime = 0;
     else if (value == State::End)
         normalizedPlaybackTime = 1;
+    PlayDirectionAudio(value);
     const State old = animateState;
     previousState = old;
     animateState = value;
@@ -31,6 +35,18 @@ void UiDataStorageNodeAnimate::SetAnimateState(State value) {
     const bool inconsequential =
         (old == State::End && value == State::Forward) || (old == State::Start && value == State::Backward);
     stateHasChangedEvent.Invoke(inconsequential);
+}
+
+void UiDataStorageNodeAnimate::PlayDirectionAudio(State value) const {
+    // Compared with the state before the current one: after a completed run that is the direction
+    // just played, so the sound marks a reversal.
+    UiDataStorageNodeAudioClip* clip = nullptr;
+    if (value == State::Forward && previousState == State::Backward)
+        clip = forwardAudio.Get();
+    else if (value == State::Backward && previousState == State::Forward)
+        clip = backwardAudio.Get();
+    if (UiManager* manager = Manager(); clip && manager)
+        clip->PlayFlat(*manager);
 }
 
 float UiDataStorageNodeAnimate::NormalizedPlaybackTime() const {

@@ -7,6 +7,8 @@
 
 namespace Torvane::Ui {
 
+class UiDataStorageNodeAudioClip;
+
 /// One playback position from 0 to 1 and a direction: it rests at the start, plays forward to the
 /// end, rests there, or plays back to the start. Game code sets the state; animate populators show
 /// the position and give the node its length. While it plays, every node that names it in its
@@ -19,6 +21,8 @@ public:
     [[nodiscard]] State AnimateState() const { return animateState; }
     /// Raises `stateHasChangedEvent` on a change; `inconsequential` when the node already stands at
     /// the far end (from `End` forward, from `Start` backward) and so ends at the next step.
+    /// Playing one way after the state before was the other way plays that direction's sound, so a
+    /// panel sounds when it reverses after a completed run, never on the first opening.
     void SetAnimateState(State value);
     /// 0 at `Start`, 1 at `End`, else the position.
     [[nodiscard]] float NormalizedPlaybackTime() const;
@@ -51,8 +55,11 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeAnimate>& type);
     void Step(float deltaTime);
     void StopAnimators();
+    void PlayDirectionAudio(State value) const;
 
-    State animateState = State::Start; // authored initial state
+    Engine::Ref<UiDataStorageNodeAudioClip> forwardAudio;  // optional
+    Engine::Ref<UiDataStorageNodeAudioClip> backwardAudio; // optional
+    State animateState = State::Start;                     // authored initial state
     bool looping = false;
     float animationSpeedScale = 1;
     bool hasHadEssentialValuesSet = false;

@@ -31,6 +31,11 @@ AudioClipProperties UiDataStorageNodeAudioClip::Properties() const {
     return properties;
 }
 
+void UiDataStorageNodeAudioClip::PlayFlat(UiManager& manager) {
+    spatialBlend = 0;
+    manager.Trigger(NotificationPlayAudioClip(Properties(), nullptr, 0));
+}
+
 void UiDataStorageNodeInteractable::Describe(Engine::TypeBuilder<UiDataStorageNodeInteractable>& type) {
     type.Field("pressEnabled", &UiDataStorageNodeInteractable::pressEnabled)
         .Field("colour", &UiDataStorageNodeInteractable::colour)

@@ -19,6 +19,9 @@ class UiDataStorageNodeAudioClip : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeAudioClip, UiDataStorageNode)
 public:
     [[nodiscard]] AudioClipProperties Properties() const;
+    /// Plays the sound flat at once, on no object, through `manager`. The flat blend is kept on this
+    /// node, which every user of the sound shares.
+    void PlayFlat(UiManager& manager);
 
     std::string clipName;
     float volume = 1;

@@ -60,10 +60,8 @@ private:
             return;
         for (const BaseAudio& each : *triggers)
             if (each.phase == phase && each.state == state)
-                if (UiDataStorageNodeAudioClip* clip = each.clip.Get()) {
-                    clip->spatialBlend = 0; // a flat sound; the change stays on the shared clip
-                    manager->Trigger(NotificationPlayAudioClip(clip->Properties(), nullptr, 0));
-                }
+                if (UiDataStorageNodeAudioClip* clip = each.clip.Get())
+                    clip->PlayFlat(*manager);
     }
 
     std::vector<std::shared_ptr<CompleteAction>> completeActionList;

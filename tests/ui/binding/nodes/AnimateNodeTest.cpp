@@ -1,5 +1,6 @@
 #include "ui/binding/BindingFixture.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
+#include "ui/binding/nodes/UiDataStorageNodeButton.h"
 
 namespace BindingTest {
 
@@ -96,6 +97,47 @@ TEST_F(AnimateNode, ANodeWithoutALengthDoesNotMove) {
     node.SetAnimationTimeValues(0); // a length of 0 plays through at the next step
     Frame();
     EXPECT_EQ(node.AnimateState(), State::End);
+}
+
+TEST_F(AnimateNode, AReversalAfterACompletedRunPlaysThatDirectionsSoundFlat) {
+    Write("panels/drawer.yaml",
+          "nodes:\n"
+          "  Open: { class: UiDataStorageNodeAudioClip, clipName: Slide, spatialBlend: 0.7 }\n"
+          "  Close: { class: UiDataStorageNodeAudioClip, clipName: Thud, volume: 0.5 }\n"
+          "  Drawer: { class: UiDataStorageNodeAnimate, forwardAudio: Open, "
+          "backwardAudio: Close }\n");
+    Engine::Scene& scene = app.GetResources().LoadScene("uiscene_drawer");
+    auto* storage = scene.Roots().front()->GetComponent<Torvane::Ui::UiDataStorage>();
+    auto& drawer = storage->GetSingleDataStorage<UiDataStorageNodeAnimate>();
+    drawer.GetDataStorageAsset()->Initialise(manager);
+    drawer.SetAnimationTimeValues(0.1f); // six frames
+    Listener listener;
+    Strings sounds;
+    manager->Listen<Torvane::NotificationPlayAudioClip>(
+        &listener, [&](const Torvane::NotificationPlayAudioClip& note) {
+            EXPECT_EQ(note.properties.spatialBlend, 0);
+            EXPECT_EQ(note.parent.Get(), nullptr);
+            EXPECT_EQ(note.delay, 0);
+            sounds.push_back(note.properties.clipName + " " + std::to_string(note.properties.volume));
+        });
+    const auto play = [&](State to, int frames) {
+        drawer.SetAnimateState(to);
+        Frames(frames);
+        return std::exchange(sounds, {});
+    };
+    const int toRest = 10;
+
+    EXPECT_EQ(play(State::Forward, toRest), Strings{}) << "the first opening is silent";
+    EXPECT_EQ(play(State::Backward, toRest), Strings{"Thud 0.500000"});
+    EXPECT_EQ(play(State::Forward, toRest), Strings{"Slide 1.000000"});
+    EXPECT_EQ(play(State::Backward, 3), Strings{"Thud 0.500000"});
+    // Turned in mid-play, the state before is the direction now asked for again: silent.
+    EXPECT_EQ(play(State::Forward, 1), Strings{});
+    EXPECT_EQ(play(State::Backward, 1), Strings{});
+    EXPECT_EQ(drawer.AnimateState(), State::Backward);
+
+    for (const auto* clip : storage->GetDataStorage<Torvane::Ui::UiDataStorageNodeAudioClip>())
+        EXPECT_EQ(clip->spatialBlend, 0) << clip->clipName << " keeps the flat blend it was played with";
 }
 
 } // namespace BindingTest
