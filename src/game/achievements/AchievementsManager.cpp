@@ -1,9 +1,12 @@
 #include "game/achievements/AchievementsManager.h"
 
+#include "engine/base/Errors.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <tuple>
 
 namespace Game {
@@ -23,6 +26,15 @@ const AchievementRow* Find(const std::vector<AchievementRow>& rows, const std::s
 }
 
 constexpr float FloatEpsilon = std::numeric_limits<float>::denorm_min();
+
+/// The save names a goal by its id: an id that two rows share is a fault in the table.
+void RequireUniqueIds(const std::vector<AchievementRow>& rows) {
+    std::set<std::string> seen;
+    for (const AchievementRow& row : rows)
+        if (!seen.insert(row.id).second)
+            throw Engine::DuplicateKeyError("An item with the same key has already been added. Key: " +
+                                            row.id);
+}
 
 } // namespace
 
@@ -67,6 +79,7 @@ bool UpgradeOfCondition(Condition condition, IdleUpgrade& upgrade) {
 AchievementsManager::AchievementsManager(AchievementsWorld& world, std::vector<AchievementRow> baseRows,
                                          std::vector<AchievementRow> warRows)
     : world(world), baseRows(std::move(baseRows)), warRows(std::move(warRows)) {
+    RequireUniqueIds(this->warRows); // the base table's ids are checked as it is loaded
     for (int slot = 0; slot < SlotCount; ++slot) {
         CurrentAchievement& current = CurrentAchievements[slot];
         current.id = world.GetText(CurrentIdKey + std::to_string(slot), "");

@@ -69,6 +69,12 @@ void IdleTemplateGameManager::RegisterDebugOptions() {
         "Idle/Campaign Dialog", [](auto& m, const std::string&) { m.DebugForceCampaignDialog(); },
         [](auto&) { return std::string(); });
     add(
+        "Idle/Discord Dialog", [](auto& m, const std::string&) { m.DebugForceDiscordDialog(); },
+        [](auto&) { return std::string(); });
+    add(
+        "Idle/Review Dialog", [](auto& m, const std::string&) { m.DebugForceReviewDialog(); },
+        [](auto&) { return std::string(); });
+    add(
         "Idle/Survey Dialog", [](auto& m, const std::string&) { m.DebugShowSurveyDialog(); },
         [](auto&) { return std::string(); });
     add(

@@ -125,6 +125,18 @@ void IdleTemplateGameManager::ActivateWarButton() {
 
 bool IdleTemplateGameManager::ShowCampaign() { return mainMenuPanel && mainMenuPanel->ShowCampaign(); }
 
+void IdleTemplateGameManager::DebugForceDiscordDialog() {
+    SetSeenJoinDiscord(false);
+    SetHasBeenOffline(true);
+    ShowSocialDialog();
+}
+
+void IdleTemplateGameManager::DebugForceReviewDialog() {
+    SetSeenJoinDiscord(true);
+    SetReviewLastSeenDay(0);
+    ShowSocialDialog();
+}
+
 void IdleTemplateGameManager::DebugShowSurveyDialog() {
     if (mainMenuPanel)
         (void)mainMenuPanel->ShowSurveyDialog();

@@ -592,6 +592,10 @@ public:
     /// The HUD's campaign offer; whether it showed.
     bool ShowCampaign();
     void DebugForceCampaignDialog() { (void)ShowCampaign(); }
+    /// The social prompt as a player who has been away and never joined the community sees it.
+    void DebugForceDiscordDialog();
+    /// The social prompt as a player who has joined the community and was never asked for a review.
+    void DebugForceReviewDialog();
     /// The survey prompt, without its conditions.
     void DebugShowSurveyDialog();
     /// Registers the switches under "Idle/" with the scene's debug manager.

@@ -1,5 +1,7 @@
 #include "game/achievements/AchievementsManager.h"
 
+#include "engine/base/Errors.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -212,6 +214,14 @@ TEST_F(Achievements, GraduationsAddUpWithoutOverflowing) {
     goals.TrackStatSoldierGraduated(2147483647);
     EXPECT_EQ(goals.CurrentAchievements[0].progress, 2147483647);
     EXPECT_TRUE(world.waiting);
+}
+
+TEST(AchievementTables, AWarGoalIdThatTwoRowsShareIsAnError) {
+    FakeWorld world;
+    std::vector<AchievementRow> war = WarRows();
+    war.push_back(Row("win_first", Condition::warwon, "", 1, 0, 40, "war_03"));
+    EXPECT_THROW(AchievementsManager(world, BaseRows(), war), Engine::DuplicateKeyError);
+    EXPECT_TRUE(world.texts.empty()) << "nothing is offered from a faulty table";
 }
 
 TEST(AchievementGates, TheGateNumberIsReadAfterTheFirstFiveCharacters) {

@@ -130,4 +130,23 @@ TEST_F(SurveyRewardTest, TheCommunityInvitationNeedsAnAddressAndOtherwiseLeavesT
     }
 }
 
+// The debug menu's two social prompts put the player where each prompt is due, whatever came before.
+TEST_F(SurveyRewardTest, TheDebugPromptsShowTheCommunityInvitationAndTheReviewOnDemand) {
+    Configure("", "https://community.example.org/join");
+    Launch();
+    manager->SetSeenJoinDiscord(true);
+    manager->SetHasBeenOffline(false);
+    manager->MainMenu()->CloseAll();
+    manager->DebugForceDiscordDialog();
+    EXPECT_EQ(manager->MainMenu()->CurrentMenuState(), Manager::MenuState::Discord);
+    EXPECT_TRUE(manager->SeenJoinDiscord());
+
+    manager->SetReviewLastSeenDay(manager->CurrentDay());
+    manager->MainMenu()->CloseAll();
+    manager->DebugForceReviewDialog();
+    EXPECT_EQ(manager->MainMenu()->CurrentMenuState(), Manager::MenuState::Review);
+    EXPECT_EQ(manager->ReviewLastSeenDay(), manager->CurrentDay());
+    Quit();
+}
+
 } // namespace
