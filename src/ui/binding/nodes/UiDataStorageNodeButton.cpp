@@ -34,7 +34,11 @@ AudioClipProperties UiDataStorageNodeAudioClip::Properties() const {
 void UiDataStorageNodeInteractable::Describe(Engine::TypeBuilder<UiDataStorageNodeInteractable>& type) {
     type.Field("pressEnabled", &UiDataStorageNodeInteractable::pressEnabled)
         .Field("colour", &UiDataStorageNodeInteractable::colour)
-        .Field("disabledColour", &UiDataStorageNodeInteractable::disabledColour);
+        .Field("material", &UiDataStorageNodeInteractable::material)
+        .Field("textMaterial", &UiDataStorageNodeInteractable::textMaterial)
+        .Field("disabledColour", &UiDataStorageNodeInteractable::disabledColour)
+        .Field("disabledMaterial", &UiDataStorageNodeInteractable::disabledMaterial)
+        .Field("disabledTextMaterial", &UiDataStorageNodeInteractable::disabledTextMaterial);
 }
 
 void UiDataStorageNodeButton::Describe(Engine::TypeBuilder<UiDataStorageNodeButton>& type) {
