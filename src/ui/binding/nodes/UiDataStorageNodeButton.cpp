@@ -39,7 +39,11 @@ void UiDataStorageNodeAudioClip::PlayFlat(UiManager& manager) {
 void UiDataStorageNodeInteractable::Describe(Engine::TypeBuilder<UiDataStorageNodeInteractable>& type) {
     type.Field("pressEnabled", &UiDataStorageNodeInteractable::pressEnabled)
         .Field("colour", &UiDataStorageNodeInteractable::colour)
-        .Field("disabledColour", &UiDataStorageNodeInteractable::disabledColour);
+        .Field("material", &UiDataStorageNodeInteractable::material)
+        .Field("textMaterial", &UiDataStorageNodeInteractable::textMaterial)
+        .Field("disabledColour", &UiDataStorageNodeInteractable::disabledColour)
+        .Field("disabledMaterial", &UiDataStorageNodeInteractable::disabledMaterial)
+        .Field("disabledTextMaterial", &UiDataStorageNodeInteractable::disabledTextMaterial);
 }
 
 void UiDataStorageNodeButton::Describe(Engine::TypeBuilder<UiDataStorageNodeButton>& type) {

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "ui/binding/core/UiDataStorageNodeValue.h"
 #include "ui/binding/manager/UiSound.h"
+#include "ui/binding/nodes/UiDataStorageNodeImage.h"
 
 #include <cstdint>
 
@@ -33,14 +34,19 @@ private:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeAudioClip>& type);
 };
 
-/// The base of the clickable kinds: whether the visual control takes presses, and the colours its
-/// graphics show while it does and while it does not.
+/// The base of the clickable kinds: whether the visual control takes presses, and the colours and
+/// materials its graphics show while it does and while it does not. Texts take their own pair of
+/// materials, as a text is drawn with a material of its own kind.
 class UiDataStorageNodeInteractable : public UiDataStorageNode {
     VANTREL_TYPE(UiDataStorageNodeInteractable, UiDataStorageNode)
 public:
     BooleanValue pressEnabled;
     ColourValue colour;
+    MaterialValue material;
+    MaterialValue textMaterial;
     ColourValue disabledColour;
+    MaterialValue disabledMaterial;
+    MaterialValue disabledTextMaterial;
 
 protected:
     static void Describe(Engine::TypeBuilder<UiDataStorageNodeInteractable>& type);

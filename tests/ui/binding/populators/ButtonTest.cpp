@@ -1,8 +1,11 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Material.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "ui/binding/PanelFixture.h"
 #include "ui/binding/populators/UiButtonPopulator.h"
+#include "ui/widgets/images/TorvaneImage.h"
+#include "ui/widgets/text/TorvaneMeshText.h"
 
 namespace BindingTest {
 
@@ -10,7 +13,8 @@ namespace {
 
 using namespace Torvane::Ui;
 
-// Buttons side by side, a back button half under a popup, and a button that only the back key presses.
+// Buttons side by side, a back button half under a popup, a button that only the back key presses, and
+// two that swap the look of a picture and a label: by material only, and by both as older content asks.
 constexpr const char* ButtonPanel = R"(nodes:
   Buy: { class: UiDataStorageNodeButton, pressedSound: Tap }
   Sell: UiDataStorageNodeButton
@@ -19,13 +23,15 @@ constexpr const char* ButtonPanel = R"(nodes:
   Fingers: UiDataStorageNodeButton
   Back: { class: UiDataStorageNodeButton, backButtonMode: Back }
   BackOnly: { class: UiDataStorageNodeButton, backButtonMode: BackOnly }
+  Shine: UiDataStorageNodeButton
+  Legacy: UiDataStorageNodeButton
 objects:
   - name: Buy
     components:
       RectTransform: { anchoredPosition: [-300, 600], sizeDelta: [240, 120] }
       UiImage: { colour: "#336699" }
       Button: {}
-      UiButtonPopulator: { buttonData: Buy, changeColours: true }
+      UiButtonPopulator: { buttonData: Buy, imageChangeFlags: Colour }
   - name: Sell
     components:
       RectTransform: { anchoredPosition: [300, 600], sizeDelta: [240, 120] }
@@ -66,6 +72,30 @@ objects:
     components:
       RectTransform: { anchoredPosition: [0, -400], sizeDelta: [400, 400] }
       UiImage: {}
+  - name: Shine
+    components:
+      RectTransform: { anchoredPosition: [300, -800], sizeDelta: [240, 120] }
+      UiImage: { colour: "#336699" }
+      Button: {}
+      UiButtonPopulator:
+        buttonData: Shine
+        imageChangeFlags: Material
+        torvaneImageChangeList: [ShineBadge]
+        textChangeList: [ShineLabel]
+    children:
+      - name: ShineBadge
+        components: { RectTransform: {}, TorvaneImage: { colour: "#FFCC00" } }
+      - name: ShineLabel
+        components: { RectTransform: {}, TorvaneMeshText: { text: Buy } }
+  - name: Legacy
+    components:
+      RectTransform: { anchoredPosition: [-300, -800], sizeDelta: [240, 120] }
+      UiImage: {}
+      Button: {}
+      UiButtonPopulator: { buttonData: Legacy, allowImageChanges: true, textChangeList: [LegacyLabel] }
+    children:
+      - name: LegacyLabel
+        components: { RectTransform: {}, TorvaneMeshText: { text: Sell } }
 )";
 
 class Buttons : public PanelFixture<UiDataStorageNodeButton> {
@@ -250,6 +280,54 @@ TEST_F(Buttons, ANodeThatTakesNoPressesDropsWhatCameMeanwhileAndShowsItsDisabled
         << "no enabled colour: the authored one";
     Tap(CentreOf(Find("Buy")));
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(Buttons, ImagesTakeTheNodesMaterialsAsTheirOwnAndTextsAsAnOverride) {
+    UiDataStorageNodeButton& shine = Node("Shine");
+    auto& own = *Find("Shine").GetComponent<Engine::UiImage>();
+    auto& badge = *Find("Shine/ShineBadge").GetComponent<TorvaneImage>();
+    auto& label = *Find("Shine/ShineLabel").GetComponent<TorvaneMeshText>();
+    const Engine::Colour badgeColour = badge.GetColour();
+    const Engine::Material* labelOwn = label.OriginalMaterial();
+    const auto lit = std::make_shared<Engine::Material>("Lit", Engine::Material::Shading::Unlit);
+    const auto dim = std::make_shared<Engine::Material>("Dim", Engine::Material::Shading::Unlit);
+    const auto ink = std::make_shared<Engine::Material>("Ink", Engine::Material::Shading::Unlit);
+    const auto faded = std::make_shared<Engine::Material>("Faded", Engine::Material::Shading::Unlit);
+    shine.material.SetValue(lit);
+    shine.disabledMaterial.SetValue(dim);
+    shine.textMaterial.SetValue(ink);
+    shine.disabledTextMaterial.SetValue(faded);
+    shine.disabledColour.SetValue({0.5f, 0.5f, 0.5f, 1});
+    Frame();
+    EXPECT_EQ(own.GetMaterial(), lit.get());
+    EXPECT_EQ(badge.GetMaterial(), lit.get());
+    EXPECT_EQ(label.MaterialForRendering(), ink.get());
+    EXPECT_EQ(label.OriginalMaterial(), labelOwn) << "the text keeps its own material";
+
+    shine.pressEnabled.SetValue(false);
+    Frame();
+    EXPECT_EQ(own.GetMaterial(), dim.get());
+    EXPECT_EQ(badge.GetMaterial(), dim.get());
+    EXPECT_EQ(label.MaterialForRendering(), faded.get());
+    EXPECT_EQ(badge.GetColour(), badgeColour) << "colours are not asked for";
+
+    shine.disabledTextMaterial.Unset(); // back to what the label had at set-up
+    Frame();
+    EXPECT_EQ(label.MaterialForRendering(), labelOwn);
+}
+
+TEST_F(Buttons, OlderContentThatAllowsImageChangesSwapsColoursAndMaterials) {
+    UiDataStorageNodeButton& legacy = Node("Legacy");
+    auto& label = *Find("Legacy/LegacyLabel").GetComponent<TorvaneMeshText>();
+    const auto faded = std::make_shared<Engine::Material>("Faded", Engine::Material::Shading::Unlit);
+    legacy.disabledTextMaterial.SetValue(faded);
+    legacy.disabledColour.SetValue({0.25f, 0.25f, 0.25f, 1});
+    legacy.pressEnabled.SetValue(false);
+    Frame();
+    EXPECT_EQ(label.MaterialForRendering(), faded.get());
+    EXPECT_EQ(label.GetColour(), (Engine::Colour{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(Find("Legacy").GetComponent<Engine::UiImage>()->GetColour(),
+              (Engine::Colour{0.25f, 0.25f, 0.25f, 1}));
 }
 
 } // namespace BindingTest
