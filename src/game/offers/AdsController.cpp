@@ -114,6 +114,11 @@ float AdsController::Offer::Multiplier() const { return rvData->multiplier; }
 
 // ---- The controller ----
 
+void AdsController::OnOfflineCampaign() {
+    if (gameManager)
+        (void)gameManager->ShowCampaign();
+}
+
 void AdsController::Describe(Engine::TypeBuilder<AdsController>& type) {
     type.Field("placementTags", &AdsController::placementTags)
         .Field("offlineEarningsButton", &AdsController::offlineEarningsButton)

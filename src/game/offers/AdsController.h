@@ -78,6 +78,8 @@ public:
     void OnDisplayAd();
     /// The popup was closed without watching.
     void OnCancelAd();
+    /// The offline-earnings button's press: the campaign-boost offer.
+    void OnOfflineCampaign();
     /// A grant without an advert; a ferry still in the world is waited for.
     void ForcePowerUp(Kind kind, float value);
     /// A queue reports a crowd; only the entrance's counts, for the express check-in offer.

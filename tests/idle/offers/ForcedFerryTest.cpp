@@ -1,6 +1,7 @@
 #include "engine/object/SceneObject.h"
 #include "game/offers/AdsController.h"
 #include "game/offers/RVVehicle.h"
+#include "idle/hud/MainMenuPanel.h"
 #include "idle/support/IdleManagerFixture.h"
 
 namespace {
@@ -111,6 +112,16 @@ TEST_F(ForcedFerryTest, AGrantStillWaitingAtARestartSailsToTheRestartedBase) {
     EXPECT_TRUE(ferry->Busy());
     EXPECT_EQ(ferry->Amount(), 5);
     EXPECT_FALSE(ads->ForcedFerryWaiting());
+}
+
+// The offline-earnings button of the offers asks the HUD for the campaign boost.
+TEST_F(ForcedFerryTest, TheOfflineButtonOpensTheCampaignBoostOffer) {
+    Launch();
+    Place();
+    manager->MainMenu()->CloseAll();
+    ads->OnOfflineCampaign();
+    EXPECT_EQ(manager->MainMenu()->CurrentMenuState(),
+              Template::IdleTemplateGameManager::MenuState::Campaign);
 }
 
 } // namespace

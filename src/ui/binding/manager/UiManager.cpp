@@ -18,6 +18,8 @@
 #include "ui/binding/input/GraphicRaycaster.h"
 #include "ui/binding/input/Occluder.h"
 #include "ui/binding/input/StandaloneInputModuleExtended.h"
+#include "ui/widgets/images/GreyscaleImage.h"
+#include "ui/widgets/images/WidgetMaterials.h"
 
 #include <algorithm>
 #include <charconv>
@@ -393,6 +395,7 @@ void UiManager::OnInitialise() {
     assetManager = Engine::Ref<AssetManagement::AssetManager>(
         &GetInitialiser()->AcquireManager<AssetManagement::AssetManager>());
     cacheManager = Engine::Ref<CacheManager>(&GetInitialiser()->AcquireManager<CacheManager>());
+    LoadDefaultAssets();
     if (eventSystemObject)
         return;
     Engine::SceneObject& object = Engine::SceneObject::Create("UiManagerEventSystem");
@@ -401,6 +404,10 @@ void UiManager::OnInitialise() {
     object.AddComponent<StandaloneInputModuleExtended>();
     eventSystemObject = Engine::Ref<Engine::SceneObject>(object);
     RegisterForUpdate(UpdateType::LateUpdate);
+}
+
+void UiManager::LoadDefaultAssets() {
+    greyscaleMaterial = WidgetMaterials::Of(App()).Get(GreyscaleImage::BaseMaterialName);
 }
 
 // Occlusion and taps.

@@ -19,8 +19,9 @@
 #include <vector>
 
 namespace Engine {
+class Material;
 class TextLabel;
-}
+} // namespace Engine
 
 namespace Torvane {
 class CacheManager;
@@ -153,6 +154,13 @@ public:
     /// still sees what was set before.
     void AtEndOfNextFrame(std::function<void()> action);
 
+    /// Takes the default greyscale material, which the greyscale images share; `Ready` from then on.
+    virtual void LoadDefaultAssets();
+    [[nodiscard]] bool Ready() const { return greyscaleMaterial != nullptr; }
+    [[nodiscard]] const std::shared_ptr<Engine::Material>& GreyscaleMaterial() const {
+        return greyscaleMaterial;
+    }
+
     Engine::Event<> LanguageHasChanged;
     Engine::Event<ButtonSound, const std::string&> SoundHasTriggered;
 
@@ -195,6 +203,7 @@ private:
     Engine::Ref<CacheManager> cacheManager;
     int blockInputReferenceCount = 0;
     Engine::Ref<Engine::SceneObject> eventSystemObject;
+    std::shared_ptr<Engine::Material> greyscaleMaterial;     // kept across deactivation
     ILocalisationConverter* localisationConverter = nullptr; // the game's data manager, which outlives this
     std::vector<RegisteredPanel> panels;                     // in registration order
     std::vector<Engine::Ref<UiDataStorageAsset>> sharedAssetMap;

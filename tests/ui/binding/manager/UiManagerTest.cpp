@@ -6,6 +6,8 @@
 #include "ui/binding/manager/UiManagerReference.h"
 #include "ui/binding/nodes/UiDataStorageNodeAnimate.h"
 #include "ui/binding/populators/UiListPopulator.h"
+#include "ui/widgets/images/GreyscaleImage.h"
+#include "ui/widgets/images/WidgetMaterials.h"
 
 #include <map>
 
@@ -13,11 +15,13 @@ namespace BindingTest {
 
 namespace {
 
+using Torvane::Ui::GreyscaleImage;
 using Torvane::Ui::NotificationUiPanel;
 using Torvane::Ui::UiDataStorageNodeButton;
 using Torvane::Ui::UiDataStorageNodeCell;
 using Torvane::Ui::UiDataStorageNodeText;
 using Torvane::Ui::UiManager;
+using Torvane::Ui::WidgetMaterials;
 
 // A list shown in a display order of its own.
 constexpr const char* SortedPanel = R"(nodes:
@@ -65,6 +69,12 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Panels, TheManagerIsReadyWithTheGreyscaleMaterialThatGreyscaleImagesShare) {
+    EXPECT_TRUE(manager->Ready());
+    ASSERT_TRUE(manager->GreyscaleMaterial());
+    EXPECT_EQ(manager->GreyscaleMaterial(), WidgetMaterials::Of(app).Get(GreyscaleImage::BaseMaterialName));
+}
 
 TEST_F(Panels, APanelLoadsThroughTheAssetManagerWithItsDataInitialisedAndInputBlockedUntilTheNextFrame) {
     std::shared_ptr<TestPanel> panel;
